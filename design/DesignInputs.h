@@ -1,0 +1,50 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+
+namespace sepic {
+
+// The thirteen design parameters, in field order (Edit1 ... Edit13): volts, amperes,
+// ohms, percent as typed (Gcp 5 means 5 %) and hertz. Any double is a legal value.
+struct DesignInputs {
+  double Vin_min = 0, Vin_typ = 0, Vin_max = 0, Vout = 0, dVout = 0, Iout = 0;
+  double RL1 = 0, RL2 = 0, Rsw = 0, Rcp = 0, Vd = 0, Gcp = 0, F = 0;
+};
+
+inline constexpr std::size_t kInputCount = 13;
+
+// One input: its engineering name, its member and the text the window starts with.
+struct InputField {
+  const char* name;
+  double DesignInputs::*member;
+  const char* defaultText;
+};
+
+inline constexpr std::array<InputField, kInputCount> kInputFields{{
+    {"Vin_min", &DesignInputs::Vin_min, "12"},
+    {"Vin_typ", &DesignInputs::Vin_typ, "12.5"},
+    {"Vin_max", &DesignInputs::Vin_max, "13"},
+    {"Vout", &DesignInputs::Vout, "25"},
+    {"dVout", &DesignInputs::dVout, "0.01"},
+    {"Iout", &DesignInputs::Iout, "5"},
+    {"RL1", &DesignInputs::RL1, "0.05"},
+    {"RL2", &DesignInputs::RL2, "0.05"},
+    {"Rsw", &DesignInputs::Rsw, "0.01"},
+    {"Rcp", &DesignInputs::Rcp, "0.01"},
+    {"Vd", &DesignInputs::Vd, "0.4"},
+    {"Gcp", &DesignInputs::Gcp, "5"},
+    {"F", &DesignInputs::F, "250000"},
+}};
+
+// The thirteen field texts, in field order, as 8-bit strings.
+using FieldTexts = std::array<std::string, kInputCount>;
+
+// The window's default texts, in field order.
+FieldTexts DefaultFieldTexts();
+
+// Parses each text with ParseNumber into its member.
+DesignInputs ParseInputs(const FieldTexts& texts);
+
+}  // namespace sepic

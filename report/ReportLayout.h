@@ -1,0 +1,43 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+
+#include "design/DesignInputs.h"
+#include "design/DesignResults.h"
+
+namespace sepic {
+
+inline constexpr int kNoRounding = -1;
+
+// One row of the report: label, at most one value (an input echoed as parsed, or a
+// result scaled and rounded), suffix, and 1 or 2 line ends (2 leaves an empty line).
+// Texts are UTF-8 in the source; lines are composed as Windows-1251 bytes.
+struct ReportLineSpec {
+  const char* label;
+  const char* valueName;                 // nullptr for a heading row
+  double DesignInputs::*input;           // set for echoed inputs
+  double DesignResults::*result;         // set for computed values
+  double scale;                          // 1, 100 or 1000000
+  int places;                            // kNoRounding, 0, 2 or 4
+  const char* suffix;
+  int lineEnds;
+};
+
+inline constexpr std::size_t kReportRowCount = 48;
+
+// The report from top to bottom.
+extern const std::array<ReportLineSpec, kReportRowCount> ReportLayout;
+
+// The row's text as Windows-1251 bytes, without line end: label, number, suffix.
+// Throws FloatingPointFault (quantity = the row's value name) when scaling or
+// rounding overflows.
+std::string ComposeReportLine(const ReportLineSpec& row, const DesignInputs& inputs,
+                              const DesignResults& results);
+
+// All 48 rows composed, each followed by its CR LF pairs: the report file's bytes.
+// Composes every row before returning, so a fault leaves nothing half-written.
+std::string ComposeReport(const DesignInputs& inputs, const DesignResults& results);
+
+}  // namespace sepic

@@ -1,0 +1,76 @@
+#include "design/ComputeDesign.h"
+
+#include "platform/Extended.h"
+
+namespace sepic {
+namespace {
+
+using X = Extended;
+
+// 1/10 as the nearest extended value and 1.15 as the nearest double, as the design
+// rules were calibrated with them.
+constexpr long double kOneTenth = 0.1L;
+constexpr double kStressMargin = 1.15;
+
+// One refinement pass of a loss-aware conversion ratio at source voltage `vin`.
+double RefineRatio(double aa, double vin, const DesignInputs& in, const char* name) {
+  return StoreDouble(((X(aa) * in.Rcp + in.RL2) * in.Iout + (X(in.Vout) + in.Vd)) /
+                         ((X(vin) - ((X(in.RL1) + in.Rsw) * aa) * in.Iout) - X(in.Rsw) * in.Iout),
+                     name);
+}
+
+}  // namespace
+
+DesignResults ComputeDesign(const DesignInputs& in) {
+  DesignResults r;
+
+  r.Ai_min = StoreDouble((X(in.Vout) + in.Vd) / in.Vin_min, "Ai_min");
+  r.Ai_typ = StoreDouble((X(in.Vout) + in.Vd) / in.Vin_typ, "Ai_typ");
+  r.Ai_max = StoreDouble((X(in.Vout) + in.Vd) / in.Vin_max, "Ai_max");
+
+  r.Aa_min = r.Ai_min;
+  r.Aa_typ = r.Ai_typ;
+  r.Aa_max = r.Ai_max;
+  for (int pass = 0; pass < kRefinementPasses; ++pass) {
+    r.Aa_min = RefineRatio(r.Aa_min, in.Vin_min, in, "Aa_min");
+    r.Aa_typ = RefineRatio(r.Aa_typ, in.Vin_typ, in, "Aa_typ");
+    r.Aa_max = RefineRatio(r.Aa_max, in.Vin_max, in, "Aa_max");
+  }
+
+  r.Al_min = StoreDouble(X(r.Aa_min) / (X(1.0) + r.Aa_min), "Al_min");
+  r.Al_typ = StoreDouble(X(r.Aa_typ) / (X(1.0) + r.Aa_typ), "Al_typ");
+  r.Al_max = StoreDouble(X(r.Aa_max) / (X(1.0) + r.Aa_max), "Al_max");
+
+  // Gcp enters as typed, in percent.
+  r.Cp = StoreDouble((X(in.Iout) * r.Al_min) / ((X(in.Gcp) * in.F) * in.Vin_min), "Cp");
+
+  r.Pcp = StoreDouble(((X(r.Aa_min) * in.Rcp) * in.Iout) * in.Iout, "Pcp");
+  r.Psw = StoreDouble(((((X(1.0) + r.Aa_min) * r.Aa_min) * in.Rsw) * in.Iout) * in.Iout, "Psw");
+  r.Prl1 = StoreDouble((((X(r.Aa_min) * r.Aa_min) * in.RL1) * in.Iout) * in.Iout, "Prl1");
+  r.Prl2 = StoreDouble((X(in.RL2) * in.Iout) * in.Iout, "Prl2");
+  r.Pd1 = StoreDouble(X(in.Vd) * in.Iout, "Pd1");
+
+  r.L1 = StoreDouble((((X(1.0) - r.Al_max) * 2.0) * in.Vin_max) / (X(in.Iout) * in.F), "L1");
+  r.L2 = StoreDouble(((X(2.0) * r.Al_max) * in.Vin_max) / (X(in.Iout) * in.F), "L2");
+
+  r.IL1sat = StoreDouble(((X(0.5) * r.Al_min) * in.Vin_min) / (X(r.L1) * in.F) + X(r.Aa_min) * in.Iout,
+                         "IL1sat");
+  r.IL2sat = StoreDouble(((X(0.5) * r.Al_max) * in.Vin_max) / (X(r.L2) * in.F) + in.Iout, "IL2sat");
+
+  r.Cout = StoreDouble(((X(r.Aa_min) * in.Iout) * r.Al_min) / (X(in.dVout) * in.F), "Cout");
+  r.Cin = StoreDouble(X::Exact(kOneTenth) * r.Cout, "Cin");
+
+  r.KPD_min = StoreDouble((X(in.Vout) * 100.0) / (X(r.Aa_min) * in.Vin_min), "KPD_min");
+  r.KPD_typ = StoreDouble((X(in.Vout) * 100.0) / (X(r.Aa_typ) * in.Vin_typ), "KPD_typ");
+  r.KPD_max = StoreDouble((X(in.Vout) * 100.0) / (X(r.Aa_max) * in.Vin_max), "KPD_max");
+
+  // Off, the switch sees the source plus the output and the diode drop, the diode the
+  // source plus the output; the worst case is the highest source voltage.
+  const double vadd = in.Vin_max;
+  r.Vds = StoreDouble(((X(in.Vout) + in.Vd) + vadd) * kStressMargin, "Vds");
+  r.Vr = StoreDouble((X(in.Vout) + vadd) * kStressMargin, "Vr");
+
+  return r;
+}
+
+}  // namespace sepic

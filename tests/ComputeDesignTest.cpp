@@ -1,0 +1,195 @@
+#include "design/ComputeDesign.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "platform/FloatingPointFault.h"
+
+namespace sepic {
+namespace {
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
+
+DesignInputs Defaults() {
+  return DesignInputs{12, 12.5, 13, 25, 0.01, 5, 0.05, 0.05, 0.01, 0.01, 0.4, 5, 250000};
+}
+
+// Relative agreement to the ten significant digits the worked example gives.
+void ExpectTenDigits(double expected, double actual, const char* name) {
+  EXPECT_NEAR(actual, expected, std::abs(expected) * 5e-10) << name;
+}
+
+TEST(ComputeDesign, DefaultInputsGiveTheWorkedExample) {
+  const DesignResults r = ComputeDesign(Defaults());
+  const struct {
+    const char* name;
+    double DesignResults::*member;
+    double expected;
+  } rows[] = {
+      {"Ai_min", &DesignResults::Ai_min, 2.116666667},   {"Ai_typ", &DesignResults::Ai_typ, 2.032},
+      {"Ai_max", &DesignResults::Ai_max, 1.953846154},   {"Aa_min", &DesignResults::Aa_min, 2.287361969},
+      {"Aa_typ", &DesignResults::Aa_typ, 2.183942000},   {"Aa_max", &DesignResults::Aa_max, 2.089951056},
+      {"Al_min", &DesignResults::Al_min, 0.6958047184},  {"Al_typ", &DesignResults::Al_typ, 0.6859239270},
+      {"Al_max", &DesignResults::Al_max, 0.6763702784},  {"Cp", &DesignResults::Cp, 2.319349061e-7},
+      {"Pcp", &DesignResults::Pcp, 0.5718404923},        {"Psw", &DesignResults::Psw, 1.879846687},
+      {"Prl1", &DesignResults::Prl1, 6.540030973},       {"Prl2", &DesignResults::Prl2, 1.25},
+      {"Pd1", &DesignResults::Pd1, 2},                   {"L1", &DesignResults::L1, 6.731498209e-6},
+      {"L2", &DesignResults::L2, 1.406850179e-5},        {"IL1sat", &DesignResults::IL1sat, 13.91758199},
+      {"IL2sat", &DesignResults::IL2sat, 6.25},          {"Cout", &DesignResults::Cout, 3.183114502e-3},
+      {"Cin", &DesignResults::Cin, 3.183114502e-4},      {"KPD_min", &DesignResults::KPD_min, 91.08017714},
+      {"KPD_typ", &DesignResults::KPD_typ, 91.57752359}, {"KPD_max", &DesignResults::KPD_max, 92.01540473},
+      {"Vds", &DesignResults::Vds, 44.16},               {"Vr", &DesignResults::Vr, 43.7},
+  };
+  for (const auto& row : rows) ExpectTenDigits(row.expected, r.*row.member, row.name);
+}
+
+TEST(ComputeDesign, StoresEachFormulaAsADoubleFromExtendedIntermediates) {
+  const DesignResults r = ComputeDesign(Defaults());
+  // Exact doubles the extended evaluation must reproduce bit for bit.
+  EXPECT_EQ(r.Prl2, 1.25);
+  EXPECT_EQ(r.Pd1, 2.0);
+  EXPECT_EQ(r.Cout, 3.1831145016289106e-3) << "Cout as the report rounds it from";
+  EXPECT_EQ(r.Cp, 2.3193490612733544e-7);
+  // (25 + 0.4 + 13) * 1.15 rounded once from extended, and 1.15 is the double constant.
+  EXPECT_EQ(r.Vds, static_cast<double>((25.0L + 0.4 + 13) * 1.15));
+  EXPECT_EQ(r.Vr, static_cast<double>((25.0L + 13) * 1.15));
+}
+
+struct FaultRow {
+  const char* what;
+  double DesignInputs::*member;
+  double value;
+  FaultKind kind;
+  const char* at;
+};
+
+class ComputeDesignFaults : public testing::TestWithParam<FaultRow> {};
+
+TEST_P(ComputeDesignFaults, EndsAtTheFirstFaultingFormula) {
+  const FaultRow& row = GetParam();
+  DesignInputs in = Defaults();
+  in.*row.member = row.value;
+  try {
+    ComputeDesign(in);
+    FAIL() << row.what << ": no fault";
+  } catch (const FloatingPointFault& fault) {
+    EXPECT_EQ(fault.kind(), row.kind) << row.what;
+    EXPECT_EQ(fault.quantity(), row.at) << row.what;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ComputeDesignFaults,
+    testing::Values(FaultRow{"Vin_min 0", &DesignInputs::Vin_min, 0, FaultKind::ZeroDivide, "Ai_min"},
+                    FaultRow{"Vin_typ 0", &DesignInputs::Vin_typ, 0, FaultKind::ZeroDivide, "Ai_typ"},
+                    FaultRow{"Vin_max 0", &DesignInputs::Vin_max, 0, FaultKind::ZeroDivide, "Ai_max"},
+                    FaultRow{"Gcp 0", &DesignInputs::Gcp, 0, FaultKind::ZeroDivide, "Cp"},
+                    FaultRow{"F 0", &DesignInputs::F, 0, FaultKind::ZeroDivide, "Cp"},
+                    FaultRow{"Iout 0", &DesignInputs::Iout, 0, FaultKind::ZeroDivide, "L1"},
+                    FaultRow{"dVout 0", &DesignInputs::dVout, 0, FaultKind::ZeroDivide, "Cout"},
+                    FaultRow{"Iout 1e300", &DesignInputs::Iout, 1e300, FaultKind::Overflow, "Pcp"},
+                    FaultRow{"Vout inf", &DesignInputs::Vout, kInf, FaultKind::Invalid, "Aa_min"}));
+
+TEST(ComputeDesign, ZeroOverZeroIsInvalidWhereTheDividendVanishesToo) {
+  DesignInputs in = Defaults();
+  in.Vout = 0;
+  in.Vd = 0;
+  in.RL2 = 0;
+  try {
+    ComputeDesign(in);
+    FAIL() << "no fault";
+  } catch (const FloatingPointFault& fault) {
+    EXPECT_EQ(fault.kind(), FaultKind::Invalid);
+    EXPECT_EQ(fault.quantity(), "IL2sat");
+  }
+
+  in = Defaults();
+  in.Vin_min = 0;
+  in.Vout = -0.4;
+  try {
+    ComputeDesign(in);
+    FAIL() << "no fault";
+  } catch (const FloatingPointFault& fault) {
+    EXPECT_EQ(fault.kind(), FaultKind::Invalid);
+    EXPECT_EQ(fault.quantity(), "Ai_min");
+  }
+}
+
+TEST(ComputeDesign, ZerosThatAreNeverDivisorsRaiseNothing) {
+  for (double DesignInputs::*member : {&DesignInputs::Vout, &DesignInputs::RL1, &DesignInputs::RL2,
+                                       &DesignInputs::Rsw, &DesignInputs::Rcp, &DesignInputs::Vd}) {
+    DesignInputs in = Defaults();
+    in.*member = 0;
+    EXPECT_NO_THROW(ComputeDesign(in));
+  }
+}
+
+TEST(ComputeDesign, ZeroOutputVoltageGivesZeroEfficiency) {
+  DesignInputs in = Defaults();
+  in.Vout = 0;
+  const DesignResults r = ComputeDesign(in);
+  EXPECT_EQ(r.KPD_min, 0);
+  EXPECT_EQ(r.KPD_typ, 0);
+  EXPECT_EQ(r.KPD_max, 0);
+  EXPECT_NEAR(r.Aa_min, 0.0547, 0.00005);
+  EXPECT_NEAR(r.IL2sat, 6.25, 1e-12);
+}
+
+TEST(ComputeDesign, PercentRippleEntersAsTyped) {
+  DesignInputs in = Defaults();
+  in.Gcp = 0.05;
+  ExpectTenDigits(2.319349061e-5, ComputeDesign(in).Cp, "Cp");
+}
+
+TEST(ComputeDesign, UnsettledRatiosKeepTheTwentiethPass) {
+  DesignInputs in = Defaults();
+  in.RL1 = 1;
+  const DesignResults r = ComputeDesign(in);
+  EXPECT_NEAR(r.Aa_min, -3.73, 0.005);
+  EXPECT_NEAR(r.Aa_typ, 10.67, 0.005);
+  EXPECT_NEAR(r.Aa_max, 3.16, 0.005);
+  EXPECT_NEAR(r.Al_min * 100, 136.57, 0.005);
+  EXPECT_NEAR(r.KPD_min, -55.79, 0.005);
+  EXPECT_NEAR(r.Cout * 1e6, -10200, 0.5);
+}
+
+TEST(ComputeDesign, InfiniteInputsCompleteWhereTheyMeetNoInvalidOperation) {
+  DesignInputs in = Defaults();
+  in.dVout = kInf;
+  DesignResults r = ComputeDesign(in);
+  EXPECT_EQ(r.Cout, 0);
+  EXPECT_EQ(r.Cin, 0);
+
+  in = Defaults();
+  in.Gcp = kInf;
+  r = ComputeDesign(in);
+  EXPECT_EQ(r.Cp, 0);
+}
+
+TEST(ComputeDesign, NanSpreadsWithoutAFault) {
+  DesignInputs in = Defaults();
+  in.Rcp = kNan;
+  const DesignResults r = ComputeDesign(in);
+  for (double v : {r.Ai_min, r.Ai_typ, r.Ai_max, r.Prl2, r.Pd1}) EXPECT_FALSE(std::isnan(v));
+  for (double v : {r.Aa_min, r.Aa_typ, r.Aa_max, r.Al_min, r.Al_typ, r.Al_max, r.Cp, r.Pcp, r.Psw,
+                   r.Prl1, r.L1, r.L2, r.IL1sat, r.IL2sat, r.Cout, r.Cin, r.KPD_min, r.KPD_typ,
+                   r.KPD_max}) {
+    EXPECT_TRUE(std::isnan(v));
+  }
+}
+
+TEST(ComputeDesign, SecondInductorPeakIsAQuarterAboveTheOutputCurrent) {
+  for (double iout : {0.001, 1.0, 5.0, 37.5, 1e6}) {
+    DesignInputs in = Defaults();
+    in.Iout = iout;
+    const DesignResults r = ComputeDesign(in);
+    EXPECT_NEAR(r.IL2sat, 1.25 * iout, 1.25 * iout * 1e-15) << iout;
+  }
+}
+
+}  // namespace
+}  // namespace sepic

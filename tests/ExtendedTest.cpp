@@ -1,0 +1,123 @@
+#include "platform/Extended.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+namespace sepic {
+namespace {
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
+constexpr long double kMaxExtended = std::numeric_limits<long double>::max();
+
+enum class Op { Add, Sub, Mul, Div };
+
+Extended Apply(Op op, Extended a, Extended b) {
+  switch (op) {
+    case Op::Add: return a + b;
+    case Op::Sub: return a - b;
+    case Op::Mul: return a * b;
+    case Op::Div: return a / b;
+  }
+  return a;
+}
+
+struct FaultCase {
+  const char* what;
+  Op op;
+  long double a, b;
+  std::optional<FaultKind> fault;
+};
+
+class ExtendedFaults : public testing::TestWithParam<FaultCase> {};
+
+TEST_P(ExtendedFaults, RaisesExactlyWhereTheX87Would) {
+  const FaultCase& c = GetParam();
+  const Extended result = Apply(c.op, Extended::Exact(c.a), Extended::Exact(c.b));
+  EXPECT_EQ(result.fault(), c.fault) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ExtendedFaults,
+    testing::Values(FaultCase{"1/0", Op::Div, 1, 0, FaultKind::ZeroDivide},
+                    FaultCase{"-1/-0", Op::Div, -1, -0.0L, FaultKind::ZeroDivide},
+                    FaultCase{"denormal/0", Op::Div, 4.9e-324L, 0, FaultKind::ZeroDivide},
+                    FaultCase{"0/0", Op::Div, 0, 0, FaultKind::Invalid},
+                    FaultCase{"inf/inf", Op::Div, kInf, -kInf, FaultKind::Invalid},
+                    FaultCase{"0*inf", Op::Mul, 0, kInf, FaultKind::Invalid},
+                    FaultCase{"-inf*0", Op::Mul, -kInf, 0, FaultKind::Invalid},
+                    FaultCase{"inf-inf", Op::Sub, kInf, kInf, FaultKind::Invalid},
+                    FaultCase{"inf+-inf", Op::Add, kInf, -kInf, FaultKind::Invalid},
+                    FaultCase{"max*2", Op::Mul, kMaxExtended, 2, FaultKind::Overflow},
+                    FaultCase{"max+max", Op::Add, kMaxExtended, kMaxExtended, FaultKind::Overflow},
+                    FaultCase{"1/tiny", Op::Div, 1e4000L, 1e-4000L, FaultKind::Overflow},
+                    FaultCase{"inf/0", Op::Div, kInf, 0, std::nullopt},
+                    FaultCase{"inf+inf", Op::Add, kInf, kInf, std::nullopt},
+                    FaultCase{"inf*2", Op::Mul, kInf, 2, std::nullopt},
+                    FaultCase{"nan/0", Op::Div, kNan, 0, std::nullopt},
+                    FaultCase{"0*nan", Op::Mul, 0, kNan, std::nullopt},
+                    FaultCase{"nan-inf", Op::Sub, kNan, kInf, std::nullopt},
+                    FaultCase{"underflow", Op::Mul, 1e-4000L, 1e-4000L, std::nullopt},
+                    FaultCase{"double max squared", Op::Mul, DBL_MAX, DBL_MAX, std::nullopt}));
+
+TEST(Extended, ComputesInExtendedPrecision) {
+  // 1 + 2^-60 is lost in a double but kept by the 64-bit significand.
+  const Extended sum = Extended(1.0) + std::ldexp(1.0, -60);
+  EXPECT_EQ(sum.value() - 1.0L, std::ldexp(1.0L, -60));
+}
+
+TEST(Extended, LeftOperandFaultWinsWhateverTheEvaluationOrder) {
+  const Extended zeroDivide = Extended(1.0) / 0.0;
+  const Extended invalid = Extended(0.0) / 0.0;
+  EXPECT_EQ((zeroDivide + invalid).fault(), FaultKind::ZeroDivide);
+  EXPECT_EQ((invalid * zeroDivide).fault(), FaultKind::Invalid);
+  EXPECT_EQ((Extended(1.0) + invalid).fault(), FaultKind::Invalid);
+}
+
+TEST(StoreDouble, OverflowsOnlyBeyondWhatRoundsToTheLargestDouble) {
+  const long double halfUlpAboveMax = static_cast<long double>(DBL_MAX) + std::ldexp(1.0L, 970);
+  EXPECT_EQ(StoreDouble(Extended::Exact(static_cast<long double>(DBL_MAX) + std::ldexp(1.0L, 960)), "x"),
+            DBL_MAX);
+  EXPECT_EQ(StoreDouble(Extended::Exact(-static_cast<long double>(DBL_MAX)), "x"), -DBL_MAX);
+  try {
+    StoreDouble(Extended::Exact(halfUlpAboveMax), "Pcp");
+    FAIL() << "no overflow";
+  } catch (const FloatingPointFault& fault) {
+    EXPECT_EQ(fault.kind(), FaultKind::Overflow);
+    EXPECT_EQ(fault.quantity(), "Pcp");
+    EXPECT_STREQ(fault.what(), "Floating point overflow");
+  }
+}
+
+TEST(StoreDouble, PassesNonFiniteValuesAndUnderflowsQuietly) {
+  EXPECT_EQ(StoreDouble(Extended(kInf), "x"), kInf);
+  EXPECT_TRUE(std::isnan(StoreDouble(Extended(kNan), "x")));
+  EXPECT_EQ(StoreDouble(Extended::Exact(1e-400L), "x"), 0.0);
+  EXPECT_EQ(StoreDouble(Extended::Exact(std::ldexp(1.0L, -1074)), "x"), std::ldexp(1.0, -1074));
+}
+
+TEST(StoreDouble, ThrowsACarriedFaultWithItsMessageAndQuantity) {
+  struct Row {
+    Extended value;
+    const char* message;
+  };
+  const Row rows[] = {{Extended(1.0) / 0.0, "Floating point division by zero"},
+                      {Extended(0.0) / 0.0, "Invalid floating point operation"},
+                      {Extended::Exact(kMaxExtended) * 2.0, "Floating point overflow"}};
+  for (const Row& row : rows) {
+    try {
+      StoreDouble(row.value, "Ai_min");
+      ADD_FAILURE() << row.message;
+    } catch (const FloatingPointFault& fault) {
+      EXPECT_STREQ(fault.what(), row.message);
+      EXPECT_EQ(fault.quantity(), "Ai_min");
+    }
+  }
+}
+
+}  // namespace
+}  // namespace sepic

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "design/CalculateAndReport.h"
+#include "design/DesignInputs.h"
+
+namespace sepic::cli {
+
+// Exit statuses of sepic-cli.
+inline constexpr int kExitSuccess = 0;
+inline constexpr int kExitFault = 1;      // a floating-point fault ended the computation
+inline constexpr int kExitUsage = 2;      // unknown option, missing or bad value
+inline constexpr int kExitFileError = 3;  // the report could not be written
+
+enum class Mode { WriteReport, ReportToStdout, Json };
+
+struct Options {
+  Mode mode = Mode::WriteReport;
+  FieldTexts texts = DefaultFieldTexts();
+  std::string directory;  // empty: the current directory
+  ReportEncoding encoding = ReportEncoding::Cp1251;
+  std::optional<char16_t> decimalSeparator;  // unset: the locale's
+  bool openViewer = false;
+};
+
+// The outcome of reading the command line: options to run with, or an exit status
+// with the text already printed (help, version, usage error).
+struct ParsedCommandLine {
+  std::optional<Options> options;
+  int exitStatus = kExitSuccess;
+};
+
+// Reads `--NAME TEXT` / `--NAME=TEXT` for the 13 inputs and the other options. A
+// field's value is always the next argument, even when it begins with "-".
+ParsedCommandLine ParseCommandLine(int argc, const char* const* argv);
+
+}  // namespace sepic::cli

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "design/CommandHost.h"
+
+namespace sepic::cli {
+
+// The console's side of the command: it keeps the notice for the caller to print
+// (stdout on success, stderr on a file error) and starts the viewer only when asked.
+class ConsoleHost : public CommandHost {
+ public:
+  explicit ConsoleHost(bool openViewer) : openViewer_(openViewer) {}
+
+  void ShowNotice(const std::string& message) override { notice_ = message; }
+  void RunCommandLine(const std::vector<std::string>& argv, const std::string& workingDirectory) override;
+
+  const std::string& notice() const { return notice_; }
+
+ private:
+  bool openViewer_;
+  std::string notice_;
+};
+
+}  // namespace sepic::cli

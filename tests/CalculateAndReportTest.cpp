@@ -1,0 +1,197 @@
+#include "design/CalculateAndReport.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "platform/FloatingPointFault.h"
+#include "tests/ScratchDirectory.h"
+
+namespace sepic {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteFile(const fs::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// Records what the command shows and starts; at each notice it also records the
+// report's bytes at that moment, to show the file is complete before the user hears.
+class RecordingHost : public CommandHost {
+ public:
+  explicit RecordingHost(fs::path report = {}) : report_(std::move(report)) {}
+
+  void ShowNotice(const std::string& message) override {
+    events.push_back("notice:" + message);
+    if (!report_.empty()) reportAtNotice = ReadFile(report_);
+  }
+  void RunCommandLine(const std::vector<std::string>& argv, const std::string& workingDirectory) override {
+    std::string event = "run:";
+    for (const std::string& arg : argv) event += "[" + arg + "]";
+    events.push_back(event + " in " + workingDirectory);
+  }
+
+  std::vector<std::string> events;
+  std::string reportAtNotice;
+
+ private:
+  fs::path report_;
+};
+
+// Refuses every file operation, recording the path it was asked to inspect.
+class RefusingFileSystem : public FileSystem {
+ public:
+  std::string Inspect(const std::string& path, Entry&) override {
+    inspected = path;
+    return "Input/output error";
+  }
+  std::string CreateTemporary(const std::string&, std::string&, Handle&) override { return "refused"; }
+  std::string Write(Handle, std::string_view) override { return "refused"; }
+  std::string Flush(Handle) override { return "refused"; }
+  std::string Close(Handle) override { return "refused"; }
+  std::string Rename(const std::string&, const std::string&) override { return "refused"; }
+  std::string Remove(const std::string&) override { return "refused"; }
+
+  std::string inspected;
+};
+
+class CalculateAndReportTest : public testing::Test {
+ protected:
+  fs::path Report() const { return dir_.path() / "sepic.txt"; }
+  std::string ReportPath() const { return Report().string(); }
+  std::string Golden() const { return ReadFile(fs::path(SEPIC_TEST_DATA_DIR) / "default-report.txt"); }
+
+  ScratchDirectory dir_;
+};
+
+TEST_F(CalculateAndReportTest, DefaultsWriteTheReportThenNotifyThenStartTheViewer) {
+  RecordingHost host(Report());
+  const ReportOutcome outcome = CalculateAndReport(DefaultFieldTexts(), dir_.WithSeparator(), host);
+
+  EXPECT_TRUE(outcome.written);
+  EXPECT_EQ(outcome.path, ReportPath());
+  EXPECT_EQ(ReadFile(Report()), Golden());
+  EXPECT_EQ(host.reportAtNotice, Golden()) << "the report is complete before the notice";
+  ASSERT_EQ(host.events.size(), 2u);
+  EXPECT_EQ(host.events[0], "notice:Сформирован файл " + ReportPath());
+  EXPECT_EQ(host.events[1], "run:[xdg-open][" + ReportPath() + "] in " + dir_.WithSeparator());
+}
+
+TEST_F(CalculateAndReportTest, AppendsTheSeparatorToADirectoryWithoutOne) {
+  RecordingHost host;
+  const ReportOutcome outcome = CalculateAndReport(DefaultFieldTexts(), dir_.path().string(), host);
+  EXPECT_EQ(outcome.path, ReportPath());
+  EXPECT_TRUE(fs::is_regular_file(Report()));
+}
+
+TEST_F(CalculateAndReportTest, AnEmptyDirectoryIsTheRoot) {
+  RecordingHost host;
+  RefusingFileSystem refusing;
+  const ReportOutcome outcome = CalculateAndReport(DefaultFieldTexts(), "", host, {ReportEncoding::Cp1251, &refusing});
+  EXPECT_FALSE(outcome.written);
+  EXPECT_EQ(refusing.inspected, "/sepic.txt");
+  EXPECT_EQ(host.events, std::vector<std::string>{"notice:Ошибка открытия файла /sepic.txt"});
+}
+
+TEST_F(CalculateAndReportTest, AFaultLeavesTheEarlierReportUntouched) {
+  struct Row {
+    const char* what;
+    std::size_t field;
+    const char* text;
+    FaultKind kind;
+    const char* at;
+  } rows[] = {
+      {"empty Vin_min", 0, "", FaultKind::ZeroDivide, "Ai_min"},
+      {"Vout Vd RL2 zero", 3, "0", FaultKind::Invalid, "IL2sat"},
+      // Computes, but the coupling capacitance overflows when scaled to microfarads.
+      {"denormal Gcp", 11, "1e-309", FaultKind::Overflow, "Cp"},
+  };
+  for (const Row& row : rows) {
+    WriteFile(Report(), "earlier report\r\n");
+    chmod(Report().c_str(), 0640);
+    const auto before = fs::last_write_time(Report());
+    FieldTexts texts = DefaultFieldTexts();
+    texts[row.field] = row.text;
+    if (row.kind == FaultKind::Invalid) texts[10] = texts[7] = "0";
+    RecordingHost host;
+    try {
+      CalculateAndReport(texts, dir_.WithSeparator(), host);
+      ADD_FAILURE() << row.what << ": no fault";
+    } catch (const FloatingPointFault& fault) {
+      EXPECT_EQ(fault.kind(), row.kind) << row.what;
+      EXPECT_EQ(fault.quantity(), row.at) << row.what;
+    }
+    EXPECT_TRUE(host.events.empty()) << row.what;
+    EXPECT_EQ(ReadFile(Report()), "earlier report\r\n") << row.what;
+    EXPECT_EQ(fs::last_write_time(Report()), before) << row.what;
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_.path()), fs::directory_iterator()), 1) << row.what;
+  }
+}
+
+TEST_F(CalculateAndReportTest, AReportThatCannotBeWrittenIsNamedAndNothingElseHappens) {
+  struct Row {
+    const char* what;
+    void (*prepare)(const fs::path& report);
+  } rows[] = {
+      {"read-only report",
+       [](const fs::path& report) {
+         WriteFile(report, "earlier report\r\n");
+         chmod(report.c_str(), 0444);
+       }},
+      {"directory named like the report", [](const fs::path& report) { fs::create_directory(report); }},
+  };
+  for (const Row& row : rows) {
+    ScratchDirectory dir;
+    const fs::path report = dir.path() / "sepic.txt";
+    row.prepare(report);
+    RecordingHost host;
+    const ReportOutcome outcome = CalculateAndReport(DefaultFieldTexts(), dir.WithSeparator(), host);
+    EXPECT_FALSE(outcome.written) << row.what;
+    EXPECT_FALSE(outcome.failureReason.empty()) << row.what;
+    EXPECT_EQ(host.events, std::vector<std::string>{"notice:Ошибка открытия файла " + report.string()})
+        << row.what;
+    if (fs::is_regular_file(report)) EXPECT_EQ(ReadFile(report), "earlier report\r\n") << row.what;
+    if (fs::is_directory(report)) EXPECT_TRUE(fs::is_empty(report)) << row.what;
+  }
+}
+
+TEST_F(CalculateAndReportTest, ASecondRunReplacesTheFirstReportCompletely) {
+  RecordingHost host;
+  FieldTexts texts = DefaultFieldTexts();
+  texts[0] = "11.99999";  // a longer first report
+  CalculateAndReport(texts, dir_.WithSeparator(), host);
+  struct stat first {};
+  stat(Report().c_str(), &first);
+
+  CalculateAndReport(DefaultFieldTexts(), dir_.WithSeparator(), host);
+  struct stat second {};
+  stat(Report().c_str(), &second);
+
+  EXPECT_EQ(ReadFile(Report()), Golden());
+  EXPECT_NE(first.st_ino, second.st_ino) << "created anew, not overwritten in place";
+  EXPECT_EQ(std::count_if(host.events.begin(), host.events.end(),
+                          [](const std::string& e) { return e.rfind("run:", 0) == 0; }),
+            2);
+}
+
+TEST_F(CalculateAndReportTest, Utf8EncodingChangesOnlyTheLetters) {
+  RecordingHost host;
+  CalculateAndReport(DefaultFieldTexts(), dir_.WithSeparator(), host, {ReportEncoding::Utf8, nullptr});
+  const std::string report = ReadFile(Report());
+  EXPECT_EQ(report.rfind("Параметры SEPIC\r\n\r\nFreq=250000 Гц\r\n", 0), 0u);
+  EXPECT_NE(report.find("Cout   >3183 мкФ\r\n"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace sepic

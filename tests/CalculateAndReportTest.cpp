@@ -161,8 +161,11 @@ TEST_F(CalculateAndReportTest, AReportThatCannotBeWrittenIsNamedAndNothingElseHa
     EXPECT_FALSE(outcome.failureReason.empty()) << row.what;
     EXPECT_EQ(host.events, std::vector<std::string>{"notice:Ошибка открытия файла " + report.string()})
         << row.what;
-    if (fs::is_regular_file(report)) EXPECT_EQ(ReadFile(report), "earlier report\r\n") << row.what;
-    if (fs::is_directory(report)) EXPECT_TRUE(fs::is_empty(report)) << row.what;
+    if (fs::is_regular_file(report)) {
+      EXPECT_EQ(ReadFile(report), "earlier report\r\n") << row.what;
+    } else {
+      EXPECT_TRUE(fs::is_directory(report) && fs::is_empty(report)) << row.what;
+    }
   }
 }
 

@@ -28,12 +28,13 @@ expect_eq "json exit" 0 "$STATUS"
 expect_has "json inputs first" '{"inputs": {"Vin_min": 12, "Vin_typ": 12.5, "Vin_max": 13, "Vout": 25, "dVout": 0.01,' "$OUT"
 expect_has "json results" '"results": {"Ai_min": ' "$OUT"
 expect_has "json exact values" '"Prl2": 1.25, "Pd1": 2,' "$OUT"
-expect_has "json last member" '"Vr": 43.7' "$OUT"
+expect_has "json last member" '"Vds": 44.16, "Vr": 43.699999999999996}}' "$OUT"
 
 # Values are the next argument even when they begin with "-"; "=" works too.
-run --json --Vout -5 --Vd=-INF --Rcp ,5
-expect_has "dash values" '"Vout": -5, "dVout": 0.01' "$OUT"
-expect_has "non-finite as strings" '"Rcp": 0.5, "Vd": "-INF"' "$OUT"
+run --json --Vout -5 --dVout=-INF --Rcp ,5
+expect_has "dash values" '"Vout": -5, "dVout": "-INF"' "$OUT"
+expect_has "comma value" '"Rcp": 0.5, "Vd": 0.4' "$OUT"
+expect_has "negative zero" '"Cout": -0, "Cin": -0' "$OUT"
 run --json --F --json
 expect_eq "a value that looks like a flag" 1 "$STATUS"
 expect_has "flag text parses to zero" '"error": "Floating point division by zero", "fault": "zero-divide", "at": "Cp"' "$OUT"

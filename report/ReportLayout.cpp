@@ -23,27 +23,7 @@ constexpr const char* kMicrohenries = " мкГн";
 constexpr const char* kSaturation = " A ток насыщения индуктивности должен быть значительно больше";
 
 // The heading over the loss-aware ratios names the number of refinement passes.
-constexpr std::string_view kRefinedRatioHead = "Коэффициент умножения реальный ";
-constexpr std::string_view kRefinedRatioTail = " итераций";
-static_assert(kRefinementPasses > 0);
-
-constexpr std::size_t DecimalDigits(int n) { return n < 10 ? 1 : 1 + DecimalDigits(n / 10); }
-
-struct RefinedRatioHeading {
-  static constexpr std::size_t kDigits = DecimalDigits(kRefinementPasses);
-
-  char text[kRefinedRatioHead.size() + kDigits + kRefinedRatioTail.size() + 1] = {};
-
-  constexpr RefinedRatioHeading() {
-    std::size_t at = 0;
-    for (const char c : kRefinedRatioHead) text[at++] = c;
-    int n = kRefinementPasses;
-    for (std::size_t k = kDigits; k > 0; --k, n /= 10) text[at + k - 1] = static_cast<char>('0' + n % 10);
-    at += kDigits;
-    for (const char c : kRefinedRatioTail) text[at++] = c;
-  }
-};
-constexpr RefinedRatioHeading kRefinedRatioHeading;
+static_assert(kRefinementPasses == 20, "the heading below names the number of passes");
 
 constexpr const char* InputName(double DesignInputs::*member) {
   for (const InputField& field : kInputFields) {
@@ -103,7 +83,7 @@ constexpr std::array<ReportLineSpec, kReportRowCount> ReportLayout{{
     Result("Ai_min =", &R::Ai_min, 1, 2, "", 1),
     Result("Ai_typ =", &R::Ai_typ, 1, 2, "", 1),
     Result("Ai_max =", &R::Ai_max, 1, 2, "", 2),
-    Heading(kRefinedRatioHeading.text, 1),
+    Heading("Коэффициент умножения реальный 20 итераций", 1),
     Result("Aa_min =", &R::Aa_min, 1, 2, "", 1),
     Result("Aa_typ =", &R::Aa_typ, 1, 2, "", 1),
     Result("Aa_max =", &R::Aa_max, 1, 2, "", 2),

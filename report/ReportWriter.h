@@ -38,7 +38,10 @@ class ReportWriter {
   const std::string& failureReason() const { return failureReason_; }
 
  private:
+  // Records the first failure (later ones keep it) and returns false.
   bool Fail(std::string reason);
+  // Closes the temporary file if open and removes it; the report itself is untouched.
+  void Abandon();
 
   FileSystem& fileSystem_;
   std::string path_;

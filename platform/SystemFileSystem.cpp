@@ -1,0 +1,134 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <random>
+#include <string>
+#include <utility>
+
+#include "platform/FileSystem.h"
+
+namespace sepic {
+namespace {
+
+// Permissions of a new report before the umask: readable by all, like any text file.
+constexpr mode_t kReportMode = 0644;
+// Attempts at a fresh temporary name before giving up; a clash needs 62^6 bad luck.
+constexpr int kTemporaryNameAttempts = 100;
+constexpr char kTemporaryNameAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr int kTemporaryNameRandomChars = 6;
+
+std::string Reason(int error) {
+  return std::strerror(error);
+}
+
+std::string SystemReason() {
+  return Reason(errno);
+}
+
+// "<directory>/.<name>.XXXXXX": hidden, beside the report, so the final rename stays
+// within one file system and is atomic.
+std::string TemporaryName(const std::string& path, std::mt19937& random) {
+  const std::size_t slash = path.rfind('/');
+  const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+  std::string name = path.substr(0, nameStart) + "." + path.substr(nameStart) + ".";
+  std::uniform_int_distribution<std::size_t> pick(0, sizeof kTemporaryNameAlphabet - 2);
+  for (int i = 0; i < kTemporaryNameRandomChars; ++i) name += kTemporaryNameAlphabet[pick(random)];
+  return name;
+}
+
+class PosixFileSystem final : public FileSystem {
+ public:
+  std::string Inspect(const std::string& path, Entry& entry) override {
+    entry = Entry{};
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0) {
+      if (errno == ENOENT) return {};
+      return SystemReason();
+    }
+    if (S_ISREG(status.st_mode)) {
+      entry.kind = EntryKind::Regular;
+    } else if (S_ISDIR(status.st_mode)) {
+      entry.kind = EntryKind::Directory;
+    } else if (S_ISLNK(status.st_mode)) {
+      entry.kind = EntryKind::SymbolicLink;
+    } else {
+      entry.kind = EntryKind::Other;
+    }
+    entry.anyWriteBit = (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
+    return {};
+  }
+
+  // O_EXCL with our own random names rather than mkstemp: mkstemp fixes the mode at
+  // 0600, and restoring 0644 less the umask would need umask(), which changes it
+  // process-wide for a moment. open() applies the umask (and default ACLs) itself.
+  std::string CreateTemporary(const std::string& path, std::string& temporaryPath, Handle& handle) override {
+    handle = kNoHandle;
+    temporaryPath.clear();
+    std::random_device seed;
+    std::mt19937 random(seed());
+    for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
+      std::string candidate = TemporaryName(path, random);
+      const int descriptor =
+          ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, kReportMode);
+      if (descriptor >= 0) {
+        handle = descriptor;
+        temporaryPath = std::move(candidate);
+        return {};
+      }
+      if (errno != EEXIST && errno != EINTR) return SystemReason();
+    }
+    return Reason(EEXIST);
+  }
+
+  std::string Write(Handle handle, std::string_view bytes) override {
+    const char* next = bytes.data();
+    std::size_t remaining = bytes.size();
+    while (remaining > 0) {
+      const ssize_t written = ::write(handle, next, remaining);
+      if (written < 0) {
+        if (errno == EINTR) continue;
+        return SystemReason();
+      }
+      // A regular file that takes nothing without an error would loop for ever.
+      if (written == 0) return Reason(EIO);
+      next += written;
+      remaining -= static_cast<std::size_t>(written);
+    }
+    return {};
+  }
+
+  std::string Flush(Handle handle) override {
+    while (::fsync(handle) != 0) {
+      if (errno != EINTR) return SystemReason();
+    }
+    return {};
+  }
+
+  // Never retried: on Linux the descriptor is gone even when close() reports an error.
+  std::string Close(Handle handle) override {
+    if (::close(handle) != 0) return SystemReason();
+    return {};
+  }
+
+  std::string Rename(const std::string& from, const std::string& to) override {
+    if (::rename(from.c_str(), to.c_str()) != 0) return SystemReason();
+    return {};
+  }
+
+  std::string Remove(const std::string& path) override {
+    if (::unlink(path.c_str()) != 0) return SystemReason();
+    return {};
+  }
+};
+
+}  // namespace
+
+FileSystem& SystemFileSystem() {
+  static PosixFileSystem fileSystem;
+  return fileSystem;
+}
+
+}  // namespace sepic

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/ProcessLauncher.h"
+#include "tests/ScratchDirectory.h"
+
+namespace sepic {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Shell characters that would run a command or split the word if a shell saw them.
+const std::string kAwkwardName = "report file;$(touch injected) `touch ticks` 'q' \"d\" *&|";
+
+// The launched program runs on its own, so the test waits for its effect, giving up
+// after a bounded number of polls.
+bool AppearsWithin(const fs::path& path) {
+  constexpr int kPolls = 2000;
+  constexpr useconds_t kPollInterval = 5000;
+  for (int poll = 0; poll < kPolls; ++poll) {
+    if (fs::exists(path)) return true;
+    ::usleep(kPollInterval);
+  }
+  return false;
+}
+
+// The launcher must have reaped its intermediate child: this process has none left.
+void ExpectNoChildLeft() {
+  errno = 0;
+  EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1);
+  EXPECT_EQ(errno, ECHILD);
+}
+
+TEST(ProcessLauncherTest, StartsTheProgramWithItsArgumentsInTheWorkingDirectory) {
+  for (const char* program : {"touch", "/usr/bin/touch"}) {
+    SCOPED_TRACE(program);
+    ScratchDirectory scratch;
+    const fs::path callerDirectory = fs::current_path();
+
+    ASSERT_TRUE(LaunchDetached({program, kAwkwardName}, scratch.WithSeparator()));
+    ExpectNoChildLeft();
+    EXPECT_EQ(fs::current_path(), callerDirectory);
+
+    ASSERT_TRUE(AppearsWithin(scratch.path() / kAwkwardName));
+    // Exactly the one file: no shell split the name or ran the embedded commands.
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(scratch.path())) names.push_back(entry.path().filename());
+    EXPECT_EQ(names, std::vector<std::string>{kAwkwardName});
+  }
+}
+
+TEST(ProcessLauncherTest, ReportsAProgramThatCannotBeStarted) {
+  ScratchDirectory scratch;
+  const fs::path notExecutable = scratch.path() / "not-executable";
+  std::ofstream(notExecutable) << "plain text\n";
+  const fs::path marker = scratch.path() / "marker";
+
+  struct Case {
+    const char* what;
+    std::vector<std::string> argv;
+    std::string workingDirectory;
+  };
+  const Case cases[] = {
+      {"no arguments", {}, scratch.WithSeparator()},
+      {"program not on the search path", {"sepic-no-such-program", marker}, scratch.WithSeparator()},
+      {"missing program path",
+       {(scratch.path() / "missing" / "touch").string(), marker},
+       scratch.WithSeparator()},
+      {"file without execute permission", {notExecutable.string(), marker}, scratch.WithSeparator()},
+      {"missing working directory", {"/usr/bin/touch", marker}, (scratch.path() / "gone").string()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_FALSE(LaunchDetached(c.argv, c.workingDirectory));
+    ExpectNoChildLeft();
+    // A reported failure means the program never ran, so this needs no waiting.
+    EXPECT_FALSE(fs::exists(marker));
+  }
+}
+
+}  // namespace
+}  // namespace sepic

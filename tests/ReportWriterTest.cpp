@@ -1,0 +1,411 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "platform/FileSystem.h"
+#include "report/ReportWriter.h"
+#include "tests/ScratchDirectory.h"
+
+namespace sepic {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kOldReport = "old report, much longer than the new one\r\nsecond line\r\n";
+const std::string kNewLine = "Vin_min = 4,5";
+const std::string kNewReport = kNewLine + "\r\n";
+
+std::string ReadBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const fs::path& path, const std::string& bytes, mode_t mode) {
+  std::ofstream(path, std::ios::binary) << bytes;
+  ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+}
+
+struct stat LinkStatus(const fs::path& path) {
+  struct stat status {};
+  EXPECT_EQ(::lstat(path.c_str(), &status), 0) << path;
+  return status;
+}
+
+std::vector<std::string> Names(const fs::path& directory) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(directory)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// Everything below `directory`: each entry's path, type, mode and (for files) bytes.
+std::vector<std::string> Snapshot(const fs::path& directory) {
+  std::vector<std::string> entries;
+  for (const auto& entry : fs::recursive_directory_iterator(directory)) {
+    const struct stat status = LinkStatus(entry.path());
+    std::string line = fs::relative(entry.path(), directory).string() + " " + std::to_string(status.st_mode) +
+                       " " + std::to_string(status.st_ino);
+    if (S_ISREG(status.st_mode)) line += " " + ReadBytes(entry.path());
+    entries.push_back(line);
+  }
+  std::sort(entries.begin(), entries.end());
+  return entries;
+}
+
+std::size_t OpenDescriptorCount() {
+  return static_cast<std::size_t>(std::distance(fs::directory_iterator("/proc/self/fd"), {}));
+}
+
+// Sets the process umask for one test and puts the old one back.
+class ScopedUmask {
+ public:
+  explicit ScopedUmask(mode_t mask) : previous_(::umask(mask)) {}
+  ~ScopedUmask() { ::umask(previous_); }
+
+ private:
+  mode_t previous_;
+};
+
+class ReportWriterTest : public ::testing::Test {
+ protected:
+  fs::path ReportPath() const { return scratch_.path() / "sepic.txt"; }
+
+  ScratchDirectory scratch_;
+  ScopedUmask umask_{022};
+};
+
+TEST_F(ReportWriterTest, NewReportHoldsExactlyTheWrittenBytes) {
+  ReportWriter writer;
+  ASSERT_TRUE(writer.Open(ReportPath()));
+  writer.WriteLine(kNewLine);
+  writer.WriteBlankLine();
+  writer.WriteLine("");
+  writer.WriteLine("\xD0\xE0\xF1\xF7\xE5\xF2");  // Windows-1251 letters pass unchanged
+  writer.WriteLine(std::string_view("a\0b", 3));
+  writer.Write("no line end");
+  ASSERT_TRUE(writer.Close()) << writer.failureReason();
+
+  EXPECT_EQ(ReadBytes(ReportPath()), "Vin_min = 4,5\r\n\r\n\r\n\xD0\xE0\xF1\xF7\xE5\xF2\r\n" +
+                                         std::string("a\0b", 3) + "\r\nno line end");
+  EXPECT_EQ(Names(scratch_.path()), std::vector<std::string>{"sepic.txt"});
+  EXPECT_EQ(writer.failureReason(), "");
+}
+
+// The new file's mode comes from 0644 and the umask alone; the old report's never
+// carries over, and shorter content leaves no tail of the old one.
+TEST_F(ReportWriterTest, ReplacesAnyOldReportByAFreshFile) {
+  struct Case {
+    bool oldReport;
+    mode_t oldMode;
+    mode_t mask;
+    mode_t expectedMode;
+  };
+  const Case cases[] = {
+      {false, 0, 022, 0644},   {true, 0600, 022, 0644}, {true, 0755, 022, 0644},
+      {true, 0644, 027, 0640}, {true, 0666, 077, 0600},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "old mode " << std::oct << c.oldMode << " umask " << c.mask);
+    fs::remove(ReportPath());
+    ino_t oldInode = 0;
+    if (c.oldReport) {
+      WriteBytes(ReportPath(), kOldReport, c.oldMode);
+      oldInode = LinkStatus(ReportPath()).st_ino;
+    }
+    ScopedUmask mask(c.mask);
+
+    ReportWriter writer;
+    ASSERT_TRUE(writer.Open(ReportPath())) << writer.failureReason();
+    writer.WriteLine(kNewLine);
+    ASSERT_TRUE(writer.Close()) << writer.failureReason();
+
+    const struct stat status = LinkStatus(ReportPath());
+    EXPECT_TRUE(S_ISREG(status.st_mode));
+    EXPECT_EQ(status.st_mode & 07777, c.expectedMode);
+    if (c.oldReport) {
+      EXPECT_NE(status.st_ino, oldInode);
+    }
+    EXPECT_EQ(ReadBytes(ReportPath()), kNewReport);
+    EXPECT_EQ(Names(scratch_.path()), std::vector<std::string>{"sepic.txt"});
+  }
+}
+
+// Until Close the old report is whole; the new one grows in a hidden file beside it.
+TEST_F(ReportWriterTest, OldReportStaysWholeWhileTheNewOneIsWritten) {
+  WriteBytes(ReportPath(), kOldReport, 0644);
+  ReportWriter writer;
+  ASSERT_TRUE(writer.Open(ReportPath()));
+  writer.WriteLine(kNewLine);
+
+  EXPECT_EQ(ReadBytes(ReportPath()), kOldReport);
+  const std::vector<std::string> names = Names(scratch_.path());
+  ASSERT_EQ(names.size(), 2u);
+  EXPECT_EQ(names[0].rfind(".sepic.txt.", 0), 0u) << names[0];
+  EXPECT_EQ(ReadBytes(scratch_.path() / names[0]), kNewReport);
+
+  ASSERT_TRUE(writer.Close());
+  EXPECT_EQ(ReadBytes(ReportPath()), kNewReport);
+  EXPECT_EQ(Names(scratch_.path()), std::vector<std::string>{"sepic.txt"});
+}
+
+TEST_F(ReportWriterTest, RelativePathWritesIntoTheWorkingDirectory) {
+  const fs::path previous = fs::current_path();
+  fs::current_path(scratch_.path());
+  ReportWriter writer;
+  const bool opened = writer.Open("sepic.txt");
+  writer.WriteLine(kNewLine);
+  const bool closed = writer.Close();
+  fs::current_path(previous);
+
+  EXPECT_TRUE(opened) << writer.failureReason();
+  EXPECT_TRUE(closed) << writer.failureReason();
+  EXPECT_EQ(ReadBytes(ReportPath()), kNewReport);
+}
+
+// Whatever stands at the report's path or above it that must not be replaced makes
+// Open fail with the system's reason, and nothing in the directory changes.
+TEST_F(ReportWriterTest, RefusesTargetsThatMustBeKept) {
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path&)> setUp;
+    const char* reportPath;  // relative to the scratch directory
+    int expectedError;
+  };
+  const Case cases[] = {
+      {"read-only report", [](const fs::path& d) { WriteBytes(d / "sepic.txt", kOldReport, 0444); },
+       "sepic.txt", EACCES},
+      {"directory named like the report",
+       [](const fs::path& d) {
+         fs::create_directory(d / "sepic.txt");
+         WriteBytes(d / "sepic.txt" / "inside", kOldReport, 0644);
+       },
+       "sepic.txt", EISDIR},
+      {"missing directory", [](const fs::path&) {}, "missing/sepic.txt", ENOENT},
+      {"a file in the directory's place",
+       [](const fs::path& d) { WriteBytes(d / "plain", kOldReport, 0644); }, "plain/sepic.txt", ENOTDIR},
+      {"directory without write permission",
+       [](const fs::path& d) {
+         fs::create_directory(d / "locked");
+         ::chmod((d / "locked").c_str(), 0555);
+       },
+       "locked/sepic.txt", EACCES},
+      {"writable report in a directory without write permission",
+       [](const fs::path& d) {
+         fs::create_directory(d / "locked");
+         WriteBytes(d / "locked" / "sepic.txt", kOldReport, 0644);
+         ::chmod((d / "locked").c_str(), 0555);
+       },
+       "locked/sepic.txt", EACCES},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScratchDirectory scratch;
+    c.setUp(scratch.path());
+    const std::vector<std::string> before = Snapshot(scratch.path());
+
+    ReportWriter writer;
+    EXPECT_FALSE(writer.Open(scratch.path() / c.reportPath));
+    EXPECT_EQ(writer.failureReason(), std::strerror(c.expectedError));
+    writer.WriteLine(kNewLine);
+    EXPECT_FALSE(writer.Close());
+    EXPECT_EQ(writer.failureReason(), std::strerror(c.expectedError));
+
+    EXPECT_EQ(Snapshot(scratch.path()), before);
+  }
+}
+
+// rename() replaces the link itself; the file it points to (or would create) is
+// never written.
+TEST_F(ReportWriterTest, SymbolicLinkIsReplacedNotFollowed) {
+  for (const bool dangling : {false, true}) {
+    SCOPED_TRACE(dangling ? "dangling link" : "link to a file");
+    ScratchDirectory scratch;
+    const fs::path target = scratch.path() / "other.txt";
+    if (!dangling) WriteBytes(target, kOldReport, 0644);
+    fs::create_symlink(target, scratch.path() / "sepic.txt");
+
+    ReportWriter writer;
+    ASSERT_TRUE(writer.Open(scratch.path() / "sepic.txt")) << writer.failureReason();
+    writer.WriteLine(kNewLine);
+    ASSERT_TRUE(writer.Close()) << writer.failureReason();
+
+    EXPECT_TRUE(S_ISREG(LinkStatus(scratch.path() / "sepic.txt").st_mode));
+    EXPECT_EQ(ReadBytes(scratch.path() / "sepic.txt"), kNewReport);
+    if (dangling) {
+      EXPECT_FALSE(fs::exists(target));
+    } else {
+      EXPECT_EQ(ReadBytes(target), kOldReport);
+    }
+  }
+}
+
+enum class Operation { CreateTemporary, Write, Flush, Close, Rename, Remove };
+
+// The real file system, recording each call and failing one chosen call the way the
+// system would: a failing write has written part of its bytes, a failing close has
+// still released the descriptor, a failing rename has changed nothing.
+class FailingFileSystem final : public FileSystem {
+ public:
+  FailingFileSystem(Operation failing, int failingCall) : failing_(failing), failingCall_(failingCall) {}
+
+  static std::string Injected() { return std::strerror(ENOSPC); }
+
+  std::vector<Operation> calls;
+  std::string removedPath;
+  std::string temporaryPath;
+
+  std::string Inspect(const std::string& path, Entry& entry) override { return real_.Inspect(path, entry); }
+  std::string CreateTemporary(const std::string& path, std::string& temporary, Handle& handle) override {
+    if (Fails(Operation::CreateTemporary)) return Injected();
+    std::string reason = real_.CreateTemporary(path, temporary, handle);
+    temporaryPath = temporary;
+    return reason;
+  }
+  std::string Write(Handle handle, std::string_view bytes) override {
+    if (Fails(Operation::Write)) {
+      real_.Write(handle, bytes.substr(0, bytes.size() / 2));
+      return Injected();
+    }
+    return real_.Write(handle, bytes);
+  }
+  std::string Flush(Handle handle) override {
+    if (Fails(Operation::Flush)) return Injected();
+    return real_.Flush(handle);
+  }
+  std::string Close(Handle handle) override {
+    std::string reason = real_.Close(handle);
+    if (Fails(Operation::Close)) return Injected();
+    return reason;
+  }
+  std::string Rename(const std::string& from, const std::string& to) override {
+    if (Fails(Operation::Rename)) return Injected();
+    return real_.Rename(from, to);
+  }
+  std::string Remove(const std::string& path) override {
+    Fails(Operation::Remove);
+    removedPath = path;
+    return real_.Remove(path);
+  }
+
+  int Count(Operation operation) const {
+    return static_cast<int>(std::count(calls.begin(), calls.end(), operation));
+  }
+
+ private:
+  bool Fails(Operation operation) {
+    calls.push_back(operation);
+    return operation == failing_ && Count(operation) == failingCall_;
+  }
+
+  FileSystem& real_ = SystemFileSystem();
+  Operation failing_;
+  int failingCall_;
+};
+
+void WriteSomeLines(ReportWriter& writer) {
+  for (int line = 0; line < 4; ++line) writer.WriteLine(kNewLine);  // 8 writes
+  writer.WriteBlankLine();                                          // the 9th
+}
+
+TEST_F(ReportWriterTest, SuccessfulReportCallsTheFileSystemInOrder) {
+  FailingFileSystem fileSystem(Operation::Remove, 0);
+  ReportWriter writer(fileSystem);
+  ASSERT_TRUE(writer.Open(ReportPath()));
+  WriteSomeLines(writer);
+  ASSERT_TRUE(writer.Close());
+
+  std::vector<Operation> expected{Operation::CreateTemporary};
+  expected.insert(expected.end(), 9, Operation::Write);
+  expected.insert(expected.end(), {Operation::Flush, Operation::Close, Operation::Rename});
+  EXPECT_EQ(fileSystem.calls, expected);
+}
+
+// A failure anywhere between creating the temporary file and renaming it leaves the
+// old report (or its absence) exactly as it was and no temporary file behind.
+TEST_F(ReportWriterTest, AnyFailedStepKeepsTheOldReportAndRemovesTheTemporary) {
+  struct Case {
+    const char* what;
+    Operation failing;
+    int failingCall;
+  };
+  const Case cases[] = {
+      {"creating the temporary file", Operation::CreateTemporary, 1},
+      {"the first write", Operation::Write, 1},
+      {"a later write", Operation::Write, 6},
+      {"the last write", Operation::Write, 9},
+      {"flush", Operation::Flush, 1},
+      {"close", Operation::Close, 1},
+      {"rename", Operation::Rename, 1},
+  };
+  for (const Case& c : cases) {
+    for (const bool oldReport : {true, false}) {
+      SCOPED_TRACE(testing::Message() << c.what << (oldReport ? ", old report" : ", no old report"));
+      ScratchDirectory scratch;
+      const fs::path report = scratch.path() / "sepic.txt";
+      if (oldReport) WriteBytes(report, kOldReport, 0600);
+      const std::vector<std::string> before = Snapshot(scratch.path());
+      const std::size_t descriptors = OpenDescriptorCount();
+
+      FailingFileSystem fileSystem(c.failing, c.failingCall);
+      {
+        ReportWriter writer(fileSystem);
+        const bool opened = writer.Open(report);
+        EXPECT_EQ(opened, c.failing != Operation::CreateTemporary);
+        WriteSomeLines(writer);
+        EXPECT_FALSE(writer.Close());
+        EXPECT_EQ(writer.failureReason(), FailingFileSystem::Injected());
+        // Close itself cleans up; the writer's end is not needed for that.
+        EXPECT_EQ(Snapshot(scratch.path()), before);
+        EXPECT_EQ(OpenDescriptorCount(), descriptors);
+      }
+      // The first failure stops the work: no write after a failed one, no rename.
+      EXPECT_EQ(fileSystem.Count(Operation::Write), c.failing == Operation::Write             ? c.failingCall
+                                                    : c.failing == Operation::CreateTemporary ? 0
+                                                                                              : 9);
+      EXPECT_EQ(fileSystem.Count(Operation::Rename), c.failing == Operation::Rename ? 1 : 0);
+      if (c.failing != Operation::CreateTemporary) {
+        EXPECT_EQ(fileSystem.Count(Operation::Close), 1);
+        EXPECT_EQ(fileSystem.Count(Operation::Remove), 1);
+        EXPECT_EQ(fileSystem.removedPath, fileSystem.temporaryPath);
+      }
+    }
+  }
+}
+
+TEST_F(ReportWriterTest, WriterGivenUpWithoutCloseLeavesTheOldReport) {
+  WriteBytes(ReportPath(), kOldReport, 0600);
+  const std::vector<std::string> before = Snapshot(scratch_.path());
+  const std::size_t descriptors = OpenDescriptorCount();
+  {
+    ReportWriter writer;
+    ASSERT_TRUE(writer.Open(ReportPath()));
+    writer.WriteLine(kNewLine);
+  }
+  EXPECT_EQ(Snapshot(scratch_.path()), before);
+  EXPECT_EQ(OpenDescriptorCount(), descriptors);
+}
+
+TEST_F(ReportWriterTest, CloseWithoutAnOpenReportFails) {
+  ReportWriter writer;
+  EXPECT_FALSE(writer.Close());
+  EXPECT_EQ(writer.failureReason(), std::strerror(EBADF));
+
+  ReportWriter closedTwice;
+  ASSERT_TRUE(closedTwice.Open(ReportPath()));
+  ASSERT_TRUE(closedTwice.Close());
+  EXPECT_FALSE(closedTwice.Close());
+  EXPECT_EQ(ReadBytes(ReportPath()), "");
+}
+
+}  // namespace
+}  // namespace sepic

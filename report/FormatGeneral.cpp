@@ -1,0 +1,131 @@
+#include "report/FormatGeneral.h"
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+
+#include "platform/PowersOfTen.h"
+#include "report/DecimalSeparator.h"
+
+namespace sepic {
+namespace {
+
+constexpr int kExpansionDigits = 18;  // the digits the rounding looks at
+constexpr int kPrecision = 15;        // the significant digits shown
+constexpr std::uint64_t kTenTo8 = 100'000'000;
+constexpr std::uint64_t kTenTo14 = 100'000'000'000'000;
+constexpr std::uint64_t kTenTo15 = 1'000'000'000'000'000;
+constexpr std::uint64_t kTenTo18 = 1'000'000'000'000'000'000;
+constexpr std::uint64_t kDroppedScale = 1000;  // 10^(18 - 15)
+constexpr std::uint64_t kDroppedHalf = 500;    // d16 d17 d18 = 500 rounds up
+constexpr int kMinFixedExponent = -3;          // 0.000d...
+constexpr int kMaxFixedExponent = 15;          // ddddddddddddddd
+constexpr std::size_t kMaxLength = 22;         // "-d.ddddddddddddddE-ddd"
+
+constexpr int kDoubleFractionBits = 52;
+constexpr int kDoubleExponentBias = 1023;
+constexpr int kSmallestDenormalExponent = -1074;  // 2^-1074 is the smallest double
+// floor(k * log10(2)) is (k * 78913) >> 18 give or take one, for |k| < 1100.
+constexpr int kLog10Of2Times2To18 = 78913;
+constexpr int kLog10Of2Shift = 18;
+
+// The E with 10^(E-1) <= a < 10^E, for a finite a > 0. The estimate from the binary
+// exponent is off by at most one; the exact comparisons settle it.
+int DecimalExponent(double a) {
+  const auto bits = std::bit_cast<std::uint64_t>(a);
+  const int biased = static_cast<int>(bits >> kDoubleFractionBits);
+  const std::uint64_t fraction = bits & ((std::uint64_t{1} << kDoubleFractionBits) - 1);
+  // 2^binary <= a < 2^(binary + 1)
+  const int binary = biased != 0 ? biased - kDoubleExponentBias
+                                 : kSmallestDenormalExponent + 63 - std::countl_zero(fraction);
+  int exponent = ((binary * kLog10Of2Times2To18) >> kLog10Of2Shift) + 1;
+  while (a >= SmallestDoubleNotBelowPowerOfTen(exponent)) ++exponent;
+  while (a < SmallestDoubleNotBelowPowerOfTen(exponent - 1)) --exponent;
+  return exponent;
+}
+
+// n / 10 rounded to nearest, ties to even.
+std::uint64_t DivideByTenToEven(std::uint64_t n) {
+  const std::uint64_t quotient = n / 10;
+  const std::uint64_t remainder = n % 10;
+  const bool up = remainder > 5 || (remainder == 5 && quotient % 2 == 1);
+  return quotient + (up ? 1 : 0);
+}
+
+// Writes `count` decimal digits of `value`, leading zeros included, ending before `end`.
+void WriteDigits(std::uint32_t value, int count, char16_t* end) {
+  for (int i = 0; i < count; ++i) {
+    *--end = static_cast<char16_t>(u'0' + value % 10);
+    value /= 10;
+  }
+}
+
+}  // namespace
+
+std::u16string FormatGeneral(double x) {
+  if (x == 0) return u"0";
+  if (std::isnan(x)) return u"NAN";
+  if (std::isinf(x)) return x < 0 ? u"-INF" : u"INF";
+
+  const double magnitude = std::fabs(x);
+  int exponent = DecimalExponent(magnitude);
+
+  // The 18 leading digits: one product in extended precision, rounded to an integer
+  // (llrint rounds to nearest, ties to even, in the default rounding mode we run in).
+  const long double scaled =
+      static_cast<long double>(magnitude) * NearestExtendedPowerOfTen(kExpansionDigits - exponent);
+  auto expansion = static_cast<std::uint64_t>(std::llrint(scaled));
+  if (expansion >= kTenTo18) {
+    expansion = DivideByTenToEven(expansion);
+    ++exponent;
+  }
+
+  // Fifteen digits, half up on the three dropped ones; a carry out leaves "1".
+  std::uint64_t kept = expansion / kDroppedScale + (expansion % kDroppedScale >= kDroppedHalf ? 1 : 0);
+  if (kept == kTenTo15) {
+    kept = kTenTo14;
+    ++exponent;
+  }
+
+  char16_t digits[kPrecision];
+  WriteDigits(static_cast<std::uint32_t>(kept % kTenTo8), 8, digits + kPrecision);
+  WriteDigits(static_cast<std::uint32_t>(kept / kTenTo8), kPrecision - 8, digits + kPrecision - 8);
+  int count = kPrecision;
+  while (digits[count - 1] == u'0') --count;  // digits[0] is never zero
+
+  const char16_t separator = LocaleDecimalSeparator();
+  char16_t text[kMaxLength];
+  std::size_t length = 0;
+  if (x < 0) text[length++] = u'-';
+
+  if (exponent > kMaxFixedExponent || exponent < kMinFixedExponent) {
+    text[length++] = digits[0];
+    if (count > 1) {
+      text[length++] = separator;
+      for (int i = 1; i < count; ++i) text[length++] = digits[i];
+    }
+    text[length++] = u'E';
+    int shown = exponent - 1;
+    if (shown < 0) {
+      text[length++] = u'-';
+      shown = -shown;
+    }
+    const int width = shown >= 100 ? 3 : shown >= 10 ? 2 : 1;
+    WriteDigits(static_cast<std::uint32_t>(shown), width, text + length + width);
+    length += width;
+  } else if (exponent <= 0) {
+    text[length++] = u'0';
+    text[length++] = separator;
+    for (int i = exponent; i < 0; ++i) text[length++] = u'0';
+    for (int i = 0; i < count; ++i) text[length++] = digits[i];
+  } else {
+    for (int i = 0; i < exponent; ++i) text[length++] = i < count ? digits[i] : u'0';
+    if (count > exponent) {
+      text[length++] = separator;
+      for (int i = exponent; i < count; ++i) text[length++] = digits[i];
+    }
+  }
+  return std::u16string(text, length);
+}
+
+}  // namespace sepic

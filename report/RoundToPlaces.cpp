@@ -1,0 +1,34 @@
+#include "report/RoundToPlaces.h"
+
+#include <cmath>
+
+#include "platform/Extended.h"
+
+namespace sepic {
+namespace {
+
+// floor(x * scale + 0.5) * step, with the sum stored as a double (the store is where
+// a huge x overflows) and the product formed with the extended step, not a division.
+double RoundScaled(double x, double scale, long double step) {
+  const double shifted = StoreDouble(Extended(x) * Extended(scale) + Extended(0.5), "");
+  // The sum is never -0 (x*scale + 0.5 only cancels to +0), so its floor is +0 or
+  // at most -1 and the product below is never -0 either.
+  const double whole = std::floor(shifted);
+  return StoreDouble(Extended(whole) * Extended::Exact(step), "");
+}
+
+}  // namespace
+
+double RoundToPlaces(double x, int places) {
+  if (!std::isfinite(x)) return x;
+  switch (places) {
+    case 2:
+      return RoundScaled(x, 100.0, 0.01L);
+    case 4:
+      return RoundScaled(x, 10000.0, 0.0001L);
+    default:  // 0 places, the only other count the report asks for
+      return std::floor(StoreDouble(Extended(x) + Extended(0.5), ""));
+  }
+}
+
+}  // namespace sepic

@@ -17,8 +17,6 @@ constexpr int kMaxSignificantDigits = 19;
 // A written exponent beyond this already decides the result (the extended range ends
 // at 10^4932), so longer digit strings stop growing it.
 constexpr std::int64_t kExponentSaturation = 100000;
-// 10^19 * 10^4913 = 10^4932: up to this scale no product leaves the extended range.
-constexpr int kLargestFaultFreeScale = kMaxExtendedPowerOfTen - kMaxSignificantDigits;
 
 // Reads the text from the start. Past the end it sees NUL, which fits no rule and so
 // ends the number: nothing outside the text is touched.
@@ -118,21 +116,12 @@ bool ReadDecimal(Cursor& cursor, Decimal& decimal) {
 // the conversion; nothing when 10^scale or the product leaves the extended range.
 std::optional<double> ScaleToDouble(std::uint64_t significand, std::int64_t scale) {
   if (scale > kMaxExtendedPowerOfTen || scale < -kMaxExtendedPowerOfTen) return std::nullopt;
-  const long double digits = static_cast<long double>(significand);
-  const long double power = NearestExtendedPowerOfTen(static_cast<int>(scale < 0 ? -scale : scale));
-  // Only a product near the top of the range can fault, so only it takes the checked
-  // arithmetic (passing an Extended costs more than the operation); the plain
-  // operations round exactly alike.
-  long double magnitude;
-  if (scale < 0) {
-    magnitude = digits / power;  // the divisor is at least 1
-  } else if (scale <= kLargestFaultFreeScale) {
-    magnitude = digits * power;
-  } else {
-    const Extended product = Extended::Exact(digits) * Extended::Exact(power);
-    if (product.fault()) return std::nullopt;
-    magnitude = product.value();
-  }
+  const int exponent = static_cast<int>(scale < 0 ? -scale : scale);
+  const Extended digits = Extended::Exact(static_cast<long double>(significand));
+  const Extended power = Extended::Exact(NearestExtendedPowerOfTen(exponent));
+  const Extended product = scale < 0 ? digits / power : digits * power;
+  if (product.fault()) return std::nullopt;
+  const long double magnitude = product.value();
 
   constexpr double kLargest = std::numeric_limits<double>::max();
   constexpr double kSmallest = std::numeric_limits<double>::denorm_min();  // 2^-1074

@@ -36,22 +36,70 @@ class Extended {
   constexpr long double value() const { return value_; }
   constexpr std::optional<FaultKind> fault() const { return fault_; }
 
-  friend Extended operator+(Extended a, Extended b);
-  friend Extended operator-(Extended a, Extended b);
-  friend Extended operator*(Extended a, Extended b);
-  friend Extended operator/(Extended a, Extended b);
+  friend Extended operator+(Extended a, Extended b) { return Combine(a, b, &Sum); }
+  friend Extended operator-(Extended a, Extended b) { return Combine(a, b, &Difference); }
+  friend Extended operator*(Extended a, Extended b) { return Combine(a, b, &Product); }
+  friend Extended operator/(Extended a, Extended b) { return Combine(a, b, &Quotient); }
 
  private:
   constexpr Extended(long double value, std::optional<FaultKind> fault) : value_(value), fault_(fault) {}
+
+  // The first fault, left operand first, passes on; otherwise the operation runs.
+  static Extended Combine(Extended a, Extended b, Extended (*operation)(long double, long double)) {
+    if (a.fault_) return a;
+    if (b.fault_) return b;
+    return operation(a.value_, b.value_);
+  }
+
+  static bool AnyNan(long double x, long double y) { return std::isnan(x) || std::isnan(y); }
+
+  // A result that left the extended range although its operands were finite.
+  static Extended InRange(long double result, long double x, long double y) {
+    if (std::isinf(result) && std::isfinite(x) && std::isfinite(y)) return Faulted(FaultKind::Overflow);
+    return Exact(result);
+  }
+
+  static Extended Sum(long double x, long double y) {
+    if (std::isinf(x) && std::isinf(y) && std::signbit(x) != std::signbit(y)) {
+      return Faulted(FaultKind::Invalid);
+    }
+    return InRange(x + y, x, y);
+  }
+
+  static Extended Difference(long double x, long double y) { return Sum(x, -y); }
+
+  static Extended Product(long double x, long double y) {
+    if ((x == 0 && std::isinf(y)) || (std::isinf(x) && y == 0)) return Faulted(FaultKind::Invalid);
+    return InRange(x * y, x, y);
+  }
+
+  static Extended Quotient(long double x, long double y) {
+    if (AnyNan(x, y)) return Exact(x / y);
+    if (y == 0) {
+      if (x == 0) return Faulted(FaultKind::Invalid);
+      return std::isinf(x) ? Exact(x / y) : Faulted(FaultKind::ZeroDivide);
+    }
+    if (std::isinf(x) && std::isinf(y)) return Faulted(FaultKind::Invalid);
+    return InRange(x / y, x, y);
+  }
 
   long double value_;
   std::optional<FaultKind> fault_;
 };
 
+// Throws the fault a stored value meets; out of line, as it is the rare path.
+[[noreturn]] void ThrowFault(FaultKind kind, const char* quantity);
+
 // Rounds to the nearest double as the x87 store does. Throws FloatingPointFault
 // naming `quantity` when the value carries a fault, or when it is finite but its
 // rounded result exceeds the largest double (a value that rounds to the largest
 // double is fine).
-double StoreDouble(Extended x, const char* quantity);
+inline double StoreDouble(Extended x, const char* quantity) {
+  if (x.fault()) ThrowFault(*x.fault(), quantity);
+  const long double v = x.value();
+  const double stored = static_cast<double>(v);
+  if (std::isinf(stored) && std::isfinite(v)) ThrowFault(FaultKind::Overflow, quantity);
+  return stored;
+}
 
 }  // namespace sepic

@@ -10,30 +10,39 @@
 namespace sepic::cli {
 namespace {
 
-// Options whose value is the next argument whatever it looks like.
-std::vector<std::string> ValueOptionNames() {
-  std::vector<std::string> names;
-  for (const InputField& field : kInputFields) names.push_back(std::string("--") + field.name);
-  for (const char* name : {"--dir", "--encoding", "--decimal-separator"}) names.emplace_back(name);
-  return names;
-}
+// The other options whose value is the next argument whatever it looks like.
+constexpr const char* kValueOptions[] = {"--dir", "--encoding", "--decimal-separator"};
 
-// Joins "--NAME VALUE" into "--NAME=VALUE", so that a value such as "-5", "-INF" or
-// "--" is never taken for an option.
-std::vector<std::string> JoinValues(int argc, const char* const* argv) {
-  const std::vector<std::string> valueOptions = ValueOptionNames();
-  std::vector<std::string> joined;
+// Takes "--NAME TEXT" and "--NAME=TEXT" of the input fields straight into `texts`
+// (the last one given wins), so that any text, "", "-5", "-INF" or "--json" included,
+// is a field's text. Joins the other options' "--OPTION VALUE" into
+// "--OPTION=VALUE" for the same reason. Returns what is left for the option parser.
+std::vector<std::string> TakeFieldTexts(int argc, const char* const* argv, FieldTexts& texts) {
+  std::vector<std::string> rest;
   for (int i = 1; i < argc; ++i) {
-    const std::string argument = argv[i];
-    const bool takesValue =
-        std::find(valueOptions.begin(), valueOptions.end(), argument) != valueOptions.end();
-    if (takesValue && i + 1 < argc) {
-      joined.push_back(argument + "=" + argv[++i]);
+    const std::string_view argument = argv[i];
+    const bool hasNext = i + 1 < argc;
+    bool taken = false;
+    for (std::size_t field = 0; field < kInputCount && !taken; ++field) {
+      const std::string option = std::string("--") + kInputFields[field].name;
+      if (argument == option && hasNext) {
+        texts[field] = argv[++i];
+        taken = true;
+      } else if (argument.size() > option.size() && argument.starts_with(option + "=")) {
+        texts[field] = argument.substr(option.size() + 1);
+        taken = true;
+      }
+    }
+    if (taken) continue;
+    const bool takesValue = std::find(std::begin(kValueOptions), std::end(kValueOptions), argument) !=
+                            std::end(kValueOptions);
+    if (takesValue && hasNext) {
+      rest.push_back(std::string(argument) + "=" + argv[++i]);
     } else {
-      joined.push_back(argument);
+      rest.emplace_back(argument);
     }
   }
-  return joined;
+  return rest;
 }
 
 // One UTF-8 character as UTF-16, or nothing.
@@ -70,8 +79,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
   for (std::size_t i = 0; i < kInputCount; ++i) {
     app.add_option(std::string("--") + kInputFields[i].name, options.texts[i],
                    std::string("field text (default \"") + kInputFields[i].defaultText + "\")")
-        ->type_name("TEXT")
-        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+        ->type_name("TEXT");
   }
   bool json = false;
   bool toStdout = false;
@@ -89,7 +97,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
   app.add_flag("--open", options.openViewer, "open the written report in the desktop's viewer");
   app.allow_windows_style_options(false);
 
-  std::vector<std::string> arguments = JoinValues(argc, argv);
+  std::vector<std::string> arguments = TakeFieldTexts(argc, argv, options.texts);
   std::reverse(arguments.begin(), arguments.end());  // CLI11 takes them last-first
   try {
     app.parse(arguments);

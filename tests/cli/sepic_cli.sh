@@ -35,6 +35,12 @@ run --json --Vout -5 --dVout=-INF --Rcp ,5
 expect_has "dash values" '"Vout": -5, "dVout": "-INF"' "$OUT"
 expect_has "comma value" '"Rcp": 0.5, "Vd": 0.4' "$OUT"
 expect_has "negative zero" '"Cout": -0, "Cin": -0' "$OUT"
+run --json --Vin_min=
+expect_has "empty text after =" '"at": "Ai_min"' "$OUT"
+run --json --Vin_min ""
+expect_has "empty text as next argument" '"at": "Ai_min"' "$OUT"
+run --json --Vin_typ '"12"' --Vin_max "'13'"
+expect_has "quotes are text, not quoting" '"at": "Ai_typ"' "$OUT"
 run --json --F --json
 expect_eq "a value that looks like a flag" 1 "$STATUS"
 expect_has "flag text parses to zero" '"error": "Floating point division by zero", "fault": "zero-divide", "at": "Cp"' "$OUT"

@@ -12,6 +12,16 @@ BUILD_PACKAGES=(
   locales xvfb xauth fonts-dejavu-core
 )
 
+# What the fuzz targets need: the build without the window, clang with libFuzzer and
+# the sanitizer runtimes, and llvm-symbolizer for readable crash reports.
+FUZZ_PACKAGES=(
+  cmake make libcli11-dev
+  clang-14 libclang-rt-14-dev llvm-14
+)
+
+# What bench/cli-speed.sh times with.
+BENCH_PACKAGES=(hyperfine)
+
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }

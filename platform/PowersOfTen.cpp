@@ -155,27 +155,45 @@ double CeilingDoubleOfNonInteger(const BigNatural& r, int scale) {
   return ToDouble({r.Bits(dropped, kDoubleSignificandBits + 1) + 1, unit});
 }
 
-struct PowerTables {
-  std::array<long double, kMaxExtendedPowerOfTen - kMinExtendedPowerOfTen + 1> extended{};
+// Everyday powers: all the formatter needs and every parse below 10^400. Built at
+// first use; the far powers up to 10^4932, which cost most of the big-integer work,
+// are built only when a text asks for them.
+constexpr int kNearestPowerOfTen = 400;
+
+struct NearTables {
+  std::array<long double, kNearestPowerOfTen - kMinExtendedPowerOfTen + 1> extended{};
   std::array<double, kMaxDoublePowerOfTen - kMinDoublePowerOfTen + 1> doubles{};
 };
+using FarTable = std::array<long double, kMaxExtendedPowerOfTen - kNearestPowerOfTen>;
 
-void FillPositivePowers(PowerTables& tables) {
-  // 10^k = 5^k * 2^k: only the odd factor needs big-integer work.
+long double NearestExtendedForPowerOfFive(const BigNatural& fivePower, int k) {
+  Scaled nearest = RoundToExtended(fivePower);
+  nearest.exponent += k;  // 10^k = 5^k * 2^k: only the odd factor needs big-integer work
+  return ToExtended(nearest);
+}
+
+// Calls visit(k, 5^k) for k = 0 ... last.
+template <typename Visit>
+void ForEachPowerOfFive(int last, Visit visit) {
   BigNatural fivePower(1);
-  for (int k = 0; k <= kMaxExtendedPowerOfTen; ++k) {
-    Scaled nearest = RoundToExtended(fivePower);
-    nearest.exponent += k;
-    tables.extended[static_cast<std::size_t>(k - kMinExtendedPowerOfTen)] = ToExtended(nearest);
+  for (int k = 0; k <= last; ++k) {
+    visit(k, fivePower);
+    fivePower.MultiplyBy(5);
+  }
+}
+
+void FillPositivePowers(NearTables& tables) {
+  ForEachPowerOfFive(kNearestPowerOfTen, [&](int k, const BigNatural& fivePower) {
+    tables.extended[static_cast<std::size_t>(k - kMinExtendedPowerOfTen)] =
+        NearestExtendedForPowerOfFive(fivePower, k);
     if (k < kMaxDoublePowerOfTen) {
       tables.doubles[static_cast<std::size_t>(k - kMinDoublePowerOfTen)] = CeilingDouble(fivePower, k);
     }
-    fivePower.MultiplyBy(5);
-  }
+  });
   tables.doubles[kMaxDoublePowerOfTen - kMinDoublePowerOfTen] = std::numeric_limits<double>::infinity();
 }
 
-void FillNegativePowers(PowerTables& tables) {
+void FillNegativePowers(NearTables& tables) {
   // 10^-n = floor(2^S / 5^n) * 2^(-S-n) from below; 2^S / 5^n is never an integer.
   BigNatural reciprocal = BigNatural::PowerOfTwo(kReciprocalShift);
   const int deepest = -std::min(kMinExtendedPowerOfTen, kMinDoublePowerOfTen);
@@ -194,9 +212,9 @@ void FillNegativePowers(PowerTables& tables) {
   }
 }
 
-const PowerTables& Tables() {
-  static const PowerTables tables = [] {
-    PowerTables built;
+const NearTables& Near() {
+  static const NearTables tables = [] {
+    NearTables built;
     FillPositivePowers(built);
     FillNegativePowers(built);
     return built;
@@ -204,14 +222,29 @@ const PowerTables& Tables() {
   return tables;
 }
 
+const FarTable& Far() {
+  static const FarTable table = [] {
+    FarTable built;
+    ForEachPowerOfFive(kMaxExtendedPowerOfTen, [&](int k, const BigNatural& fivePower) {
+      if (k > kNearestPowerOfTen) {
+        const auto index = static_cast<std::size_t>(k - kNearestPowerOfTen - 1);
+        built[index] = NearestExtendedForPowerOfFive(fivePower, k);
+      }
+    });
+    return built;
+  }();
+  return table;
+}
+
 }  // namespace
 
 long double NearestExtendedPowerOfTen(int k) {
-  return Tables().extended[static_cast<std::size_t>(k - kMinExtendedPowerOfTen)];
+  if (k > kNearestPowerOfTen) return Far()[static_cast<std::size_t>(k - kNearestPowerOfTen - 1)];
+  return Near().extended[static_cast<std::size_t>(k - kMinExtendedPowerOfTen)];
 }
 
 double SmallestDoubleNotBelowPowerOfTen(int k) {
-  return Tables().doubles[static_cast<std::size_t>(k - kMinDoublePowerOfTen)];
+  return Near().doubles[static_cast<std::size_t>(k - kMinDoublePowerOfTen)];
 }
 
 }  // namespace sepic

@@ -1,0 +1,56 @@
+#include "app/Startup.h"
+
+#include <QLibraryInfo>
+#include <QTranslator>
+#include <memory>
+
+#include "app/ExceptionGuard.h"
+#include "app/HintTiming.h"
+#include "app/MessageBoxes.h"
+#include "app/SepicApplication.h"
+#include "app/Unit1.h"
+#include "app/WindowResources.h"
+#include "report/DecimalSeparator.h"
+
+namespace sepic {
+namespace {
+
+void InstallQtTranslation(QApplication& application) {
+  auto* translator = new QTranslator(&application);
+  if (translator->load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"),
+                       QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QCoreApplication::installTranslator(translator);
+  } else {
+    delete translator;
+  }
+}
+
+}  // namespace
+
+void PrepareApplication(QApplication& application) {
+  InstallQtTranslation(application);
+  // Read after QApplication's setlocale(): the separator follows the user's locale.
+  ReadLocaleDecimalSeparator();
+  InstallHintTiming(application);
+  QApplication::setWindowIcon(WindowIcon());
+  // Lets desktop shells match the window to sepic.desktop and its icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral("sepic"));
+}
+
+int RunProgram(int& argc, char** argv, const std::function<void(QWidget&)>& onShown) {
+  MessageBoxes& boxes = QtMessageBoxes();
+  SepicApplication application(argc, argv, boxes);
+  RunGuarded(boxes, [&] {
+    PrepareApplication(application);
+    auto window = std::make_unique<TForm1>();
+    Form1 = window.get();
+    window->show();
+    if (onShown) onShown(*window);
+    QApplication::exec();
+    Form1 = nullptr;
+  });
+  Form1 = nullptr;
+  return 0;
+}
+
+}  // namespace sepic

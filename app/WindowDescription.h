@@ -1,0 +1,63 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+#include "design/DesignInputs.h"
+
+namespace sepic {
+
+// The main window's fixed texts and geometry: every caption, hint and position in one
+// place. Positions are in pixels at 96 DPI (Qt scales them on denser screens); field
+// positions are relative to Panel1. The fields' default texts come from kInputFields.
+
+inline constexpr char kWindowCaption[] = "Расчет параметров SEPIC";
+inline constexpr int kClientWidth = 445;
+inline constexpr int kClientHeight = 405;
+inline constexpr int kPanelHeight = 200;  // Panel1 keeps it; Image1 takes the rest
+
+// The window's font where installed, then close sans-serif faces for systems without it.
+inline constexpr std::array<const char*, 4> kFontFamilies{"Tahoma", "DejaVu Sans Condensed", "DejaVu Sans",
+                                                          "Liberation Sans"};
+inline constexpr int kFontPointSize = 8;
+
+inline constexpr char kButtonCaption[] = "Ок";  // Cyrillic O and k, no accelerator
+inline constexpr int kButtonLeft = 354, kButtonTop = 155, kButtonWidth = 70, kButtonHeight = 25;
+
+inline constexpr int kFieldWidth = 70, kFieldHeight = 21;
+inline constexpr int kFieldMaxLength = 10;  // characters
+// A label's right edge stands this far left of its field, whatever the font.
+inline constexpr int kLabelGap = 6;
+
+// One input field and its label, in field order Edit1 ... Edit13 (= tab order).
+struct FieldDescription {
+  const char* labelCaption;
+  const char* hint;
+  int fieldLeft;
+  int fieldTop;
+  int labelTop;  // 3 pixels below the field's top; Label12 5
+};
+
+inline constexpr std::array<FieldDescription, kInputCount> kFieldDescriptions{{
+    {"Vin_min (B)", "Минимальное напряжение источника (В)", 75, 21, 24},
+    {"Vin_typ (B)", "Типичное напряжение источника (В)", 75, 48, 51},
+    {"Vin_max (B)", "Максимальное напряжение источника (В)", 75, 75, 78},
+    {"Vout (B)", "Максимальное напряжение на выходе СЕПИК (В)", 75, 102, 105},
+    {"dVout (B)", "Точность напряжения на выходе СЕПИК (В)", 75, 129, 132},
+    {"Iout (A)", "ТокНапряжение на выходе СЕПИК максимальное (В)", 75, 156, 159},
+    {"RL1 (Om)", "Сопротивление L1", 221, 21, 24},
+    {"RL2 (Om)", "Сопротивление L2", 221, 48, 51},
+    {"Rsw (Om)", "Сопротивление ключа", 221, 75, 78},
+    {"Rcp (Om)", "Сопротивление Cp", 221, 101, 104},
+    {"Vd (B)", "Падение напряжения на диоде (В)", 221, 128, 131},
+    {"Gcp (%)", "Колебания напряжения к Vcp (%)", 221, 155, 160},
+    {"F (Гц)", "Частота преобразования (Гц)", 354, 21, 24},
+}};
+
+// The schematic picture, drawn unscaled at Image1's top-left corner.
+inline constexpr char kSchematicResource[] = ":/sepic/schematic.svg";
+// The window icon as raw pixels: kIconSide x kIconSide, 4 bytes (R, G, B, A) each.
+inline constexpr char kIconPixelsResource[] = ":/sepic/sepic-icon.rgba";
+inline constexpr int kIconSide = 32;
+
+}  // namespace sepic

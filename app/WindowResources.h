@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QIcon>
+
+namespace sepic {
+
+// Registers the window's compiled-in resources (schematic, icon). The library is
+// static, so nothing would pull them into the program otherwise. Idempotent.
+void LoadWindowResources();
+
+// The program's icon, 32 x 32 with an alpha channel, from the raw pixels compiled in
+// (the same picture as packaging/sepic.png, without a decoder to look up). A null icon
+// if the resource is missing or of the wrong size.
+QIcon WindowIcon();
+
+}  // namespace sepic

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Utf8Character.h"
+
 namespace sepic::cli {
 namespace {
 
@@ -43,21 +45,6 @@ std::vector<std::string> TakeFieldTexts(int argc, const char* const* argv, Field
     }
   }
   return rest;
-}
-
-// One UTF-8 character as UTF-16, or nothing.
-std::optional<char16_t> SingleCharacter(std::string_view text) {
-  if (text.size() == 1 && static_cast<unsigned char>(text[0]) < 0x80) return char16_t(text[0]);
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  if (text.size() == 2 && (byte(0) & 0xE0) == 0xC0 && (byte(1) & 0xC0) == 0x80) {
-    const char16_t c = char16_t(((byte(0) & 0x1F) << 6) | (byte(1) & 0x3F));
-    if (c >= 0x80) return c;
-  }
-  if (text.size() == 3 && (byte(0) & 0xF0) == 0xE0 && (byte(1) & 0xC0) == 0x80 && (byte(2) & 0xC0) == 0x80) {
-    const char16_t c = char16_t(((byte(0) & 0x0F) << 12) | ((byte(1) & 0x3F) << 6) | (byte(2) & 0x3F));
-    if (c >= 0x800 && (c < 0xD800 || c > 0xDFFF)) return c;
-  }
-  return std::nullopt;
 }
 
 ParsedCommandLine UsageError(const std::string& message) {
@@ -110,7 +97,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
   }
   if (json && toStdout) return UsageError("--json and --stdout exclude each other");
   if (!separator.empty() || app.count("--decimal-separator") > 0) {
-    options.decimalSeparator = SingleCharacter(separator);
+    options.decimalSeparator = SingleUtf16Unit(separator);
     if (!options.decimalSeparator) return UsageError("--decimal-separator takes exactly one character");
   }
   options.mode = json ? Mode::Json : toStdout ? Mode::ReportToStdout : Mode::WriteReport;

@@ -9,7 +9,7 @@ BUILD_PACKAGES=(
   cmake g++ make pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev
   qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev
-  locales xvfb xauth fonts-dejavu-core
+  locales xvfb xauth fonts-dejavu-core fonts-dejavu-extra
 )
 
 # What the fuzz targets need: the build without the window, clang with libFuzzer and

@@ -24,8 +24,8 @@ TEST(NearestExtendedPowerOfTen, MatchesExactlyRoundedValues) {
       {1, 0xa000000000000000, -60},
       {22, 0x878678326eac9000, 10},
       {27, 0xcecb8f27f4200f3a, 26},      // the last exact one
-      {28, 0x813f3978f8940984, 30},      // first rounded: dropped part 0.25 ulp, down
-      {29, 0xa18f07d736b90be5, 33},      // dropped part 0.3125 ulp, down
+      {28, 0x813f3978f8940984, 30},      // first rounded: drops 0.25 ulp, down
+      {29, 0xa18f07d736b90be5, 33},      // drops 0.3125 ulp, down
       {308, 0x8e679c2f5e44ff8f, 960},
       {4000, 0xd1ba8323fe558c61, 13224},
       {4931, 0xac23c22116cbf8a4, 16317},  // rounded up

@@ -1,7 +1,9 @@
 // sepic-cli: the console front end of the SEPIC design calculator.
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <string>
 
@@ -19,18 +21,25 @@
 namespace sepic::cli {
 namespace {
 
+// The current directory's full path, for the messages; "." when it can't be named
+// (an empty directory would mean the root).
 std::string CurrentDirectory() {
   std::string buffer(256, '\0');
   while (getcwd(buffer.data(), buffer.size()) == nullptr) {
-    if (errno != ERANGE) return "";
+    if (errno != ERANGE) return ".";
     buffer.resize(buffer.size() * 2);
   }
   buffer.resize(buffer.find('\0'));
   return buffer;
 }
 
+// Writes to stdout; a failure (a closed pipe, a full disk) is told on stderr.
 bool WriteAll(const std::string& bytes) {
-  return std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size() && std::fflush(stdout) == 0;
+  if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size() && std::fflush(stdout) == 0) {
+    return true;
+  }
+  std::cerr << "sepic-cli: cannot write to standard output: " << std::strerror(errno) << "\n";
+  return false;
 }
 
 int PrintJson(const Options& options) {

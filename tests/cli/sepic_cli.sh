@@ -63,6 +63,10 @@ iconv -f CP1251 -t UTF-8 "$GOLDEN" | cmp -s "$SCRATCH/report-utf8" -; expect "ut
 run --stdout --decimal-separator , --encoding utf-8
 expect_has "comma separator" "Vin_typ=12,5 Типичное напряжение" "$OUT"
 
+"$CLI" --stdout >/dev/full 2>"$SCRATCH/err"
+expect_eq "stdout write failure exit" 3 "$?"
+expect_has "stdout write failure told" "cannot write to standard output" "$(cat "$SCRATCH/err")"
+
 # Writing the report file.
 mkdir "$SCRATCH/dir with space"
 run --dir "$SCRATCH/dir with space" --decimal-separator .

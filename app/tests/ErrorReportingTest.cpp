@@ -9,6 +9,7 @@
 #include "app/ExceptionGuard.h"
 #include "app/ShowErrorBox.h"
 #include "app/tests/GuiTestSupport.h"
+#include "platform/ErrorText.h"
 #include "platform/FloatingPointFault.h"
 
 using sepic::RecordingMessageBoxes;
@@ -107,7 +108,7 @@ class ErrorReportingTest : public QObject {
   void fullStopIsAppendedAboveTheFullStopsCode() {
     QFETCH(QString, message);
     QFETCH(QString, shown);
-    QCOMPARE(sepic::WithFullStop(message), shown);
+    QCOMPARE(QString::fromStdString(sepic::ErrorText(message.toStdString())), shown);
   }
 
   void guardShowsWhatAnActionThrows_data() {

@@ -19,6 +19,7 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
   ensure_packages "${BUILD_PACKAGES[@]}"
   cmake -S "$ROOT" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi
+cmake -S "$ROOT" -B "$build" -DSEPIC_BUILD_BENCH=ON >/dev/null  # write2k is a bench target
 ensure_packages "${BENCH_PACKAGES[@]}" || echo "note: no hyperfine; timing with a bash loop" >&2
 build_type="$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$build/CMakeCache.txt")"
 if [ "$build_type" != RelWithDebInfo ]; then

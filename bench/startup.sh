@@ -10,7 +10,12 @@ source "$(dirname "$0")/../scripts/lib.sh"
 
 runs="${1:-31}"
 build="$ROOT/${BUILD_DIR:-build}"
-[ -f "$build/CMakeCache.txt" ] || cmake -S "$ROOT" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+# The probes are bench targets: switch them on in an existing tree too.
+if [ -f "$build/CMakeCache.txt" ]; then
+  cmake -S "$ROOT" -B "$build" -DSEPIC_BUILD_APP=ON -DSEPIC_BUILD_BENCH=ON >/dev/null
+else
+  cmake -S "$ROOT" -B "$build" -DCMAKE_BUILD_TYPE=Release -DSEPIC_BUILD_APP=ON -DSEPIC_BUILD_BENCH=ON >/dev/null
+fi
 cmake --build "$build" --target sepic-startup-probe bare-svg-window -j "$JOBS" >/dev/null
 window="$build/app/sepic-startup-probe"
 bare="$build/app/bare-svg-window"

@@ -4,9 +4,12 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <string>
 
 #include "platform/FloatingPointFault.h"
+
+#include "tests/CaseName.h"
 
 namespace sepic {
 namespace {
@@ -67,6 +70,10 @@ struct FaultRow {
   const char* at;
 };
 
+// Test lists show the row, not the bytes of the record.
+void PrintTo(const FaultRow& row, std::ostream* out) { *out << row.what; }
+
+
 class ComputeDesignFaults : public testing::TestWithParam<FaultRow> {};
 
 TEST_P(ComputeDesignFaults, EndsAtTheFirstFaultingFormula) {
@@ -92,7 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
                     FaultRow{"Iout 0", &DesignInputs::Iout, 0, FaultKind::ZeroDivide, "L1"},
                     FaultRow{"dVout 0", &DesignInputs::dVout, 0, FaultKind::ZeroDivide, "Cout"},
                     FaultRow{"Iout 1e300", &DesignInputs::Iout, 1e300, FaultKind::Overflow, "Pcp"},
-                    FaultRow{"Vout inf", &DesignInputs::Vout, kInf, FaultKind::Invalid, "Aa_min"}));
+                    FaultRow{"Vout inf", &DesignInputs::Vout, kInf, FaultKind::Invalid, "Aa_min"}),
+    CaseName());
 
 TEST(ComputeDesign, ZeroOverZeroIsInvalidWhereTheDividendVanishesToo) {
   DesignInputs in = Defaults();

@@ -5,7 +5,10 @@
 #include <cfloat>
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <optional>
+
+#include "tests/CaseName.h"
 
 namespace sepic {
 namespace {
@@ -32,6 +35,10 @@ struct FaultCase {
   long double a, b;
   std::optional<FaultKind> fault;
 };
+
+// Test lists show the row, not the bytes of the record.
+void PrintTo(const FaultCase& row, std::ostream* out) { *out << row.what; }
+
 
 class ExtendedFaults : public testing::TestWithParam<FaultCase> {};
 
@@ -62,7 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
                     FaultCase{"0*nan", Op::Mul, 0, kNan, std::nullopt},
                     FaultCase{"nan-inf", Op::Sub, kNan, kInf, std::nullopt},
                     FaultCase{"underflow", Op::Mul, 1e-4000L, 1e-4000L, std::nullopt},
-                    FaultCase{"double max squared", Op::Mul, DBL_MAX, DBL_MAX, std::nullopt}));
+                    FaultCase{"double max squared", Op::Mul, DBL_MAX, DBL_MAX, std::nullopt}),
+    CaseName());
 
 TEST(Extended, ComputesInExtendedPrecision) {
   // 1 + 2^-60 is lost in a double but kept by the 64-bit significand.

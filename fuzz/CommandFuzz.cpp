@@ -15,8 +15,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -31,6 +29,7 @@
 #include "platform/Cp1251.h"
 #include "platform/FloatingPointFault.h"
 #include "report/DecimalSeparator.h"
+#include "tests/FileBytes.h"
 #include "report/ReportLayout.h"
 
 namespace {
@@ -45,17 +44,6 @@ constexpr char kViewerProgram[] = "xdg-open";
 constexpr char kLineEnd[] = "\r\n";
 constexpr std::size_t kReportLines = 59;  // 48 rows and 11 empty lines
 constexpr char kNumberCharacters[] = "0123456789.-EINFA";
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteFile(const fs::path& path, std::string_view bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  Require(out.good(), "the earlier report can be put back");
-}
 
 // The command's directory, made once per process and removed at its end.
 class WorkDirectory {
@@ -89,7 +77,7 @@ class RecordingHost : public sepic::CommandHost {
 
   void ShowNotice(const std::string& message) override {
     notices.push_back(message);
-    reportAtNotice = ReadFile(report_);
+    reportAtNotice = sepic::ReadBytes(report_);
   }
   void RunCommandLine(const std::vector<std::string>& argv, const std::string& workingDirectory) override {
     Require(!notices.empty(), "the viewer starts after the notice");
@@ -177,7 +165,7 @@ WorkDirectory& Work() {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const WorkDirectory& work = Work();
   const fs::path report = work.Report();
-  WriteFile(report, kEarlierReport);
+  Require(sepic::WriteBytes(report, kEarlierReport), "the earlier report can be put back");
   sepic::SetLocaleDecimalSeparator(u'.');
 
   const sepic::FieldTexts texts = SplitTexts(std::string_view(reinterpret_cast<const char*>(data), size));
@@ -190,7 +178,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     faulted = true;
   }
   const std::string path = work.Directory() + sepic::kReportFileName;
-  const std::string after = ReadFile(report);
+  const std::string after = sepic::ReadBytes(report);
   Require(work.EntryCount() == 1, "nothing but the report is left in the directory");
 
   if (faulted || !outcome.written) {

@@ -4,27 +4,18 @@
 #include <sys/stat.h>
 
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
 #include "platform/FloatingPointFault.h"
+#include "tests/FileBytes.h"
 #include "tests/ScratchDirectory.h"
 
 namespace sepic {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteFile(const fs::path& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
 
 // Records what the command shows and starts; at each notice it also records the
 // report's bytes at that moment, to show the file is complete before the user hears.
@@ -34,7 +25,7 @@ class RecordingHost : public CommandHost {
 
   void ShowNotice(const std::string& message) override {
     events.push_back("notice:" + message);
-    if (!report_.empty()) reportAtNotice = ReadFile(report_);
+    if (!report_.empty()) reportAtNotice = ReadBytes(report_);
   }
   void RunCommandLine(const std::vector<std::string>& argv, const std::string& workingDirectory) override {
     std::string event = "run:";
@@ -70,7 +61,7 @@ class CalculateAndReportTest : public testing::Test {
  protected:
   fs::path Report() const { return dir_.path() / "sepic.txt"; }
   std::string ReportPath() const { return Report().string(); }
-  std::string Golden() const { return ReadFile(fs::path(SEPIC_TEST_DATA_DIR) / "default-report.txt"); }
+  std::string Golden() const { return ReadBytes(fs::path(SEPIC_TEST_DATA_DIR) / "default-report.txt"); }
 
   ScratchDirectory dir_;
 };
@@ -81,7 +72,7 @@ TEST_F(CalculateAndReportTest, DefaultsWriteTheReportThenNotifyThenStartTheViewe
 
   EXPECT_TRUE(outcome.written);
   EXPECT_EQ(outcome.path, ReportPath());
-  EXPECT_EQ(ReadFile(Report()), Golden());
+  EXPECT_EQ(ReadBytes(Report()), Golden());
   EXPECT_EQ(host.reportAtNotice, Golden()) << "the report is complete before the notice";
   ASSERT_EQ(host.events.size(), 2u);
   EXPECT_EQ(host.events[0], "notice:Сформирован файл " + ReportPath());
@@ -118,7 +109,7 @@ TEST_F(CalculateAndReportTest, AFaultLeavesTheEarlierReportUntouched) {
       {"denormal Gcp", 11, "1e-309", FaultKind::Overflow, "Cp"},
   };
   for (const Row& row : rows) {
-    WriteFile(Report(), "earlier report\r\n");
+    WriteBytes(Report(), "earlier report\r\n");
     chmod(Report().c_str(), 0640);
     const auto before = fs::last_write_time(Report());
     FieldTexts texts = DefaultFieldTexts();
@@ -133,7 +124,7 @@ TEST_F(CalculateAndReportTest, AFaultLeavesTheEarlierReportUntouched) {
       EXPECT_EQ(fault.quantity(), row.at) << row.what;
     }
     EXPECT_TRUE(host.events.empty()) << row.what;
-    EXPECT_EQ(ReadFile(Report()), "earlier report\r\n") << row.what;
+    EXPECT_EQ(ReadBytes(Report()), "earlier report\r\n") << row.what;
     EXPECT_EQ(fs::last_write_time(Report()), before) << row.what;
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_.path()), fs::directory_iterator()), 1) << row.what;
   }
@@ -146,7 +137,7 @@ TEST_F(CalculateAndReportTest, AReportThatCannotBeWrittenIsNamedAndNothingElseHa
   } rows[] = {
       {"read-only report",
        [](const fs::path& report) {
-         WriteFile(report, "earlier report\r\n");
+         WriteBytes(report, "earlier report\r\n");
          chmod(report.c_str(), 0444);
        }},
       {"directory named like the report", [](const fs::path& report) { fs::create_directory(report); }},
@@ -162,7 +153,7 @@ TEST_F(CalculateAndReportTest, AReportThatCannotBeWrittenIsNamedAndNothingElseHa
     EXPECT_EQ(host.events, std::vector<std::string>{"notice:Ошибка открытия файла " + report.string()})
         << row.what;
     if (fs::is_regular_file(report)) {
-      EXPECT_EQ(ReadFile(report), "earlier report\r\n") << row.what;
+      EXPECT_EQ(ReadBytes(report), "earlier report\r\n") << row.what;
     } else {
       EXPECT_TRUE(fs::is_directory(report) && fs::is_empty(report)) << row.what;
     }
@@ -181,7 +172,7 @@ TEST_F(CalculateAndReportTest, ASecondRunReplacesTheFirstReportCompletely) {
   struct stat second {};
   stat(Report().c_str(), &second);
 
-  EXPECT_EQ(ReadFile(Report()), Golden());
+  EXPECT_EQ(ReadBytes(Report()), Golden());
   EXPECT_NE(first.st_ino, second.st_ino) << "created anew, not overwritten in place";
   EXPECT_EQ(std::count_if(host.events.begin(), host.events.end(),
                           [](const std::string& e) { return e.rfind("run:", 0) == 0; }),
@@ -191,7 +182,7 @@ TEST_F(CalculateAndReportTest, ASecondRunReplacesTheFirstReportCompletely) {
 TEST_F(CalculateAndReportTest, Utf8EncodingChangesOnlyTheLetters) {
   RecordingHost host;
   CalculateAndReport(DefaultFieldTexts(), dir_.WithSeparator(), host, {ReportEncoding::Utf8, nullptr});
-  const std::string report = ReadFile(Report());
+  const std::string report = ReadBytes(Report());
   EXPECT_EQ(report.rfind("Параметры SEPIC\r\n\r\nFreq=250000 Гц\r\n", 0), 0u);
   EXPECT_NE(report.find("Cout   >3183 мкФ\r\n"), std::string::npos);
 }

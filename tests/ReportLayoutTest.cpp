@@ -5,8 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <fstream>
-#include <iterator>
+#include <filesystem>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -17,6 +16,7 @@
 #include "platform/Cp1251.h"
 #include "platform/FloatingPointFault.h"
 #include "report/DecimalSeparator.h"
+#include "tests/FileBytes.h"
 
 namespace sepic {
 namespace {
@@ -25,9 +25,9 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
 
 std::string ReadFixture(const char* name) {
-  std::ifstream file(std::string(SEPIC_TEST_DATA_DIR) + "/" + name, std::ios::binary);
-  EXPECT_TRUE(file) << name;
-  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  const std::string fixture = ReadBytes(std::filesystem::path(SEPIC_TEST_DATA_DIR) / name);
+  EXPECT_FALSE(fixture.empty()) << name;
+  return fixture;
 }
 
 // The report's lines without their CR LF; the empty piece after the last CR LF is dropped.

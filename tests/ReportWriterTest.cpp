@@ -6,14 +6,13 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "platform/FileSystem.h"
 #include "report/ReportWriter.h"
+#include "tests/FileBytes.h"
 #include "tests/ScratchDirectory.h"
 
 namespace sepic {
@@ -25,13 +24,8 @@ const std::string kOldReport = "old report, much longer than the new one\r\nseco
 const std::string kNewLine = "Vin_min = 4,5";
 const std::string kNewReport = kNewLine + "\r\n";
 
-std::string ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 void WriteBytes(const fs::path& path, const std::string& bytes, mode_t mode) {
-  std::ofstream(path, std::ios::binary) << bytes;
+  sepic::WriteBytes(path, bytes);
   ASSERT_EQ(::chmod(path.c_str(), mode), 0);
 }
 

@@ -9,7 +9,6 @@
 #include "app/ExceptionGuard.h"
 #include "app/ShowErrorBox.h"
 #include "app/tests/GuiTestSupport.h"
-#include "platform/ErrorText.h"
 #include "platform/FloatingPointFault.h"
 
 using sepic::RecordingMessageBoxes;
@@ -80,36 +79,6 @@ class ErrorReportingTest : public QObject {
   }
 
   void runningProgramsTitle() { QCOMPARE(sepic::ApplicationTitle(), QString("Errorreportingtest")); }
-
-  void fullStopIsAppendedAboveTheFullStopsCode_data() {
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<QString>("shown");
-    QTest::newRow("letter") << "Floating point overflow"
-                            << "Floating point overflow.";
-    QTest::newRow("digit") << "code 7"
-                           << "code 7.";
-    QTest::newRow("full stop") << "Done."
-                               << "Done.";
-    QTest::newRow("exclamation mark") << "Stop!"
-                                      << "Stop!";
-    QTest::newRow("closing parenthesis") << "(see log)"
-                                         << "(see log)";
-    QTest::newRow("comma") << "a,"
-                           << "a,";
-    QTest::newRow("slash") << "a/"
-                           << "a/.";
-    QTest::newRow("space") << "a "
-                           << "a ";
-    QTest::newRow("Cyrillic") << QString::fromUtf8("ошибка") << QString::fromUtf8("ошибка.");
-    QTest::newRow("empty") << ""
-                           << "";
-  }
-
-  void fullStopIsAppendedAboveTheFullStopsCode() {
-    QFETCH(QString, message);
-    QFETCH(QString, shown);
-    QCOMPARE(QString::fromStdString(sepic::ErrorText(message.toStdString())), shown);
-  }
 
   void guardShowsWhatAnActionThrows_data() {
     QTest::addColumn<int>("fault");

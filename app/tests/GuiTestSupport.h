@@ -1,14 +1,13 @@
 #pragma once
 
 #include <QtTest>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "app/MessageBoxes.h"
 #include "app/SepicApplication.h"
 #include "app/Startup.h"
+#include "tests/FileBytes.h"
 
 namespace sepic {
 
@@ -38,12 +37,6 @@ struct Launch {
   std::string workingDirectory;
   bool operator==(const Launch&) const = default;
 };
-
-// The file's bytes; empty when it can't be read.
-inline std::string ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // The report of the window's default inputs, with "." as the decimal separator.
 inline std::string DefaultReport() {

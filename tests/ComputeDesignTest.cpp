@@ -73,6 +73,16 @@ struct FaultRow {
 // Test lists show the row, not the bytes of the record.
 void PrintTo(const FaultRow& row, std::ostream* out) { *out << row.what; }
 
+// The computation ends with a fault of this kind at this quantity.
+void ExpectFault(const DesignInputs& in, FaultKind kind, const char* at) {
+  try {
+    ComputeDesign(in);
+    ADD_FAILURE() << "no fault, expected one at " << at;
+  } catch (const FloatingPointFault& fault) {
+    EXPECT_EQ(fault.kind(), kind) << at;
+    EXPECT_EQ(fault.quantity(), at);
+  }
+}
 
 class ComputeDesignFaults : public testing::TestWithParam<FaultRow> {};
 
@@ -80,13 +90,7 @@ TEST_P(ComputeDesignFaults, EndsAtTheFirstFaultingFormula) {
   const FaultRow& row = GetParam();
   DesignInputs in = Defaults();
   in.*row.member = row.value;
-  try {
-    ComputeDesign(in);
-    FAIL() << row.what << ": no fault";
-  } catch (const FloatingPointFault& fault) {
-    EXPECT_EQ(fault.kind(), row.kind) << row.what;
-    EXPECT_EQ(fault.quantity(), row.at) << row.what;
-  }
+  ExpectFault(in, row.kind, row.at);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -107,24 +111,12 @@ TEST(ComputeDesign, ZeroOverZeroIsInvalidWhereTheDividendVanishesToo) {
   in.Vout = 0;
   in.Vd = 0;
   in.RL2 = 0;
-  try {
-    ComputeDesign(in);
-    FAIL() << "no fault";
-  } catch (const FloatingPointFault& fault) {
-    EXPECT_EQ(fault.kind(), FaultKind::Invalid);
-    EXPECT_EQ(fault.quantity(), "IL2sat");
-  }
+  ExpectFault(in, FaultKind::Invalid, "IL2sat");
 
   in = Defaults();
   in.Vin_min = 0;
   in.Vout = -0.4;
-  try {
-    ComputeDesign(in);
-    FAIL() << "no fault";
-  } catch (const FloatingPointFault& fault) {
-    EXPECT_EQ(fault.kind(), FaultKind::Invalid);
-    EXPECT_EQ(fault.quantity(), "Ai_min");
-  }
+  ExpectFault(in, FaultKind::Invalid, "Ai_min");
 }
 
 TEST(ComputeDesign, ZerosThatAreNeverDivisorsRaiseNothing) {

@@ -1,15 +1,15 @@
 #include "design/ComputeDesign.h"
 
 #include "platform/Extended.h"
+#include "platform/PowersOfTen.h"
 
 namespace sepic {
 namespace {
 
 using X = Extended;
 
-// 1/10 as the nearest extended value and 1.15 as the nearest double, as the design
-// rules were calibrated with them.
-constexpr long double kOneTenth = 0.1L;
+// 1.15 as the nearest double, as the design rules were calibrated with it (1/10 is
+// the nearest extended value, NearestExtendedPowerOfTen(-1)).
 constexpr double kStressMargin = 1.15;
 
 // One refinement pass of a loss-aware conversion ratio at source voltage `vin`.
@@ -58,7 +58,7 @@ DesignResults ComputeDesign(const DesignInputs& in) {
   r.IL2sat = StoreDouble(((X(0.5) * r.Al_max) * in.Vin_max) / (X(r.L2) * in.F) + in.Iout, "IL2sat");
 
   r.Cout = StoreDouble(((X(r.Aa_min) * in.Iout) * r.Al_min) / (X(in.dVout) * in.F), "Cout");
-  r.Cin = StoreDouble(X::Exact(kOneTenth) * r.Cout, "Cin");
+  r.Cin = StoreDouble(NearestExtendedPowerOfTen(-1) * r.Cout, "Cin");
 
   r.KPD_min = StoreDouble((X(in.Vout) * 100.0) / (X(r.Aa_min) * in.Vin_min), "KPD_min");
   r.KPD_typ = StoreDouble((X(in.Vout) * 100.0) / (X(r.Aa_typ) * in.Vin_typ), "KPD_typ");

@@ -117,19 +117,19 @@ bool ReadDecimal(Cursor& cursor, Decimal& decimal) {
 std::optional<double> ScaleToDouble(std::uint64_t significand, std::int64_t scale) {
   if (scale > kMaxExtendedPowerOfTen || scale < -kMaxExtendedPowerOfTen) return std::nullopt;
   const int exponent = static_cast<int>(scale < 0 ? -scale : scale);
-  const Extended digits = Extended::Exact(static_cast<long double>(significand));
-  const Extended power = Extended::Exact(NearestExtendedPowerOfTen(exponent));
+  const Extended digits = Extended::FromInteger(significand);
+  const Extended power = NearestExtendedPowerOfTen(exponent);
   const Extended product = scale < 0 ? digits / power : digits * power;
   if (product.fault()) return std::nullopt;
-  const long double magnitude = product.value();
 
   constexpr double kLargest = std::numeric_limits<double>::max();
   constexpr double kSmallest = std::numeric_limits<double>::denorm_min();  // 2^-1074
-  constexpr long double kOverflowThreshold = 0x1p1024L;
-  if (magnitude >= kOverflowThreshold) return std::numeric_limits<double>::infinity();
-  if (magnitude > kLargest) return kLargest;
-  if (magnitude < kSmallest) return 0.0;
-  return static_cast<double>(magnitude);
+  // 2^1024: the first value the double store rounds to infinity no matter what.
+  const Extended overflowThreshold = Extended::FromBits({kExtendedExponentBias + 1024, kExtendedIntegerBit});
+  if (product >= overflowThreshold) return std::numeric_limits<double>::infinity();
+  if (product > kLargest) return kLargest;
+  if (product < kSmallest) return 0.0;
+  return product.RoundToDouble();
 }
 
 }  // namespace

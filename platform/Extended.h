@@ -1,16 +1,30 @@
 #pragma once
 
 #include <cmath>
-#include <limits>
+#include <compare>
+#include <cstdint>
 #include <optional>
 
+#include "platform/ExtendedBits.h"
 #include "platform/FloatingPointFault.h"
+#include "platform/SoftExtended.h"
+#include "platform/X87Extended.h"
+
+// The arithmetic behind Extended: the x87 where long double is its format, the
+// software one elsewhere or when SEPIC_SOFT_EXTENDED is set. Both give the same bits.
+#if SEPIC_HAS_X87_LONG_DOUBLE && !(defined(SEPIC_SOFT_EXTENDED) && SEPIC_SOFT_EXTENDED)
+#define SEPIC_EXTENDED_IS_X87 1
+namespace sepic {
+namespace extended_arithmetic = x87;
+}
+#else
+#define SEPIC_EXTENDED_IS_X87 0
+namespace sepic {
+namespace extended_arithmetic = soft;
+}
+#endif
 
 namespace sepic {
-
-// long double is the x87 80-bit extended format on our targets: 64-bit significand.
-static_assert(std::numeric_limits<long double>::digits == 64,
-              "long double must be the 80-bit extended format");
 
 // An 80-bit extended value under checked arithmetic: + - * / behave as on an x87
 // with invalid operation, division by zero and overflow unmasked, without traps.
@@ -29,61 +43,47 @@ static_assert(std::numeric_limits<long double>::digits == 64,
 // never fault. No global floating-point state is read or left behind.
 class Extended {
  public:
-  constexpr Extended(double value) : value_(value) {}  // NOLINT: doubles enter formulas freely
-  static constexpr Extended Exact(long double value) { return Extended(value, std::nullopt); }
-  static constexpr Extended Faulted(FaultKind kind) { return Extended(0.0L, kind); }
+  Extended(double value) : value_(extended_arithmetic::FromDouble(value)) {}  // NOLINT: doubles enter formulas freely
+  static Extended FromBits(ExtendedBits bits) { return Extended(bits, std::nullopt); }
+  static Extended FromInteger(std::uint64_t value) {
+    return Extended(extended_arithmetic::FromInteger(value), std::nullopt);
+  }
+  static Extended Faulted(FaultKind kind) { return Extended(ExtendedBits{0, 0}, kind); }
 
-  constexpr long double value() const { return value_; }
-  constexpr std::optional<FaultKind> fault() const { return fault_; }
+  ExtendedBits bits() const { return value_; }
+  std::optional<FaultKind> fault() const { return fault_; }
+  bool IsFinite() const { return (value_.signExponent & kExtendedExponentMask) != kExtendedExponentMask; }
 
-  friend Extended operator+(Extended a, Extended b) { return Combine(a, b, &Sum); }
-  friend Extended operator-(Extended a, Extended b) { return Combine(a, b, &Difference); }
-  friend Extended operator*(Extended a, Extended b) { return Combine(a, b, &Product); }
-  friend Extended operator/(Extended a, Extended b) { return Combine(a, b, &Quotient); }
+  // The nearest double, as the x87 store rounds; +-inf past the largest double. The
+  // fault check is StoreDouble's.
+  double RoundToDouble() const { return extended_arithmetic::ToDouble(value_); }
+  // The nearest integer, ties to even, for a value with 0 <= value < 2^63.
+  std::uint64_t NearestInteger() const { return extended_arithmetic::NearestInteger(value_); }
+
+  friend Extended operator+(Extended a, Extended b) { return Combine(a, b, &extended_arithmetic::Add); }
+  friend Extended operator-(Extended a, Extended b) { return Combine(a, b, &extended_arithmetic::Subtract); }
+  friend Extended operator*(Extended a, Extended b) { return Combine(a, b, &extended_arithmetic::Multiply); }
+  friend Extended operator/(Extended a, Extended b) { return Combine(a, b, &extended_arithmetic::Divide); }
+
+  // IEEE comparison of the values (NaN unordered, -0 == +0); faults play no part.
+  friend std::partial_ordering operator<=>(Extended a, Extended b) {
+    return extended_arithmetic::Compare(a.value_, b.value_);
+  }
+  friend bool operator==(Extended a, Extended b) { return (a <=> b) == 0; }
 
  private:
-  constexpr Extended(long double value, std::optional<FaultKind> fault) : value_(value), fault_(fault) {}
+  Extended(ExtendedBits value, std::optional<FaultKind> fault) : value_(value), fault_(fault) {}
 
   // The first fault, left operand first, passes on; otherwise the operation runs.
-  static Extended Combine(Extended a, Extended b, Extended (*operation)(long double, long double)) {
+  static Extended Combine(Extended a, Extended b, ExtendedOutcome (*operation)(ExtendedBits, ExtendedBits)) {
     if (a.fault_) return a;
     if (b.fault_) return b;
-    return operation(a.value_, b.value_);
+    const ExtendedOutcome result = operation(a.value_, b.value_);
+    if (result.fault) return Faulted(*result.fault);
+    return Extended(result.value, std::nullopt);
   }
 
-  static bool AnyNan(long double x, long double y) { return std::isnan(x) || std::isnan(y); }
-
-  // A result that left the extended range although its operands were finite.
-  static Extended InRange(long double result, long double x, long double y) {
-    if (std::isinf(result) && std::isfinite(x) && std::isfinite(y)) return Faulted(FaultKind::Overflow);
-    return Exact(result);
-  }
-
-  static Extended Sum(long double x, long double y) {
-    if (std::isinf(x) && std::isinf(y) && std::signbit(x) != std::signbit(y)) {
-      return Faulted(FaultKind::Invalid);
-    }
-    return InRange(x + y, x, y);
-  }
-
-  static Extended Difference(long double x, long double y) { return Sum(x, -y); }
-
-  static Extended Product(long double x, long double y) {
-    if ((x == 0 && std::isinf(y)) || (std::isinf(x) && y == 0)) return Faulted(FaultKind::Invalid);
-    return InRange(x * y, x, y);
-  }
-
-  static Extended Quotient(long double x, long double y) {
-    if (AnyNan(x, y)) return Exact(x / y);
-    if (y == 0) {
-      if (x == 0) return Faulted(FaultKind::Invalid);
-      return std::isinf(x) ? Exact(x / y) : Faulted(FaultKind::ZeroDivide);
-    }
-    if (std::isinf(x) && std::isinf(y)) return Faulted(FaultKind::Invalid);
-    return InRange(x / y, x, y);
-  }
-
-  long double value_;
+  ExtendedBits value_;
   std::optional<FaultKind> fault_;
 };
 
@@ -96,9 +96,8 @@ class Extended {
 // double is fine).
 inline double StoreDouble(Extended x, const char* quantity) {
   if (x.fault()) ThrowFault(*x.fault(), quantity);
-  const long double v = x.value();
-  const double stored = static_cast<double>(v);
-  if (std::isinf(stored) && std::isfinite(v)) ThrowFault(FaultKind::Overflow, quantity);
+  const double stored = x.RoundToDouble();
+  if (std::isinf(stored) && x.IsFinite()) ThrowFault(FaultKind::Overflow, quantity);
   return stored;
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "platform/Extended.h"
 #include "platform/PowersOfTen.h"
 #include "report/DecimalSeparator.h"
 
@@ -70,11 +71,10 @@ std::u16string FormatGeneral(double x) {
   const double magnitude = std::fabs(x);
   int exponent = DecimalExponent(magnitude);
 
-  // The 18 leading digits: one product in extended precision, rounded to an integer
-  // (llrint rounds to nearest, ties to even, in the default rounding mode we run in).
-  const long double scaled =
-      static_cast<long double>(magnitude) * NearestExtendedPowerOfTen(kExpansionDigits - exponent);
-  auto expansion = static_cast<std::uint64_t>(std::llrint(scaled));
+  // The 18 leading digits: one product in extended precision, rounded to the
+  // nearest integer, ties to even.
+  const Extended scaled = Extended(magnitude) * NearestExtendedPowerOfTen(kExpansionDigits - exponent);
+  std::uint64_t expansion = scaled.NearestInteger();
   if (expansion >= kTenTo18) {
     expansion = DivideByTenToEven(expansion);
     ++exponent;

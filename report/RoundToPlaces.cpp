@@ -3,18 +3,20 @@
 #include <cmath>
 
 #include "platform/Extended.h"
+#include "platform/PowersOfTen.h"
 
 namespace sepic {
 namespace {
 
 // floor(x * scale + 0.5) * step, with the sum stored as a double (the store is where
-// a huge x overflows) and the product formed with the extended step, not a division.
-double RoundScaled(double x, double scale, long double step) {
+// a huge x overflows) and the product formed with the extended step (the extended
+// value nearest to 1/scale), not a division.
+double RoundScaled(double x, double scale, Extended step) {
   const double shifted = StoreDouble(Extended(x) * Extended(scale) + Extended(0.5), "");
   // The sum is never -0 (x*scale + 0.5 only cancels to +0), so its floor is +0 or
   // at most -1 and the product below is never -0 either.
   const double whole = std::floor(shifted);
-  return StoreDouble(Extended(whole) * Extended::Exact(step), "");
+  return StoreDouble(Extended(whole) * step, "");
 }
 
 }  // namespace
@@ -23,9 +25,9 @@ double RoundToPlaces(double x, int places) {
   if (!std::isfinite(x)) return x;
   switch (places) {
     case 2:
-      return RoundScaled(x, 100.0, 0.01L);
+      return RoundScaled(x, 100.0, NearestExtendedPowerOfTen(-2));
     case 4:
-      return RoundScaled(x, 10000.0, 0.0001L);
+      return RoundScaled(x, 10000.0, NearestExtendedPowerOfTen(-4));
     default:  // 0 places, the only other count the report asks for
       return std::floor(StoreDouble(Extended(x) + Extended(0.5), ""));
   }

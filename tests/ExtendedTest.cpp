@@ -4,18 +4,25 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <ostream>
 #include <optional>
 
 #include "tests/CaseName.h"
+#include "tests/ExtendedPrinting.h"
 
 namespace sepic {
 namespace {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
-constexpr long double kMaxExtended = std::numeric_limits<long double>::max();
+const Extended kMaxExtended = Extended::FromBits({0x7ffe, 0xffffffffffffffff});
+
+// 2^exponent, for exponents far outside the double range too.
+Extended PowerOfTwo(int exponent) {
+  return Extended::FromBits({static_cast<std::uint16_t>(kExtendedExponentBias + exponent), kExtendedIntegerBit});
+}
 
 enum class Op { Add, Sub, Mul, Div };
 
@@ -32,7 +39,7 @@ Extended Apply(Op op, Extended a, Extended b) {
 struct FaultCase {
   const char* what;
   Op op;
-  long double a, b;
+  Extended a, b;
   std::optional<FaultKind> fault;
 };
 
@@ -44,15 +51,15 @@ class ExtendedFaults : public testing::TestWithParam<FaultCase> {};
 
 TEST_P(ExtendedFaults, RaisesExactlyWhereTheX87Would) {
   const FaultCase& c = GetParam();
-  const Extended result = Apply(c.op, Extended::Exact(c.a), Extended::Exact(c.b));
+  const Extended result = Apply(c.op, c.a, c.b);
   EXPECT_EQ(result.fault(), c.fault) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ExtendedFaults,
     testing::Values(FaultCase{"1/0", Op::Div, 1, 0, FaultKind::ZeroDivide},
-                    FaultCase{"-1/-0", Op::Div, -1, -0.0L, FaultKind::ZeroDivide},
-                    FaultCase{"denormal/0", Op::Div, 4.9e-324L, 0, FaultKind::ZeroDivide},
+                    FaultCase{"-1/-0", Op::Div, -1, -0.0, FaultKind::ZeroDivide},
+                    FaultCase{"denormal/0", Op::Div, 4.9e-324, 0, FaultKind::ZeroDivide},
                     FaultCase{"0/0", Op::Div, 0, 0, FaultKind::Invalid},
                     FaultCase{"inf/inf", Op::Div, kInf, -kInf, FaultKind::Invalid},
                     FaultCase{"0*inf", Op::Mul, 0, kInf, FaultKind::Invalid},
@@ -61,21 +68,21 @@ INSTANTIATE_TEST_SUITE_P(
                     FaultCase{"inf+-inf", Op::Add, kInf, -kInf, FaultKind::Invalid},
                     FaultCase{"max*2", Op::Mul, kMaxExtended, 2, FaultKind::Overflow},
                     FaultCase{"max+max", Op::Add, kMaxExtended, kMaxExtended, FaultKind::Overflow},
-                    FaultCase{"1/tiny", Op::Div, 1e4000L, 1e-4000L, FaultKind::Overflow},
+                    FaultCase{"1/tiny", Op::Div, PowerOfTwo(13000), PowerOfTwo(-13000), FaultKind::Overflow},
                     FaultCase{"inf/0", Op::Div, kInf, 0, std::nullopt},
                     FaultCase{"inf+inf", Op::Add, kInf, kInf, std::nullopt},
                     FaultCase{"inf*2", Op::Mul, kInf, 2, std::nullopt},
                     FaultCase{"nan/0", Op::Div, kNan, 0, std::nullopt},
                     FaultCase{"0*nan", Op::Mul, 0, kNan, std::nullopt},
                     FaultCase{"nan-inf", Op::Sub, kNan, kInf, std::nullopt},
-                    FaultCase{"underflow", Op::Mul, 1e-4000L, 1e-4000L, std::nullopt},
+                    FaultCase{"underflow", Op::Mul, PowerOfTwo(-13000), PowerOfTwo(-13000), std::nullopt},
                     FaultCase{"double max squared", Op::Mul, DBL_MAX, DBL_MAX, std::nullopt}),
     CaseName());
 
 TEST(Extended, ComputesInExtendedPrecision) {
   // 1 + 2^-60 is lost in a double but kept by the 64-bit significand.
   const Extended sum = Extended(1.0) + std::ldexp(1.0, -60);
-  EXPECT_EQ(sum.value() - 1.0L, std::ldexp(1.0L, -60));
+  EXPECT_EQ((sum - 1.0).bits(), PowerOfTwo(-60).bits());
 }
 
 TEST(Extended, LeftOperandFaultWinsWhateverTheEvaluationOrder) {
@@ -87,12 +94,12 @@ TEST(Extended, LeftOperandFaultWinsWhateverTheEvaluationOrder) {
 }
 
 TEST(StoreDouble, OverflowsOnlyBeyondWhatRoundsToTheLargestDouble) {
-  const long double halfUlpAboveMax = static_cast<long double>(DBL_MAX) + std::ldexp(1.0L, 970);
-  EXPECT_EQ(StoreDouble(Extended::Exact(static_cast<long double>(DBL_MAX) + std::ldexp(1.0L, 960)), "x"),
-            DBL_MAX);
-  EXPECT_EQ(StoreDouble(Extended::Exact(-static_cast<long double>(DBL_MAX)), "x"), -DBL_MAX);
+  // Both sums are exact: DBL_MAX has 53 significant bits, the extended format 64.
+  const Extended halfUlpAboveMax = Extended(DBL_MAX) + std::ldexp(1.0, 970);
+  EXPECT_EQ(StoreDouble(Extended(DBL_MAX) + std::ldexp(1.0, 960), "x"), DBL_MAX);
+  EXPECT_EQ(StoreDouble(Extended(-DBL_MAX), "x"), -DBL_MAX);
   try {
-    StoreDouble(Extended::Exact(halfUlpAboveMax), "Pcp");
+    StoreDouble(halfUlpAboveMax, "Pcp");
     FAIL() << "no overflow";
   } catch (const FloatingPointFault& fault) {
     EXPECT_EQ(fault.kind(), FaultKind::Overflow);
@@ -104,8 +111,8 @@ TEST(StoreDouble, OverflowsOnlyBeyondWhatRoundsToTheLargestDouble) {
 TEST(StoreDouble, PassesNonFiniteValuesAndUnderflowsQuietly) {
   EXPECT_EQ(StoreDouble(Extended(kInf), "x"), kInf);
   EXPECT_TRUE(std::isnan(StoreDouble(Extended(kNan), "x")));
-  EXPECT_EQ(StoreDouble(Extended::Exact(1e-400L), "x"), 0.0);
-  EXPECT_EQ(StoreDouble(Extended::Exact(std::ldexp(1.0L, -1074)), "x"), std::ldexp(1.0, -1074));
+  EXPECT_EQ(StoreDouble(PowerOfTwo(-1330), "x"), 0.0);
+  EXPECT_EQ(StoreDouble(PowerOfTwo(-1074), "x"), std::ldexp(1.0, -1074));
 }
 
 TEST(StoreDouble, ThrowsACarriedFaultWithItsMessageAndQuantity) {
@@ -115,7 +122,7 @@ TEST(StoreDouble, ThrowsACarriedFaultWithItsMessageAndQuantity) {
   };
   const Row rows[] = {{Extended(1.0) / 0.0, "Floating point division by zero"},
                       {Extended(0.0) / 0.0, "Invalid floating point operation"},
-                      {Extended::Exact(kMaxExtended) * 2.0, "Floating point overflow"}};
+                      {kMaxExtended * 2.0, "Floating point overflow"}};
   for (const Row& row : rows) {
     try {
       StoreDouble(row.value, "Ai_min");

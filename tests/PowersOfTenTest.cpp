@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <ostream>
 
 #include "platform/PowersOfTen.h"
+#include "tests/ExtendedPrinting.h"
+#include "tools/ExactPowersOfTen.h"
 
 namespace sepic {
 namespace {
@@ -38,8 +42,8 @@ TEST(NearestExtendedPowerOfTen, MatchesExactlyRoundedValues) {
   };
   // clang-format on
   for (const ExtendedCase& c : cases) {
-    const long double expected = std::ldexp(static_cast<long double>(c.significand), c.exponent);
-    EXPECT_EQ(NearestExtendedPowerOfTen(c.k), expected) << "k = " << c.k;
+    const ExtendedBits expected{static_cast<std::uint16_t>(c.exponent + 63 + kExtendedExponentBias), c.significand};
+    EXPECT_EQ(NearestExtendedPowerOfTen(c.k).bits(), expected) << "k = " << c.k;
   }
 }
 
@@ -47,8 +51,9 @@ TEST(NearestExtendedPowerOfTen, IsExactWhileFivePowerFitsTheSignificand) {
   // 10^k = 5^k * 2^k and 5^27 < 2^64.
   std::uint64_t fivePower = 1;
   for (int k = 0; k <= 27; ++k, fivePower *= 5) {
-    EXPECT_EQ(NearestExtendedPowerOfTen(k), std::ldexp(static_cast<long double>(fivePower), k))
-        << "k = " << k;
+    ExtendedBits expected = Extended::FromInteger(fivePower).bits();
+    expected.signExponent = static_cast<std::uint16_t>(expected.signExponent + k);
+    EXPECT_EQ(NearestExtendedPowerOfTen(k).bits(), expected) << "k = " << k;
   }
 }
 
@@ -56,8 +61,24 @@ TEST(NearestExtendedPowerOfTen, NeighboursDifferByAFactorOfTen) {
   // Catches a misplaced entry anywhere in the range: two values within half an ulp
   // (2^-64 relative) and one rounded division put the ratio within 2e-18 of 10.
   for (int k = kMinExtendedPowerOfTen; k < kMaxExtendedPowerOfTen; ++k) {
-    const long double ratio = NearestExtendedPowerOfTen(k + 1) / NearestExtendedPowerOfTen(k);
-    EXPECT_LT(std::fabs(ratio - 10.0L), 2e-18L) << "k = " << k;
+    const Extended error = NearestExtendedPowerOfTen(k + 1) / NearestExtendedPowerOfTen(k) - 10.0;
+    EXPECT_TRUE(error < 2e-18 && error > -2e-18) << "k = " << k;
+  }
+}
+
+// The committed tables against the big-integer computation, entry by entry: fails
+// when platform/PowersOfTenTables.cpp is stale (rebuild it with the
+// update_powers_of_ten target).
+TEST(PowersOfTenTables, AgreeWithTheExactComputation) {
+  const ExactPowersOfTen exact = ComputeExactPowersOfTen();
+  for (int k = kMinExtendedPowerOfTen; k <= kMaxExtendedPowerOfTen; ++k) {
+    ASSERT_EQ(NearestExtendedPowerOfTen(k).bits(), exact.extended[static_cast<std::size_t>(k - kMinExtendedPowerOfTen)])
+        << "k = " << k;
+  }
+  for (int k = kMinDoublePowerOfTen; k <= kMaxDoublePowerOfTen; ++k) {
+    ASSERT_EQ(std::bit_cast<std::uint64_t>(SmallestDoubleNotBelowPowerOfTen(k)),
+              exact.doubleCeilings[static_cast<std::size_t>(k - kMinDoublePowerOfTen)])
+        << "k = " << k;
   }
 }
 

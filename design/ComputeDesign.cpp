@@ -53,8 +53,8 @@ DesignResults ComputeDesign(const DesignInputs& in) {
   r.L1 = StoreDouble((((X(1.0) - r.Al_max) * 2.0) * in.Vin_max) / (X(in.Iout) * in.F), "L1");
   r.L2 = StoreDouble(((X(2.0) * r.Al_max) * in.Vin_max) / (X(in.Iout) * in.F), "L2");
 
-  r.IL1sat = StoreDouble(((X(0.5) * r.Al_min) * in.Vin_min) / (X(r.L1) * in.F) + X(r.Aa_min) * in.Iout,
-                         "IL1sat");
+  r.IL1sat =
+      StoreDouble(((X(0.5) * r.Al_min) * in.Vin_min) / (X(r.L1) * in.F) + X(r.Aa_min) * in.Iout, "IL1sat");
   r.IL2sat = StoreDouble(((X(0.5) * r.Al_max) * in.Vin_max) / (X(r.L2) * in.F) + in.Iout, "IL2sat");
 
   r.Cout = StoreDouble(((X(r.Aa_min) * in.Iout) * r.Al_min) / (X(in.dVout) * in.F), "Cout");

@@ -43,22 +43,23 @@ namespace sepic {
 // never fault. No global floating-point state is read or left behind.
 class Extended {
  public:
-  Extended(double value) : value_(extended_arithmetic::FromDouble(value)) {}  // NOLINT: doubles enter formulas freely
-  static Extended FromBits(ExtendedBits bits) { return Extended(bits, std::nullopt); }
+  // NOLINTNEXTLINE: doubles enter formulas freely
+  Extended(double value) : state_(extended_arithmetic::FromDouble(value)) {}
+  static Extended FromBits(ExtendedBits bits) { return Extended(State(extended_arithmetic::FromBits(bits))); }
   static Extended FromInteger(std::uint64_t value) {
-    return Extended(extended_arithmetic::FromInteger(value), std::nullopt);
+    return Extended(State(extended_arithmetic::FromInteger(value)));
   }
-  static Extended Faulted(FaultKind kind) { return Extended(ExtendedBits{0, 0}, kind); }
+  static Extended Faulted(FaultKind kind) { return Extended(State(Value{}, kind)); }
 
-  ExtendedBits bits() const { return value_; }
-  std::optional<FaultKind> fault() const { return fault_; }
-  bool IsFinite() const { return (value_.signExponent & kExtendedExponentMask) != kExtendedExponentMask; }
+  ExtendedBits bits() const { return extended_arithmetic::ToBits(state_.value()); }
+  std::optional<FaultKind> fault() const { return state_.fault(); }
+  bool IsFinite() const { return extended_arithmetic::IsFinite(state_.value()); }
 
   // The nearest double, as the x87 store rounds; +-inf past the largest double. The
   // fault check is StoreDouble's.
-  double RoundToDouble() const { return extended_arithmetic::ToDouble(value_); }
+  double RoundToDouble() const { return extended_arithmetic::ToDouble(state_.value()); }
   // The nearest integer, ties to even, for a value with 0 <= value < 2^63.
-  std::uint64_t NearestInteger() const { return extended_arithmetic::NearestInteger(value_); }
+  std::uint64_t NearestInteger() const { return extended_arithmetic::NearestInteger(state_.value()); }
 
   friend Extended operator+(Extended a, Extended b) { return Combine(a, b, &extended_arithmetic::Add); }
   friend Extended operator-(Extended a, Extended b) { return Combine(a, b, &extended_arithmetic::Subtract); }
@@ -67,24 +68,26 @@ class Extended {
 
   // IEEE comparison of the values (NaN unordered, -0 == +0); faults play no part.
   friend std::partial_ordering operator<=>(Extended a, Extended b) {
-    return extended_arithmetic::Compare(a.value_, b.value_);
+    return extended_arithmetic::Compare(a.state_.value(), b.state_.value());
   }
   friend bool operator==(Extended a, Extended b) { return (a <=> b) == 0; }
 
  private:
-  Extended(ExtendedBits value, std::optional<FaultKind> fault) : value_(value), fault_(fault) {}
+  // The back end's own form of a value (long double for the x87, the bits otherwise)
+  // and of a value with its fault.
+  using Value = extended_arithmetic::Value;
+  using State = extended_arithmetic::Outcome;
+
+  explicit Extended(State state) : state_(state) {}
 
   // The first fault, left operand first, passes on; otherwise the operation runs.
-  static Extended Combine(Extended a, Extended b, ExtendedOutcome (*operation)(ExtendedBits, ExtendedBits)) {
-    if (a.fault_) return a;
-    if (b.fault_) return b;
-    const ExtendedOutcome result = operation(a.value_, b.value_);
-    if (result.fault) return Faulted(*result.fault);
-    return Extended(result.value, std::nullopt);
+  static Extended Combine(Extended a, Extended b, State (*operation)(Value, Value)) {
+    if (a.fault()) return a;
+    if (b.fault()) return b;
+    return Extended(operation(a.state_.value(), b.state_.value()));
   }
 
-  ExtendedBits value_;
-  std::optional<FaultKind> fault_;
+  State state_;
 };
 
 // Throws the fault a stored value meets; out of line, as it is the rare path.

@@ -17,10 +17,25 @@ struct ExtendedBits {
 };
 
 // What one arithmetic operation gives: the result's bits as the x87 delivers them with
-// every exception masked, and the fault it raises (at most one of the three).
-struct ExtendedOutcome {
-  ExtendedBits value;
-  std::optional<FaultKind> fault;
+// every exception masked, and the fault it raises (at most one of the three). Packed
+// into 16 bytes, so that it travels in two registers.
+class ExtendedOutcome {
+ public:
+  constexpr ExtendedOutcome(ExtendedBits value, std::optional<FaultKind> fault = std::nullopt)  // NOLINT
+      : significand_(value.significand),
+        signExponent_(value.signExponent),
+        fault_(fault ? static_cast<std::uint8_t>(1 + static_cast<int>(*fault)) : 0) {}
+
+  constexpr ExtendedBits value() const { return {signExponent_, significand_}; }
+  constexpr std::optional<FaultKind> fault() const {
+    if (fault_ == 0) return std::nullopt;
+    return static_cast<FaultKind>(fault_ - 1);
+  }
+
+ private:
+  std::uint64_t significand_;
+  std::uint16_t signExponent_;
+  std::uint8_t fault_;  // 0 for none, else 1 + the FaultKind
 };
 
 inline constexpr int kExtendedExponentBias = 16383;

@@ -12,7 +12,8 @@ Extended NearestExtendedPowerOfTen(int k) {
 }
 
 double SmallestDoubleNotBelowPowerOfTen(int k) {
-  return std::bit_cast<double>(kDoubleCeilingsOfPowersOfTen[static_cast<std::size_t>(k - kMinDoublePowerOfTen)]);
+  return std::bit_cast<double>(
+      kDoubleCeilingsOfPowersOfTen[static_cast<std::size_t>(k - kMinDoublePowerOfTen)]);
 }
 
 }  // namespace sepic

@@ -59,13 +59,21 @@ int CountLeadingZeros(Words128 x) {
   return x.high != 0 ? std::countl_zero(x.high) : 64 + std::countl_zero(x.low);
 }
 
-std::uint16_t SignBit(bool negative) { return negative ? kExtendedSignBit : 0; }
-ExtendedBits Zero(bool negative) { return {SignBit(negative), 0}; }
+std::uint16_t SignBit(bool negative) {
+  return negative ? kExtendedSignBit : 0;
+}
+ExtendedBits Zero(bool negative) {
+  return {SignBit(negative), 0};
+}
 ExtendedBits Infinity(bool negative) {
   return {static_cast<std::uint16_t>(SignBit(negative) | kExtendedExponentMask), kExtendedIntegerBit};
 }
-ExtendedOutcome Exact(ExtendedBits value) { return {value, std::nullopt}; }
-ExtendedOutcome Invalid() { return {kExtendedIndefinite, FaultKind::Invalid}; }
+ExtendedOutcome Exact(ExtendedBits value) {
+  return {value, std::nullopt};
+}
+ExtendedOutcome Invalid() {
+  return {kExtendedIndefinite, FaultKind::Invalid};
+}
 
 enum class Kind { Zero, Finite, Infinity, NaN };
 
@@ -94,7 +102,9 @@ Operand Unpack(ExtendedBits x) {
 // The x87 passes a NaN operand on, made quiet; of two, the one with the larger
 // significand, and the positive one when the significands are equal.
 ExtendedBits PropagateNan(ExtendedBits a, ExtendedBits b, const Operand& x, const Operand& y) {
-  const auto quiet = [](ExtendedBits n) { return ExtendedBits{n.signExponent, n.significand | kExtendedQuietBit}; };
+  const auto quiet = [](ExtendedBits n) {
+    return ExtendedBits{n.signExponent, n.significand | kExtendedQuietBit};
+  };
   if (x.kind == Kind::NaN && y.kind == Kind::NaN) {
     if (a.significand == b.significand) return quiet(a.signExponent <= b.signExponent ? a : b);
     return quiet(a.significand > b.significand ? a : b);
@@ -162,8 +172,12 @@ ExtendedOutcome AddSigned(ExtendedBits a, ExtendedBits b, bool negateB) {
 
 }  // namespace
 
-ExtendedOutcome Add(ExtendedBits a, ExtendedBits b) { return AddSigned(a, b, false); }
-ExtendedOutcome Subtract(ExtendedBits a, ExtendedBits b) { return AddSigned(a, b, true); }
+ExtendedOutcome Add(ExtendedBits a, ExtendedBits b) {
+  return AddSigned(a, b, false);
+}
+ExtendedOutcome Subtract(ExtendedBits a, ExtendedBits b) {
+  return AddSigned(a, b, true);
+}
 
 ExtendedOutcome Multiply(ExtendedBits a, ExtendedBits b) {
   const Operand x = Unpack(a);
@@ -196,14 +210,19 @@ ExtendedOutcome Divide(ExtendedBits a, ExtendedBits b) {
     return {Infinity(negative), FaultKind::ZeroDivide};
   }
   if (x.kind == Kind::Zero) return Exact(Zero(negative));
-  // The dividend is shifted so that the first quotient word has its top bit set; the
-  // second word and the remainder give the rounding all it needs.
+  // The dividend is shifted so that the quotient has its top bit set.
   const int shift = x.significand < y.significand ? 64 : 63;
-  const Words128 dividend = shift == 64 ? Words128{x.significand, 0}
-                                        : Words128{x.significand >> 1, x.significand << 63};
-  const QuotientRemainder first = Divide128(dividend, y.significand);
-  const QuotientRemainder second = Divide128({first.remainder, 0}, y.significand);
-  const Words128 quotient{first.quotient, second.quotient | (second.remainder != 0 ? 1U : 0U)};
+  const Words128 dividend =
+      shift == 64 ? Words128{x.significand, 0} : Words128{x.significand >> 1, x.significand << 63};
+  // The remainder against half the divisor stands in for the quotient's next bits:
+  // exactly half, more, less, or nothing.
+  const QuotientRemainder q = Divide128(dividend, y.significand);
+  const std::uint64_t rest = y.significand - q.remainder;
+  const std::uint64_t below = q.remainder > rest    ? kExtendedIntegerBit | 1
+                              : q.remainder == rest ? kExtendedIntegerBit
+                              : q.remainder != 0    ? 1
+                                                    : 0;
+  const Words128 quotient{q.quotient, below};
   return RoundAndPack(negative, x.exponent - y.exponent + kExtendedExponentBias + 63 - shift, quotient);
 }
 
@@ -213,12 +232,15 @@ double ToDouble(ExtendedBits value) {
   constexpr std::uint64_t kInfinityBits = std::uint64_t{0x7ff} << 52;
   constexpr std::uint64_t kFractionMask = (std::uint64_t{1} << 52) - 1;
   switch (x.kind) {
-    case Kind::Zero: return std::bit_cast<double>(sign);
-    case Kind::Infinity: return std::bit_cast<double>(sign | kInfinityBits);
+    case Kind::Zero:
+      return std::bit_cast<double>(sign);
+    case Kind::Infinity:
+      return std::bit_cast<double>(sign | kInfinityBits);
     case Kind::NaN:
       return std::bit_cast<double>(sign | kInfinityBits | (std::uint64_t{1} << 51) |
                                    ((x.significand >> 11) & kFractionMask));
-    case Kind::Finite: break;
+    case Kind::Finite:
+      break;
   }
   const int unbiased = x.exponent - kExtendedExponentBias;  // 2^unbiased <= |x| < 2^(unbiased + 1)
   if (unbiased > 1023) return std::bit_cast<double>(sign | kInfinityBits);
@@ -241,9 +263,9 @@ std::uint64_t NearestInteger(ExtendedBits value) {
   const Operand x = Unpack(value);
   if (x.kind != Kind::Finite) return 0;
   const int unbiased = x.exponent - kExtendedExponentBias;
-  if (unbiased < -1) return 0;  // below one half
+  if (unbiased < -1) return 0;               // below one half
   if (unbiased >= 63) return x.significand;  // outside the contract
-  const int dropped = 63 - unbiased;  // 1 ... 64
+  const int dropped = 63 - unbiased;         // 1 ... 64
   std::uint64_t kept = dropped == 64 ? 0 : x.significand >> dropped;
   const bool half = ((x.significand >> (dropped - 1)) & 1U) != 0;
   const bool beyondHalf = (x.significand & ((std::uint64_t{1} << (dropped - 1)) - 1)) != 0;

@@ -11,6 +11,20 @@
 // x87 gives with all exceptions masked, and the fault it would raise.
 namespace sepic::soft {
 
+// Values are held as their bits.
+using Value = ExtendedBits;
+using Outcome = ExtendedOutcome;
+
+constexpr ExtendedBits FromBits(ExtendedBits x) {
+  return x;
+}
+constexpr ExtendedBits ToBits(ExtendedBits x) {
+  return x;
+}
+constexpr bool IsFinite(ExtendedBits x) {
+  return (x.signExponent & kExtendedExponentMask) != kExtendedExponentMask;
+}
+
 ExtendedOutcome Add(ExtendedBits a, ExtendedBits b);
 ExtendedOutcome Subtract(ExtendedBits a, ExtendedBits b);
 ExtendedOutcome Multiply(ExtendedBits a, ExtendedBits b);

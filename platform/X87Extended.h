@@ -5,6 +5,7 @@
 #include <compare>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 
 #include "platform/ExtendedBits.h"
 
@@ -17,11 +18,27 @@
 
 #if SEPIC_HAS_X87_LONG_DOUBLE
 
-// The extended arithmetic done by the x87 itself, on the same bits as the software
-// arithmetic. The only code that reads long double.
+// The extended arithmetic done by the x87 itself, with the same contract as the
+// software arithmetic (platform/SoftExtended.h). Values stay long double between
+// operations; bits cross over only where asked for. The only code that reads long
+// double.
 namespace sepic::x87 {
 
-inline long double ToLongDouble(ExtendedBits x) {
+using Value = long double;
+
+class Outcome {
+ public:
+  Outcome(long double value, std::optional<FaultKind> fault = std::nullopt)  // NOLINT
+      : value_(value), fault_(fault) {}
+  long double value() const { return value_; }
+  std::optional<FaultKind> fault() const { return fault_; }
+
+ private:
+  long double value_;
+  std::optional<FaultKind> fault_;
+};
+
+inline long double FromBits(ExtendedBits x) {
   long double value = 0;
   std::memcpy(&value, &x.significand, sizeof x.significand);
   std::memcpy(reinterpret_cast<unsigned char*>(&value) + sizeof x.significand, &x.signExponent,
@@ -37,62 +54,65 @@ inline ExtendedBits ToBits(long double value) {
   return x;
 }
 
-inline ExtendedBits FromDouble(double value) { return ToBits(value); }
-inline ExtendedBits FromInteger(std::uint64_t value) { return ToBits(static_cast<long double>(value)); }
-inline double ToDouble(ExtendedBits x) { return static_cast<double>(ToLongDouble(x)); }
-inline std::uint64_t NearestInteger(ExtendedBits x) {
-  return static_cast<std::uint64_t>(std::llrint(ToLongDouble(x)));  // ties to even by default
+inline long double FromDouble(double value) {
+  return value;
 }
-inline std::partial_ordering Compare(ExtendedBits a, ExtendedBits b) {
-  return ToLongDouble(a) <=> ToLongDouble(b);
+inline long double FromInteger(std::uint64_t value) {
+  return static_cast<long double>(value);
+}
+inline bool IsFinite(long double x) {
+  return std::isfinite(x);
+}
+inline double ToDouble(long double x) {
+  return static_cast<double>(x);
+}
+inline std::uint64_t NearestInteger(long double x) {
+  return static_cast<std::uint64_t>(std::llrint(x));  // ties to even in the default rounding mode
+}
+inline std::partial_ordering Compare(long double a, long double b) {
+  return a <=> b;
 }
 
 namespace detail {
 
-inline ExtendedOutcome Exact(long double value) { return {ToBits(value), std::nullopt}; }
+inline Outcome Exact(long double value) {
+  return {value, std::nullopt};
+}
 
 // A result that left the extended range although its operands were finite.
-inline ExtendedOutcome InRange(long double result, long double x, long double y) {
-  if (std::isinf(result) && std::isfinite(x) && std::isfinite(y)) return {ToBits(result), FaultKind::Overflow};
+inline Outcome InRange(long double result, long double x, long double y) {
+  if (std::isinf(result) && std::isfinite(x) && std::isfinite(y)) return {result, FaultKind::Overflow};
   return Exact(result);
 }
 
 // Invalid operations and divisions by zero are answered without running them, so
 // that they leave no flag behind in the unit's status word.
-inline ExtendedOutcome Invalid() { return {kExtendedIndefinite, FaultKind::Invalid}; }
-inline ExtendedOutcome ZeroDivide(long double x, long double y) {
+inline Outcome Invalid() {
+  return {FromBits(kExtendedIndefinite), FaultKind::Invalid};
+}
+inline Outcome ZeroDivide(long double x, long double y) {
   const bool negative = std::signbit(x) != std::signbit(y);
-  return {ExtendedBits{static_cast<std::uint16_t>((negative ? kExtendedSignBit : 0) | kExtendedExponentMask),
-                       kExtendedIntegerBit},
-          FaultKind::ZeroDivide};
+  return {negative ? -HUGE_VALL : HUGE_VALL, FaultKind::ZeroDivide};
 }
 
 }  // namespace detail
 
-inline ExtendedOutcome Add(ExtendedBits a, ExtendedBits b) {
-  const long double x = ToLongDouble(a);
-  const long double y = ToLongDouble(b);
+inline Outcome Add(long double x, long double y) {
   if (std::isinf(x) && std::isinf(y) && std::signbit(x) != std::signbit(y)) return detail::Invalid();
   return detail::InRange(x + y, x, y);
 }
 
-inline ExtendedOutcome Subtract(ExtendedBits a, ExtendedBits b) {
-  const long double x = ToLongDouble(a);
-  const long double y = ToLongDouble(b);
+inline Outcome Subtract(long double x, long double y) {
   if (std::isinf(x) && std::isinf(y) && std::signbit(x) == std::signbit(y)) return detail::Invalid();
   return detail::InRange(x - y, x, y);
 }
 
-inline ExtendedOutcome Multiply(ExtendedBits a, ExtendedBits b) {
-  const long double x = ToLongDouble(a);
-  const long double y = ToLongDouble(b);
+inline Outcome Multiply(long double x, long double y) {
   if ((x == 0 && std::isinf(y)) || (std::isinf(x) && y == 0)) return detail::Invalid();
   return detail::InRange(x * y, x, y);
 }
 
-inline ExtendedOutcome Divide(ExtendedBits a, ExtendedBits b) {
-  const long double x = ToLongDouble(a);
-  const long double y = ToLongDouble(b);
+inline Outcome Divide(long double x, long double y) {
   if (std::isnan(x) || std::isnan(y)) return detail::Exact(x / y);
   if (y == 0) {
     if (x == 0) return detail::Invalid();

@@ -1,14 +1,13 @@
-#include "platform/Extended.h"
-
 #include <gtest/gtest.h>
 
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <ostream>
 #include <optional>
+#include <ostream>
 
+#include "platform/Extended.h"
 #include "tests/CaseName.h"
 #include "tests/ExtendedPrinting.h"
 
@@ -21,17 +20,22 @@ const Extended kMaxExtended = Extended::FromBits({0x7ffe, 0xffffffffffffffff});
 
 // 2^exponent, for exponents far outside the double range too.
 Extended PowerOfTwo(int exponent) {
-  return Extended::FromBits({static_cast<std::uint16_t>(kExtendedExponentBias + exponent), kExtendedIntegerBit});
+  return Extended::FromBits(
+      {static_cast<std::uint16_t>(kExtendedExponentBias + exponent), kExtendedIntegerBit});
 }
 
 enum class Op { Add, Sub, Mul, Div };
 
 Extended Apply(Op op, Extended a, Extended b) {
   switch (op) {
-    case Op::Add: return a + b;
-    case Op::Sub: return a - b;
-    case Op::Mul: return a * b;
-    case Op::Div: return a / b;
+    case Op::Add:
+      return a + b;
+    case Op::Sub:
+      return a - b;
+    case Op::Mul:
+      return a * b;
+    case Op::Div:
+      return a / b;
   }
   return a;
 }
@@ -44,8 +48,9 @@ struct FaultCase {
 };
 
 // Test lists show the row, not the bytes of the record.
-void PrintTo(const FaultCase& row, std::ostream* out) { *out << row.what; }
-
+void PrintTo(const FaultCase& row, std::ostream* out) {
+  *out << row.what;
+}
 
 class ExtendedFaults : public testing::TestWithParam<FaultCase> {};
 

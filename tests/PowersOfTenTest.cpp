@@ -42,7 +42,8 @@ TEST(NearestExtendedPowerOfTen, MatchesExactlyRoundedValues) {
   };
   // clang-format on
   for (const ExtendedCase& c : cases) {
-    const ExtendedBits expected{static_cast<std::uint16_t>(c.exponent + 63 + kExtendedExponentBias), c.significand};
+    const ExtendedBits expected{static_cast<std::uint16_t>(c.exponent + 63 + kExtendedExponentBias),
+                                c.significand};
     EXPECT_EQ(NearestExtendedPowerOfTen(c.k).bits(), expected) << "k = " << c.k;
   }
 }
@@ -72,7 +73,8 @@ TEST(NearestExtendedPowerOfTen, NeighboursDifferByAFactorOfTen) {
 TEST(PowersOfTenTables, AgreeWithTheExactComputation) {
   const ExactPowersOfTen exact = ComputeExactPowersOfTen();
   for (int k = kMinExtendedPowerOfTen; k <= kMaxExtendedPowerOfTen; ++k) {
-    ASSERT_EQ(NearestExtendedPowerOfTen(k).bits(), exact.extended[static_cast<std::size_t>(k - kMinExtendedPowerOfTen)])
+    ASSERT_EQ(NearestExtendedPowerOfTen(k).bits(),
+              exact.extended[static_cast<std::size_t>(k - kMinExtendedPowerOfTen)])
         << "k = " << k;
   }
   for (int k = kMinDoublePowerOfTen; k <= kMaxDoublePowerOfTen; ++k) {

@@ -102,7 +102,8 @@ struct Scaled {
 ExtendedBits ToExtended(Scaled x) {
   const int shift = std::countl_zero(x.significand);
   const int biased = x.exponent - shift + 63 + kExtendedExponentBias;
-  if (biased <= 0 || biased >= kExtendedExponentMask) throw std::logic_error("power of ten outside the normal range");
+  if (biased <= 0 || biased >= kExtendedExponentMask)
+    throw std::logic_error("power of ten outside the normal range");
   return {static_cast<std::uint16_t>(biased), x.significand << shift};
 }
 double ToDouble(Scaled x) {
@@ -161,7 +162,9 @@ ExtendedBits NearestExtendedForPowerOfFive(const BigNatural& fivePower, int k) {
   return ToExtended(nearest);
 }
 
-std::uint64_t Bits(double x) { return std::bit_cast<std::uint64_t>(x); }
+std::uint64_t Bits(double x) {
+  return std::bit_cast<std::uint64_t>(x);
+}
 
 }  // namespace
 
@@ -172,12 +175,15 @@ ExactPowersOfTen ComputeExactPowersOfTen() {
 
   BigNatural fivePower(1);
   for (int k = 0; k <= kMaxExtendedPowerOfTen; ++k, fivePower.MultiplyBy(5)) {
-    tables.extended[static_cast<std::size_t>(k - kMinExtendedPowerOfTen)] = NearestExtendedForPowerOfFive(fivePower, k);
+    tables.extended[static_cast<std::size_t>(k - kMinExtendedPowerOfTen)] =
+        NearestExtendedForPowerOfFive(fivePower, k);
     if (k < kMaxDoublePowerOfTen) {
-      tables.doubleCeilings[static_cast<std::size_t>(k - kMinDoublePowerOfTen)] = Bits(CeilingDouble(fivePower, k));
+      tables.doubleCeilings[static_cast<std::size_t>(k - kMinDoublePowerOfTen)] =
+          Bits(CeilingDouble(fivePower, k));
     }
   }
-  tables.doubleCeilings[kMaxDoublePowerOfTen - kMinDoublePowerOfTen] = Bits(std::numeric_limits<double>::infinity());
+  tables.doubleCeilings[kMaxDoublePowerOfTen - kMinDoublePowerOfTen] =
+      Bits(std::numeric_limits<double>::infinity());
 
   // 10^-n = floor(2^S / 5^n) * 2^(-S-n) from below; 2^S / 5^n is never an integer.
   BigNatural reciprocal = BigNatural::PowerOfTwo(kReciprocalShift);

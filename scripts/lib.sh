@@ -52,3 +52,11 @@ configure_and_build() {
   cmake -S "$ROOT" -B "$ROOT/$dir" "$@" >/dev/null
   cmake --build "$ROOT/$dir" -j "$JOBS"
 }
+
+# The whole suite with Extended on the software arithmetic (SEPIC_SOFT_EXTENDED=ON),
+# which every processor without an x87 uses.
+test_soft_extended() {
+  configure_and_build build-soft -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSEPIC_SOFT_EXTENDED=ON -DSEPIC_BUILD_APP=OFF \
+    -DSEPIC_BUILD_TESTS=ON -DSEPIC_BUILD_BENCH=OFF
+  ctest --test-dir "$ROOT/build-soft" --output-on-failure -j "$JOBS"
+}

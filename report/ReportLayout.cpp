@@ -121,7 +121,7 @@ static_assert([] {
 }());
 
 std::string ComposeReportLine(const ReportLineSpec& row, const DesignInputs& inputs,
-                              const DesignResults& results) {
+                              const DesignResults& results, char16_t separator) {
   if (row.valueName == nullptr) return Utf8ToCp1251(row.label);
   double value = row.input != nullptr ? inputs.*row.input : results.*row.result;
   if (row.scale != 1) value = StoreDouble(Extended(value) * Extended(row.scale), row.valueName);
@@ -132,14 +132,14 @@ std::string ComposeReportLine(const ReportLineSpec& row, const DesignInputs& inp
       throw FloatingPointFault(fault.kind(), row.valueName);
     }
   }
-  return Utf8ToCp1251(row.label) + Utf16ToCp1251(FormatGeneral(value)) + Utf8ToCp1251(row.suffix);
+  return Utf8ToCp1251(row.label) + Utf16ToCp1251(FormatGeneral(value, separator)) + Utf8ToCp1251(row.suffix);
 }
 
-std::string ComposeReport(const DesignInputs& inputs, const DesignResults& results) {
+std::string ComposeReport(const DesignInputs& inputs, const DesignResults& results, char16_t separator) {
   static constexpr std::string_view kLineEnd = "\r\n";
   std::string report;
   for (const ReportLineSpec& row : ReportLayout) {
-    report += ComposeReportLine(row, inputs, results);
+    report += ComposeReportLine(row, inputs, results, separator);
     for (int i = 0; i < row.lineEnds; ++i) report += kLineEnd;
   }
   return report;

@@ -1,4 +1,4 @@
-#include "design/CalculateAndReport.h"
+#include "command/CalculateAndReport.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -89,7 +89,7 @@ TEST_F(CalculateAndReportTest, AppendsTheSeparatorToADirectoryWithoutOne) {
 TEST_F(CalculateAndReportTest, AnEmptyDirectoryIsTheRoot) {
   RecordingHost host;
   RefusingFileSystem refusing;
-  const ReportOutcome outcome = CalculateAndReport(DefaultFieldTexts(), "", host, {ReportEncoding::Cp1251, &refusing});
+  const ReportOutcome outcome = CalculateAndReport(DefaultFieldTexts(), "", host, {u'.', ReportEncoding::Cp1251, &refusing});
   EXPECT_FALSE(outcome.written);
   EXPECT_EQ(refusing.inspected, "/sepic.txt");
   EXPECT_EQ(host.events, std::vector<std::string>{"notice:Ошибка открытия файла /sepic.txt"});
@@ -181,7 +181,7 @@ TEST_F(CalculateAndReportTest, ASecondRunReplacesTheFirstReportCompletely) {
 
 TEST_F(CalculateAndReportTest, Utf8EncodingChangesOnlyTheLetters) {
   RecordingHost host;
-  CalculateAndReport(DefaultFieldTexts(), dir_.WithSeparator(), host, {ReportEncoding::Utf8, nullptr});
+  CalculateAndReport(DefaultFieldTexts(), dir_.WithSeparator(), host, {u'.', ReportEncoding::Utf8, nullptr});
   const std::string report = ReadBytes(Report());
   EXPECT_EQ(report.rfind("Параметры SEPIC\r\n\r\nFreq=250000 Гц\r\n", 0), 0u);
   EXPECT_NE(report.find("Cout   >3183 мкФ\r\n"), std::string::npos);

@@ -41,8 +41,9 @@ DesignResults ComputeDesign(const DesignInputs& in) {
   r.Al_typ = StoreDouble(X(r.Aa_typ) / (X(1.0) + r.Aa_typ), "Al_typ");
   r.Al_max = StoreDouble(X(r.Aa_max) / (X(1.0) + r.Aa_max), "Al_max");
 
-  // Gcp enters as typed, in percent.
-  r.Cp = StoreDouble((X(in.Iout) * r.Al_min) / ((X(in.Gcp) * in.F) * in.Vin_min), "Cp");
+  // The coupling capacitor carries Iout while the switch conducts (Al_min of the
+  // period) and may ripple by Gcp percent of the voltage it holds (about Vin_min).
+  r.Cp = StoreDouble(((X(in.Iout) * r.Al_min) * 100.0) / ((X(in.Gcp) * in.F) * in.Vin_min), "Cp");
 
   r.Pcp = StoreDouble(((X(r.Aa_min) * in.Rcp) * in.Iout) * in.Iout, "Pcp");
   r.Psw = StoreDouble(((((X(1.0) + r.Aa_min) * r.Aa_min) * in.Rsw) * in.Iout) * in.Iout, "Psw");

@@ -87,7 +87,7 @@ constexpr std::array<ReportLineSpec, kReportRowCount> ReportLayout{{
     Result("Aa_min =", &R::Aa_min, 1, 2, "", 1),
     Result("Aa_typ =", &R::Aa_typ, 1, 2, "", 1),
     Result("Aa_max =", &R::Aa_max, 1, 2, "", 2),
-    Heading("[Альфа % от периода Т]-ключ разомкнут; [100-Альфа]-ключ замкнут", 1),
+    Heading("[Альфа % от периода Т]-ключ замкнут; [100-Альфа]-ключ разомкнут", 1),
     Result("Al_min =", &R::Al_min, 100, 2, "%", 1),
     Result("Al_typ =", &R::Al_typ, 100, 2, "%", 1),
     Result("Al_max =", &R::Al_max, 100, 2, "%", 2),

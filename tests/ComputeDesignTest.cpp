@@ -37,7 +37,7 @@ TEST(ComputeDesign, DefaultInputsGiveTheWorkedExample) {
       {"Ai_max", &DesignResults::Ai_max, 1.953846154},   {"Aa_min", &DesignResults::Aa_min, 2.287361969},
       {"Aa_typ", &DesignResults::Aa_typ, 2.183942000},   {"Aa_max", &DesignResults::Aa_max, 2.089951056},
       {"Al_min", &DesignResults::Al_min, 0.6958047184},  {"Al_typ", &DesignResults::Al_typ, 0.6859239270},
-      {"Al_max", &DesignResults::Al_max, 0.6763702784},  {"Cp", &DesignResults::Cp, 2.319349061e-7},
+      {"Al_max", &DesignResults::Al_max, 0.6763702784},  {"Cp", &DesignResults::Cp, 2.319349061e-5},
       {"Pcp", &DesignResults::Pcp, 0.5718404923},        {"Psw", &DesignResults::Psw, 1.879846687},
       {"Prl1", &DesignResults::Prl1, 6.540030973},       {"Prl2", &DesignResults::Prl2, 1.25},
       {"Pd1", &DesignResults::Pd1, 2},                   {"L1", &DesignResults::L1, 6.731498209e-6},
@@ -56,7 +56,7 @@ TEST(ComputeDesign, StoresEachFormulaAsADoubleFromExtendedIntermediates) {
   EXPECT_EQ(r.Prl2, 1.25);
   EXPECT_EQ(r.Pd1, 2.0);
   EXPECT_EQ(r.Cout, 3.1831145016289106e-3) << "Cout as the report rounds it from";
-  EXPECT_EQ(r.Cp, 2.3193490612733544e-7);
+  EXPECT_EQ(r.Cp, 2.3193490612733544e-5);
   // (25 + 0.4 + 13) * 1.15 rounded once from extended, and 1.15 is the double constant.
   EXPECT_EQ(r.Vds, static_cast<double>((25.0L + 0.4 + 13) * 1.15));
   EXPECT_EQ(r.Vr, static_cast<double>((25.0L + 13) * 1.15));
@@ -139,10 +139,13 @@ TEST(ComputeDesign, ZeroOutputVoltageGivesZeroEfficiency) {
   EXPECT_NEAR(r.IL2sat, 6.25, 1e-12);
 }
 
-TEST(ComputeDesign, PercentRippleEntersAsTyped) {
+// Gcp is a percentage: Cp = Iout * Al_min / ((Gcp / 100) * F * Vin_min).
+TEST(ComputeDesign, RippleIsAPercentageOfTheCouplingCapacitorVoltage) {
   DesignInputs in = Defaults();
-  in.Gcp = 0.05;
-  ExpectTenDigits(2.319349061e-5, ComputeDesign(in).Cp, "Cp");
+  in.Gcp = 1;  // 5 A * 0.6958047184 / (0.01 * 250000 Hz * 12 V)
+  ExpectTenDigits(1.159674531e-4, ComputeDesign(in).Cp, "Cp");
+  in.Gcp = 100;  // ripple as large as the voltage itself
+  ExpectTenDigits(1.159674531e-6, ComputeDesign(in).Cp, "Cp");
 }
 
 TEST(ComputeDesign, UnsettledRatiosKeepTheTwentiethPass) {

@@ -190,7 +190,7 @@ TEST(ReportLayoutTest, DecimalCommaChangesOnlyTheSeparator) {
   const std::vector<std::string> lines = ReportLinesUtf8(DefaultFieldTexts(), u',');
   EXPECT_TRUE(Contains(lines, "Vin_typ=12,5 Типичное напряжение"));
   EXPECT_TRUE(Contains(lines, "Al_min =69,58%"));
-  EXPECT_TRUE(Contains(lines, "Cp    >=0,2319 мкФ"));
+  EXPECT_TRUE(Contains(lines, "Cp    >=23,1935 мкФ"));
   EXPECT_TRUE(Contains(lines, "Cout   >3183 мкФ"));
   EXPECT_TRUE(Contains(lines, "Freq=250000 Гц"));
   EXPECT_TRUE(Contains(ReportLinesUtf8(DefaultFieldTexts()), "Al_min =69.58%"));

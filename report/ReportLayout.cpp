@@ -120,6 +120,19 @@ static_assert([] {
   return true;
 }());
 
+// Rounding, scaling and line ends stay within what the composer and the file's
+// 59-line shape expect.
+static_assert([] {
+  int lines = 0;
+  for (const ReportLineSpec& row : ReportLayout) {
+    if (row.places != kNoRounding && row.places != 0 && row.places != 2 && row.places != 4) return false;
+    if (row.scale != 1 && row.scale != 100 && row.scale != 1000000) return false;
+    if (row.lineEnds != 1 && row.lineEnds != 2) return false;
+    lines += row.lineEnds;
+  }
+  return lines == 59;
+}());
+
 std::string ComposeReportLine(const ReportLineSpec& row, const DesignInputs& inputs,
                               const DesignResults& results, char16_t separator) {
   if (row.valueName == nullptr) return Utf8ToCp1251(row.label);

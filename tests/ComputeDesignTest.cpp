@@ -7,9 +7,8 @@
 #include <ostream>
 #include <string>
 
-#include "platform/FloatingPointFault.h"
-
 #include "tests/CaseName.h"
+#include "tests/ExpectFault.h"
 
 namespace sepic {
 namespace {
@@ -17,9 +16,8 @@ namespace {
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
 
-DesignInputs Defaults() {
-  return DesignInputs{12, 12.5, 13, 25, 0.01, 5, 0.05, 0.05, 0.01, 0.01, 0.4, 5, 250000};
-}
+// The window's default texts, as parsed.
+DesignInputs Defaults() { return ParseInputs(DefaultFieldTexts()); }
 
 // Relative agreement to the ten significant digits the worked example gives.
 void ExpectTenDigits(double expected, double actual, const char* name) {
@@ -57,9 +55,9 @@ TEST(ComputeDesign, StoresEachFormulaAsADoubleFromExtendedIntermediates) {
   EXPECT_EQ(r.Pd1, 2.0);
   EXPECT_EQ(r.Cout, 3.1831145016289106e-3) << "Cout as the report rounds it from";
   EXPECT_EQ(r.Cp, 2.3193490612733544e-5);
-  // (25 + 0.4 + 13) * 1.15 rounded once from extended, and 1.15 is the double constant.
-  EXPECT_EQ(r.Vds, static_cast<double>((25.0L + 0.4 + 13) * 1.15));
-  EXPECT_EQ(r.Vr, static_cast<double>((25.0L + 13) * 1.15));
+  // 1.15 is the double just below 1.15: the diode's stress lands just below 43.7.
+  EXPECT_EQ(r.Vds, 44.16);
+  EXPECT_EQ(r.Vr, 43.699999999999996);
 }
 
 struct FaultRow {
@@ -73,24 +71,13 @@ struct FaultRow {
 // Test lists show the row, not the bytes of the record.
 void PrintTo(const FaultRow& row, std::ostream* out) { *out << row.what; }
 
-// The computation ends with a fault of this kind at this quantity.
-void ExpectFault(const DesignInputs& in, FaultKind kind, const char* at) {
-  try {
-    ComputeDesign(in);
-    ADD_FAILURE() << "no fault, expected one at " << at;
-  } catch (const FloatingPointFault& fault) {
-    EXPECT_EQ(fault.kind(), kind) << at;
-    EXPECT_EQ(fault.quantity(), at);
-  }
-}
-
 class ComputeDesignFaults : public testing::TestWithParam<FaultRow> {};
 
 TEST_P(ComputeDesignFaults, EndsAtTheFirstFaultingFormula) {
   const FaultRow& row = GetParam();
   DesignInputs in = Defaults();
   in.*row.member = row.value;
-  ExpectFault(in, row.kind, row.at);
+  EXPECT_FAULT_AT(ComputeDesign(in), row.kind, row.at);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -111,12 +98,12 @@ TEST(ComputeDesign, ZeroOverZeroIsInvalidWhereTheDividendVanishesToo) {
   in.Vout = 0;
   in.Vd = 0;
   in.RL2 = 0;
-  ExpectFault(in, FaultKind::Invalid, "IL2sat");
+  EXPECT_FAULT_AT(ComputeDesign(in), FaultKind::Invalid, "IL2sat");
 
   in = Defaults();
   in.Vin_min = 0;
   in.Vout = -0.4;
-  ExpectFault(in, FaultKind::Invalid, "Ai_min");
+  EXPECT_FAULT_AT(ComputeDesign(in), FaultKind::Invalid, "Ai_min");
 }
 
 TEST(ComputeDesign, ZerosThatAreNeverDivisorsRaiseNothing) {

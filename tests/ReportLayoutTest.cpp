@@ -15,6 +15,7 @@
 #include "design/ComputeDesign.h"
 #include "platform/Cp1251.h"
 #include "platform/FloatingPointFault.h"
+#include "tests/ExpectFault.h"
 #include "tests/FileBytes.h"
 
 namespace sepic {
@@ -276,14 +277,8 @@ TEST(ReportLayoutTest, OverflowWhileScalingOrRoundingNamesTheRow) {
     for (const ResultField& field : kResultFields) {
       if (std::strcmp(c.field, field.name) == 0) results.*field.member = c.value;
     }
-    try {
-      ComposeReportLine(Row(c.field), DesignInputs{}, results, u'.');
-      ADD_FAILURE() << "no fault";
-    } catch (const FloatingPointFault& fault) {
-      EXPECT_EQ(fault.kind(), FaultKind::Overflow);
-      EXPECT_EQ(fault.quantity(), c.field);
-    }
-    EXPECT_THROW(ComposeReport(DesignInputs{}, results, u'.'), FloatingPointFault);
+    EXPECT_FAULT_AT(ComposeReportLine(Row(c.field), DesignInputs{}, results, u'.'), FaultKind::Overflow, c.field);
+    EXPECT_FAULT_AT(ComposeReport(DesignInputs{}, results, u'.'), FaultKind::Overflow, c.field);
   }
   // Places 0 has no overflow for any finite value, and inputs are never scaled.
   EXPECT_EQ(ResultLine("Vds", 1e308).substr(0, 10), "Vds=1E308 ");

@@ -55,9 +55,14 @@ ensure_comma_locale() {
   fi
 }
 
-# configure_and_build DIR [cmake options...]
-configure_and_build() {
-  local dir="$1"; shift
-  cmake -S "$ROOT" -B "$ROOT/$dir" "$@" >/dev/null
-  cmake --build "$ROOT/$dir" -j "$JOBS"
+# build_preset PRESET [TARGET...]: configures and builds one of CMakePresets.json's
+# build kinds in its own binary directory (all targets when none are named).
+build_preset() {
+  local preset="$1"; shift
+  cmake --preset "$preset" -S "$ROOT" >/dev/null
+  if [ $# -gt 0 ]; then
+    cmake --build --preset "$preset" -j "$JOBS" --target "$@"
+  else
+    cmake --build --preset "$preset" -j "$JOBS"
+  fi
 }

@@ -1,7 +1,7 @@
 #include "app/SepicApplication.h"
 
 #include "app/ExceptionGuard.h"
-#include "report/DecimalSeparator.h"
+#include "platform/LocaleNumeric.h"
 
 namespace sepic {
 
@@ -14,8 +14,17 @@ bool SepicApplication::notify(QObject* receiver, QEvent* event) {
   return handled;
 }
 
+void SepicApplication::ReadDecimalSeparator() {
+  decimalSeparator_ = UserLocaleDecimalSeparator();
+}
+
+char16_t SepicApplication::DecimalSeparator() {
+  const auto* application = dynamic_cast<const SepicApplication*>(QCoreApplication::instance());
+  return application != nullptr ? application->decimalSeparator_ : UserLocaleDecimalSeparator();
+}
+
 bool SepicApplication::event(QEvent* event) {
-  if (event->type() == QEvent::LocaleChange) ReadLocaleDecimalSeparator();
+  if (event->type() == QEvent::LocaleChange) ReadDecimalSeparator();
   return QApplication::event(event);
 }
 

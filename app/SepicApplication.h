@@ -8,7 +8,8 @@ namespace sepic {
 
 // The program's application object. Every event is delivered inside the exception
 // guard: the safety net for any handler other than Button1Click (which guards itself).
-// A change of the system locale re-reads the report's decimal separator.
+// It keeps the report's decimal separator: read from the user's locale by
+// PrepareApplication and again when the system locale changes.
 class SepicApplication final : public QApplication {
  public:
   // `boxes` shows the errors the safety net catches; it must outlive the application.
@@ -16,11 +17,18 @@ class SepicApplication final : public QApplication {
 
   bool notify(QObject* receiver, QEvent* event) override;
 
+  // Reads the separator from the user's locale (after QApplication's setlocale()).
+  void ReadDecimalSeparator();
+  // The running application's separator; the locale's when the application object
+  // is a plain QApplication.
+  static char16_t DecimalSeparator();
+
  protected:
   bool event(QEvent* event) override;
 
  private:
   MessageBoxes& boxes_;
+  char16_t decimalSeparator_ = u'.';
 };
 
 }  // namespace sepic

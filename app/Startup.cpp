@@ -10,7 +10,6 @@
 #include "app/SepicApplication.h"
 #include "app/Unit1.h"
 #include "app/WindowResources.h"
-#include "report/DecimalSeparator.h"
 
 namespace sepic {
 namespace {
@@ -27,10 +26,10 @@ void InstallQtTranslation(QApplication& application) {
 
 }  // namespace
 
-void PrepareApplication(QApplication& application) {
+void PrepareApplication(SepicApplication& application) {
   InstallQtTranslation(application);
   // Read after QApplication's setlocale(): the separator follows the user's locale.
-  ReadLocaleDecimalSeparator();
+  application.ReadDecimalSeparator();
   InstallHintTiming(application);
   QApplication::setWindowIcon(WindowIcon());
   // Lets desktop shells match the window to sepic.desktop and its icon.

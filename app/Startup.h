@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QApplication>
 #include <QWidget>
 #include <functional>
+
+#include "app/SepicApplication.h"
 
 namespace sepic {
 
@@ -11,7 +12,7 @@ namespace sepic {
 // as the rest of the window; without the file they stay English), the report's decimal
 // separator from the user's locale, the hints' timing, the compiled-in resources and
 // the window icon.
-void PrepareApplication(QApplication& application);
+void PrepareApplication(SepicApplication& application);
 
 // The program from start to end: the application object, PrepareApplication, Form1
 // shown centred, the message loop. An exception that escapes these steps is shown in

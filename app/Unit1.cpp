@@ -11,7 +11,7 @@
 #include "app/ExceptionGuard.h"
 #include "app/WindowDescription.h"
 #include "app/WindowResources.h"
-#include "design/CalculateAndReport.h"
+#include "command/CalculateAndReport.h"
 
 namespace sepic {
 
@@ -102,7 +102,7 @@ void TForm1::Button1Click() {
     const auto edits = Edits();
     for (std::size_t i = 0; i < kInputCount; ++i) texts[i] = edits[i]->text().toStdString();
     WindowCommandHost host(*services_.messageBoxes, services_.launchProgram);
-    CalculateAndReport(texts, services_.reportDirectory, host);
+    CalculateAndReport(texts, services_.reportDirectory, host, {services_.decimalSeparator()});
   });
 }
 

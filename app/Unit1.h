@@ -6,10 +6,12 @@
 #include <QPushButton>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <string>
 
 #include "app/MessageBoxes.h"
 #include "app/SchematicImage.h"
+#include "app/SepicApplication.h"
 #include "app/WindowCommandHost.h"
 #include "design/DesignInputs.h"
 #include "platform/ExecutableDirectory.h"
@@ -22,6 +24,7 @@ struct WindowServices {
   MessageBoxes* messageBoxes = &QtMessageBoxes();
   std::string reportDirectory = ExecutableDirectory();  // where Button1Click writes the report
   ProgramLauncher launchProgram = DetachedProgramLauncher();
+  std::function<char16_t()> decimalSeparator = &SepicApplication::DecimalSeparator;  // read per report
 };
 
 // The main window: the schematic above, the panel with thirteen labelled fields and

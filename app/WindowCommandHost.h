@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/MessageBoxes.h"
-#include "design/CommandHost.h"
+#include "command/CommandHost.h"
 
 namespace sepic {
 

@@ -16,7 +16,7 @@ constexpr double kReportValues[] = {
 void BM_FormatGeneral(benchmark::State& state) {
   for (auto _ : state) {
     for (double x : kReportValues) {
-      std::u16string text = sepic::FormatGeneral(x);
+      std::u16string text = sepic::FormatGeneral(x, u'.');
       benchmark::DoNotOptimize(text);
     }
   }

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "design/CalculateAndReport.h"
+#include "command/CalculateAndReport.h"
 #include "design/DesignInputs.h"
 
 namespace sepic::cli {

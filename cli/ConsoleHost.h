@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "design/CommandHost.h"
+#include "command/CommandHost.h"
 
 namespace sepic::cli {
 

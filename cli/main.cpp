@@ -10,13 +10,11 @@
 #include "cli/CommandLine.h"
 #include "cli/ConsoleHost.h"
 #include "cli/JsonOutput.h"
-#include "design/CalculateAndReport.h"
+#include "command/CalculateAndReport.h"
 #include "design/ComputeDesign.h"
-#include "platform/Cp1251.h"
 #include "platform/ErrorText.h"
 #include "platform/FloatingPointFault.h"
-#include "report/DecimalSeparator.h"
-#include "report/ReportLayout.h"
+#include "platform/LocaleNumeric.h"
 
 namespace sepic::cli {
 namespace {
@@ -48,17 +46,14 @@ int PrintJson(const Options& options) {
   return WriteAll(DesignJson(inputs, results) + "\n") ? kExitSuccess : kExitFileError;
 }
 
-int PrintReport(const Options& options) {
-  const DesignInputs inputs = ParseInputs(options.texts);
-  std::string report = ComposeReport(inputs, ComputeDesign(inputs));
-  if (options.encoding == ReportEncoding::Utf8) report = Cp1251ToUtf8(report);
-  return WriteAll(report) ? kExitSuccess : kExitFileError;
+int PrintReport(const Options& options, char16_t separator) {
+  return WriteAll(ReportBytes(options.texts, separator, options.encoding)) ? kExitSuccess : kExitFileError;
 }
 
-int WriteReportFile(const Options& options) {
+int WriteReportFile(const Options& options, char16_t separator) {
   ConsoleHost host(options.openViewer);
   const std::string directory = options.directory.empty() ? CurrentDirectory() : options.directory;
-  const ReportOutcome outcome = CalculateAndReport(options.texts, directory, host, {options.encoding});
+  const ReportOutcome outcome = CalculateAndReport(options.texts, directory, host, {separator, options.encoding});
   if (!outcome.written) {
     std::cerr << host.notice() << "\n" << outcome.failureReason << "\n";
     return kExitFileError;
@@ -68,11 +63,12 @@ int WriteReportFile(const Options& options) {
 }
 
 int Run(const Options& options) {
+  const char16_t separator = options.decimalSeparator.value_or(UserLocaleDecimalSeparator());
   try {
     switch (options.mode) {
       case Mode::Json: return PrintJson(options);
-      case Mode::ReportToStdout: return PrintReport(options);
-      case Mode::WriteReport: return WriteReportFile(options);
+      case Mode::ReportToStdout: return PrintReport(options, separator);
+      case Mode::WriteReport: return WriteReportFile(options, separator);
     }
   } catch (const FloatingPointFault& fault) {
     if (options.mode == Mode::Json) WriteAll(FaultJson(fault) + "\n");
@@ -89,10 +85,5 @@ int main(int argc, char** argv) {
   using namespace sepic;
   const cli::ParsedCommandLine parsed = cli::ParseCommandLine(argc, argv);
   if (!parsed.options) return parsed.exitStatus;
-  if (parsed.options->decimalSeparator) {
-    SetLocaleDecimalSeparator(*parsed.options->decimalSeparator);
-  } else {
-    ReadLocaleDecimalSeparator();
-  }
   return cli::Run(*parsed.options);
 }

@@ -1,6 +1,11 @@
-# Warnings as errors on our own code only; third-party headers come in as system includes.
+# Warnings on our own code; third-party headers come in as system includes. They stop
+# the build only where we choose the compiler (scripts and CI set SEPIC_WERROR), never
+# in a user's build with another compiler or other flags.
 function(sepic_own_code target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  if(SEPIC_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
 endfunction()
 
 if(SEPIC_SANITIZE)

@@ -21,14 +21,12 @@
 #include <utility>
 #include <vector>
 
-#include "design/CalculateAndReport.h"
-#include "design/CommandHost.h"
-#include "design/ComputeDesign.h"
+#include "command/CalculateAndReport.h"
+#include "command/CommandHost.h"
 #include "design/DesignInputs.h"
 #include "fuzz/FuzzSupport.h"
 #include "platform/Cp1251.h"
 #include "platform/FloatingPointFault.h"
-#include "report/DecimalSeparator.h"
 #include "tests/FileBytes.h"
 #include "report/ReportLayout.h"
 
@@ -38,9 +36,6 @@ namespace fs = std::filesystem;
 using sepic::fuzz::Require;
 
 constexpr char kEarlierReport[] = "earlier report\r\nwith two lines\r\n";
-constexpr char kCompletionMessage[] = "Сформирован файл ";
-constexpr char kFileErrorMessage[] = "Ошибка открытия файла ";
-constexpr char kViewerProgram[] = "xdg-open";
 constexpr char kLineEnd[] = "\r\n";
 constexpr std::size_t kReportLines = 59;  // 48 rows and 11 empty lines
 constexpr char kNumberCharacters[] = "0123456789.-EINFA";
@@ -166,7 +161,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const WorkDirectory& work = Work();
   const fs::path report = work.Report();
   Require(sepic::WriteBytes(report, kEarlierReport), "the earlier report can be put back");
-  sepic::SetLocaleDecimalSeparator(u'.');
 
   const sepic::FieldTexts texts = SplitTexts(std::string_view(reinterpret_cast<const char*>(data), size));
   RecordingHost host(report);
@@ -187,22 +181,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (faulted) {
       Require(host.notices.empty(), "no notice after a fault");
     } else {
-      Require(host.notices.size() == 1 && host.notices[0] == kFileErrorMessage + path,
+      Require(host.notices.size() == 1 && host.notices[0] == sepic::kFileErrorMessage + path,
               "the file error names the path");
     }
     return 0;
   }
 
   Require(outcome.path == path, "the report's path");
-  Require(host.notices.size() == 1 && host.notices[0] == kCompletionMessage + path,
+  Require(host.notices.size() == 1 && host.notices[0] == sepic::kCompletionMessage + path,
           "the completion notice names the path");
   Require(host.reportAtNotice == after, "the report is complete before the notice");
-  Require(host.runs.size() == 1 && host.runs[0] == std::vector<std::string>{kViewerProgram, path} &&
+  Require(host.runs.size() == 1 && host.runs[0] == std::vector<std::string>{sepic::kViewerProgram, path} &&
               host.runDirectories[0] == work.Directory(),
           "the viewer is started on the report in its directory");
   CheckLayout(after);
-  const sepic::DesignInputs inputs = sepic::ParseInputs(texts);
-  Require(after == sepic::ComposeReport(inputs, sepic::ComputeDesign(inputs)),
+  Require(after == sepic::ReportBytes(texts, u'.', sepic::ReportEncoding::Cp1251),
           "the composed bytes, unchanged");
   return 0;
 }

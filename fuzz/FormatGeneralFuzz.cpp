@@ -17,7 +17,6 @@
 
 #include "fuzz/FuzzSupport.h"
 #include "platform/FloatingPointFault.h"
-#include "report/DecimalSeparator.h"
 #include "report/FormatGeneral.h"
 #include "report/RoundToPlaces.h"
 
@@ -44,7 +43,7 @@ std::string Describe(double x) {
 }
 
 void CheckFormat(double x) {
-  const std::u16string wide = sepic::FormatGeneral(x);
+  const std::u16string wide = sepic::FormatGeneral(x, u'.');
   const std::string text = sepic::fuzz::AsciiBytes(wide);
   const std::string where = Describe(x) + " text = " + text;
   Require(!text.empty() && text.size() <= kMaxTextLength, "text of 1 to 22 characters", where);
@@ -101,7 +100,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::memcpy(&x, data, sizeof x);
   const int places = kPlaces[size > sizeof x ? data[sizeof x] % kPlaces.size() : 0];
 
-  sepic::SetLocaleDecimalSeparator(u'.');
   CheckFormat(x);
   CheckRounding(x, places);
   return 0;

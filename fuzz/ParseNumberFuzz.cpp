@@ -15,7 +15,6 @@
 
 #include "design/ParseNumber.h"
 #include "fuzz/FuzzSupport.h"
-#include "report/DecimalSeparator.h"
 #include "report/FormatGeneral.h"
 
 namespace {
@@ -37,11 +36,10 @@ double ParseExactCopy(const char* bytes, std::size_t size) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using sepic::fuzz::Require;
-  sepic::SetLocaleDecimalSeparator(u'.');
   const double x = ParseExactCopy(reinterpret_cast<const char*>(data), size);
   if (!std::isfinite(x)) return 0;
 
-  const std::string text = sepic::fuzz::AsciiBytes(sepic::FormatGeneral(x));
+  const std::string text = sepic::fuzz::AsciiBytes(sepic::FormatGeneral(x, u'.'));
   const double again = ParseExactCopy(text.data(), text.size());
   if (std::isinf(again)) {
     const long double written = std::strtold(text.c_str(), nullptr);
@@ -49,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             "only a text at or above 2^1024 reads back as an infinity of its sign", text);
     return 0;
   }
-  const std::string textAgain = sepic::fuzz::AsciiBytes(sepic::FormatGeneral(again));
+  const std::string textAgain = sepic::fuzz::AsciiBytes(sepic::FormatGeneral(again, u'.'));
   Require(textAgain == text, "FormatGeneral(ParseNumber(FormatGeneral(x))) == FormatGeneral(x)",
           text + " -> " + textAgain);
   return 0;

@@ -6,7 +6,6 @@
 
 #include "platform/Extended.h"
 #include "platform/PowersOfTen.h"
-#include "report/DecimalSeparator.h"
 
 namespace sepic {
 namespace {
@@ -63,7 +62,7 @@ void WriteDigits(std::uint32_t value, int count, char16_t* end) {
 
 }  // namespace
 
-std::u16string FormatGeneral(double x) {
+std::u16string FormatGeneral(double x, char16_t separator) {
   if (x == 0) return u"0";
   if (std::isnan(x)) return u"NAN";
   if (std::isinf(x)) return x < 0 ? u"-INF" : u"INF";
@@ -93,7 +92,6 @@ std::u16string FormatGeneral(double x) {
   int count = kPrecision;
   while (digits[count - 1] == u'0') --count;  // digits[0] is never zero
 
-  const char16_t separator = LocaleDecimalSeparator();
   char16_t text[kMaxLength];
   std::size_t length = 0;
   if (x < 0) text[length++] = u'-';

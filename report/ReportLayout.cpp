@@ -87,7 +87,7 @@ constexpr std::array<ReportLineSpec, kReportRowCount> ReportLayout{{
     Result("Aa_min =", &R::Aa_min, 1, 2, "", 1),
     Result("Aa_typ =", &R::Aa_typ, 1, 2, "", 1),
     Result("Aa_max =", &R::Aa_max, 1, 2, "", 2),
-    Heading("[Альфа % от периода Т]-ключ разомкнут; [100-Альфа]-ключ замкнут", 1),
+    Heading("[Альфа % от периода Т]-ключ замкнут; [100-Альфа]-ключ разомкнут", 1),
     Result("Al_min =", &R::Al_min, 100, 2, "%", 1),
     Result("Al_typ =", &R::Al_typ, 100, 2, "%", 1),
     Result("Al_max =", &R::Al_max, 100, 2, "%", 2),
@@ -120,8 +120,21 @@ static_assert([] {
   return true;
 }());
 
+// Rounding, scaling and line ends stay within what the composer and the file's
+// 59-line shape expect.
+static_assert([] {
+  int lines = 0;
+  for (const ReportLineSpec& row : ReportLayout) {
+    if (row.places != kNoRounding && row.places != 0 && row.places != 2 && row.places != 4) return false;
+    if (row.scale != 1 && row.scale != 100 && row.scale != 1000000) return false;
+    if (row.lineEnds != 1 && row.lineEnds != 2) return false;
+    lines += row.lineEnds;
+  }
+  return lines == 59;
+}());
+
 std::string ComposeReportLine(const ReportLineSpec& row, const DesignInputs& inputs,
-                              const DesignResults& results) {
+                              const DesignResults& results, char16_t separator) {
   if (row.valueName == nullptr) return Utf8ToCp1251(row.label);
   double value = row.input != nullptr ? inputs.*row.input : results.*row.result;
   if (row.scale != 1) value = StoreDouble(Extended(value) * Extended(row.scale), row.valueName);
@@ -132,14 +145,14 @@ std::string ComposeReportLine(const ReportLineSpec& row, const DesignInputs& inp
       throw FloatingPointFault(fault.kind(), row.valueName);
     }
   }
-  return Utf8ToCp1251(row.label) + Utf16ToCp1251(FormatGeneral(value)) + Utf8ToCp1251(row.suffix);
+  return Utf8ToCp1251(row.label) + Utf16ToCp1251(FormatGeneral(value, separator)) + Utf8ToCp1251(row.suffix);
 }
 
-std::string ComposeReport(const DesignInputs& inputs, const DesignResults& results) {
+std::string ComposeReport(const DesignInputs& inputs, const DesignResults& results, char16_t separator) {
   static constexpr std::string_view kLineEnd = "\r\n";
   std::string report;
   for (const ReportLineSpec& row : ReportLayout) {
-    report += ComposeReportLine(row, inputs, results);
+    report += ComposeReportLine(row, inputs, results, separator);
     for (int i = 0; i < row.lineEnds; ++i) report += kLineEnd;
   }
   return report;

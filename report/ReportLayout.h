@@ -31,13 +31,13 @@ inline constexpr std::size_t kReportRowCount = 48;
 extern const std::array<ReportLineSpec, kReportRowCount> ReportLayout;
 
 // The row's text as Windows-1251 bytes, without line end: label, number, suffix.
-// Throws FloatingPointFault (quantity = the row's value name) when scaling or
-// rounding overflows.
+// Numbers use `separator` as their decimal separator. Throws FloatingPointFault
+// (quantity = the row's value name) when scaling or rounding overflows.
 std::string ComposeReportLine(const ReportLineSpec& row, const DesignInputs& inputs,
-                              const DesignResults& results);
+                              const DesignResults& results, char16_t separator);
 
 // All 48 rows composed, each followed by its CR LF pairs: the report file's bytes.
 // Composes every row before returning, so a fault leaves nothing half-written.
-std::string ComposeReport(const DesignInputs& inputs, const DesignResults& results);
+std::string ComposeReport(const DesignInputs& inputs, const DesignResults& results, char16_t separator);
 
 }  // namespace sepic

@@ -10,7 +10,16 @@ BUILD_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev
   qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev
   locales xvfb xauth fonts-dejavu-core fonts-dejavu-extra
+  librsvg2-bin help2man
 )
+
+# What scripts/package needs besides the build: dpkg-shlibdeps finds the libraries the
+# package depends on, file tells it which files are binaries.
+PACKAGE_PACKAGES=(dpkg-dev file)
+
+# What scripts/test-package checks and drives the package with: Debian's package,
+# metadata and desktop-entry validators, and xdotool to press keys in the installed window.
+PACKAGE_TEST_PACKAGES=(lintian appstream desktop-file-utils xdotool xvfb xauth)
 
 # What the fuzz targets need: the build without the window, clang with libFuzzer and
 # the sanitizer runtimes, and llvm-symbolizer for readable crash reports.
@@ -46,17 +55,21 @@ ensure_comma_locale() {
   fi
 }
 
-# configure_and_build DIR [cmake options...]
-configure_and_build() {
-  local dir="$1"; shift
-  cmake -S "$ROOT" -B "$ROOT/$dir" "$@" >/dev/null
-  cmake --build "$ROOT/$dir" -j "$JOBS"
+# build_preset PRESET [TARGET...]: configures and builds one of CMakePresets.json's
+# build kinds in its own binary directory (all targets when none are named).
+build_preset() {
+  local preset="$1"; shift
+  cmake --preset "$preset" -S "$ROOT" >/dev/null
+  if [ $# -gt 0 ]; then
+    cmake --build --preset "$preset" -j "$JOBS" --target "$@"
+  else
+    cmake --build --preset "$preset" -j "$JOBS"
+  fi
 }
 
 # The whole suite with Extended on the software arithmetic (SEPIC_SOFT_EXTENDED=ON),
 # which every processor without an x87 uses.
 test_soft_extended() {
-  configure_and_build build-soft -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSEPIC_SOFT_EXTENDED=ON -DSEPIC_BUILD_APP=OFF \
-    -DSEPIC_BUILD_TESTS=ON -DSEPIC_BUILD_BENCH=OFF
-  ctest --test-dir "$ROOT/build-soft" --output-on-failure -j "$JOBS"
+  build_preset soft
+  ctest --preset soft
 }

@@ -1,4 +1,4 @@
-#include "design/CalculateAndReport.h"
+#include "command/CalculateAndReport.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/FloatingPointFault.h"
+#include "tests/ExpectFault.h"
 #include "tests/FileBytes.h"
 #include "tests/ScratchDirectory.h"
 
@@ -89,7 +90,7 @@ TEST_F(CalculateAndReportTest, AppendsTheSeparatorToADirectoryWithoutOne) {
 TEST_F(CalculateAndReportTest, AnEmptyDirectoryIsTheRoot) {
   RecordingHost host;
   RefusingFileSystem refusing;
-  const ReportOutcome outcome = CalculateAndReport(DefaultFieldTexts(), "", host, {ReportEncoding::Cp1251, &refusing});
+  const ReportOutcome outcome = CalculateAndReport(DefaultFieldTexts(), "", host, {u'.', ReportEncoding::Cp1251, &refusing});
   EXPECT_FALSE(outcome.written);
   EXPECT_EQ(refusing.inspected, "/sepic.txt");
   EXPECT_EQ(host.events, std::vector<std::string>{"notice:Ошибка открытия файла /sepic.txt"});
@@ -116,13 +117,7 @@ TEST_F(CalculateAndReportTest, AFaultLeavesTheEarlierReportUntouched) {
     texts[row.field] = row.text;
     if (row.kind == FaultKind::Invalid) texts[10] = texts[7] = "0";
     RecordingHost host;
-    try {
-      CalculateAndReport(texts, dir_.WithSeparator(), host);
-      ADD_FAILURE() << row.what << ": no fault";
-    } catch (const FloatingPointFault& fault) {
-      EXPECT_EQ(fault.kind(), row.kind) << row.what;
-      EXPECT_EQ(fault.quantity(), row.at) << row.what;
-    }
+    EXPECT_FAULT_AT(CalculateAndReport(texts, dir_.WithSeparator(), host), row.kind, row.at) << row.what;
     EXPECT_TRUE(host.events.empty()) << row.what;
     EXPECT_EQ(ReadBytes(Report()), "earlier report\r\n") << row.what;
     EXPECT_EQ(fs::last_write_time(Report()), before) << row.what;
@@ -181,7 +176,7 @@ TEST_F(CalculateAndReportTest, ASecondRunReplacesTheFirstReportCompletely) {
 
 TEST_F(CalculateAndReportTest, Utf8EncodingChangesOnlyTheLetters) {
   RecordingHost host;
-  CalculateAndReport(DefaultFieldTexts(), dir_.WithSeparator(), host, {ReportEncoding::Utf8, nullptr});
+  CalculateAndReport(DefaultFieldTexts(), dir_.WithSeparator(), host, {u'.', ReportEncoding::Utf8, nullptr});
   const std::string report = ReadBytes(Report());
   EXPECT_EQ(report.rfind("Параметры SEPIC\r\n\r\nFreq=250000 Гц\r\n", 0), 0u);
   EXPECT_NE(report.find("Cout   >3183 мкФ\r\n"), std::string::npos);

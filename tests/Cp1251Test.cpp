@@ -64,7 +64,9 @@ TEST(Cp1251Test, EveryAssignedByteRoundTrips) {
 }
 
 TEST(Cp1251Test, UnassignedByteDecodesToReplacementCharacter) {
-  EXPECT_EQ(Cp1251ToUtf8("a\x98z"), "a" + Utf8Of(0xFFFD) + "z");
+  // U+FFFD in UTF-8 between the two letters.
+  EXPECT_EQ(Cp1251ToUtf8("a\x98z"), "a\xEF\xBF\xBDz");
+  EXPECT_EQ(Utf8Of(0xFFFD), "\xEF\xBF\xBD");
   EXPECT_EQ(Utf8ToCp1251(Utf8Of(0xFFFD)), "?");
 }
 

@@ -8,7 +8,6 @@
 #include <random>
 #include <string>
 
-#include "report/DecimalSeparator.h"
 #include "report/FormatGeneral.h"
 
 namespace sepic {
@@ -19,18 +18,11 @@ struct FormatCase {
   const char16_t* text;
 };
 
-// Each test starts with "." and leaves the process-wide separator as it found it.
 class FormatGeneralTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    saved_ = LocaleDecimalSeparator();
-    SetLocaleDecimalSeparator(u'.');
-  }
-  void TearDown() override { SetLocaleDecimalSeparator(saved_); }
-
-  static void ExpectAll(std::initializer_list<FormatCase> cases) {
+  static void ExpectAll(std::initializer_list<FormatCase> cases, char16_t separator = u'.') {
     for (const FormatCase& c : cases) {
-      EXPECT_EQ(FormatGeneral(c.x), c.text) << "x = " << Hex(c.x);
+      EXPECT_EQ(FormatGeneral(c.x, separator), c.text) << "x = " << Hex(c.x);
     }
   }
 
@@ -39,9 +31,6 @@ class FormatGeneralTest : public ::testing::Test {
     std::snprintf(buffer, sizeof buffer, "%a", x);
     return buffer;
   }
-
- private:
-  char16_t saved_ = u'.';
 };
 
 TEST_F(FormatGeneralTest, DocumentedExamples) {
@@ -170,8 +159,7 @@ TEST_F(FormatGeneralTest, ExpansionIsRoundedInExtendedPrecision) {
   });
 }
 
-TEST_F(FormatGeneralTest, UsesTheLocaleSeparator) {
-  SetLocaleDecimalSeparator(u',');
+TEST_F(FormatGeneralTest, UsesTheGivenSeparator) {
   ExpectAll({
       {12.5, u"12,5"},
       {0.0000015, u"1,5E-6"},
@@ -179,9 +167,8 @@ TEST_F(FormatGeneralTest, UsesTheLocaleSeparator) {
       {1e-5, u"1E-5"},
       {-0.0001, u"-0,0001"},
       {1234567890123456, u"1,23456789012346E15"},
-  });
-  SetLocaleDecimalSeparator(u'\u066B');
-  ExpectAll({{12.5, u"12\u066B5"}});
+  }, u',');
+  ExpectAll({{12.5, u"12\u066B5"}}, u'\u066B');
 }
 
 // The digits of "%.15G" agree with the rule above wherever the exact tail after the
@@ -233,7 +220,7 @@ TEST_F(FormatGeneralTest, AgreesWithPrintfAwayFromHalves) {
     }
     if (NearHalf(x)) continue;
     ++compared;
-    ASSERT_EQ(FormatGeneral(x), FromPrintf(x)) << "x = " << Hex(x);
+    ASSERT_EQ(FormatGeneral(x, u'.'), FromPrintf(x)) << "x = " << Hex(x);
   }
   EXPECT_GT(compared, 190000);
 }

@@ -6,8 +6,6 @@
 #include <string>
 
 #include "platform/LocaleNumeric.h"
-#include "report/DecimalSeparator.h"
-#include "report/FormatGeneral.h"
 
 namespace sepic {
 namespace {
@@ -21,8 +19,8 @@ bool LocaleAvailable(const char* name) {
   return true;
 }
 
-// Runs each test with a chosen LC_ALL and gives back the environment, the process
-// locale and the separator as they were.
+// Runs each test with a chosen LC_ALL and gives back the environment
+// and the process locale as they were.
 class LocaleNumericTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -30,7 +28,6 @@ class LocaleNumericTest : public ::testing::Test {
       const char* value = std::getenv(name);
       saved_.push_back(value ? std::optional<std::string>(value) : std::nullopt);
     }
-    separator_ = LocaleDecimalSeparator();
   }
 
   void TearDown() override {
@@ -42,7 +39,6 @@ class LocaleNumericTest : public ::testing::Test {
       }
     }
     setlocale(LC_ALL, "C");
-    SetLocaleDecimalSeparator(separator_);
   }
 
   static void UseLocale(const char* name) {
@@ -53,7 +49,6 @@ class LocaleNumericTest : public ::testing::Test {
 
  private:
   std::vector<std::optional<std::string>> saved_;
-  char16_t separator_ = u'.';
 };
 
 TEST_F(LocaleNumericTest, CommaLocale) {
@@ -87,17 +82,6 @@ TEST_F(LocaleNumericTest, IgnoresTheProcessLocale) {
   UseLocale("ru_RU.UTF-8");
   setlocale(LC_NUMERIC, "C");
   EXPECT_EQ(UserLocaleDecimalSeparator(), u',');
-}
-
-TEST_F(LocaleNumericTest, ReadingSetsTheSeparatorNumbersUse) {
-  if (!LocaleAvailable("ru_RU.UTF-8")) GTEST_SKIP() << "ru_RU.UTF-8 is not installed";
-  EXPECT_EQ(LocaleDecimalSeparator(), u'.');  // until read
-  UseLocale("ru_RU.UTF-8");
-  ReadLocaleDecimalSeparator();
-  EXPECT_EQ(FormatGeneral(12.5), u"12,5");
-  UseLocale("C");
-  ReadLocaleDecimalSeparator();
-  EXPECT_EQ(FormatGeneral(12.5), u"12.5");
 }
 
 }  // namespace

@@ -47,9 +47,11 @@ std::vector<std::string> Snapshot(const fs::path& directory) {
   std::vector<std::string> entries;
   for (const auto& entry : fs::recursive_directory_iterator(directory)) {
     const struct stat status = LinkStatus(entry.path());
-    std::string line = fs::relative(entry.path(), directory).string() + " " + std::to_string(status.st_mode) +
-                       " " + std::to_string(status.st_ino);
-    if (S_ISREG(status.st_mode)) line += " " + ReadBytes(entry.path());
+    std::string line = fs::relative(entry.path(), directory).string();
+    for (const std::string& field : {std::to_string(status.st_mode), std::to_string(status.st_ino)}) {
+      line.append(" ").append(field);
+    }
+    if (S_ISREG(status.st_mode)) line.append(" ").append(ReadBytes(entry.path()));
     entries.push_back(line);
   }
   std::sort(entries.begin(), entries.end());

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "platform/FloatingPointFault.h"
-#include "report/DecimalSeparator.h"
 #include "report/FormatGeneral.h"
 #include "report/RoundToPlaces.h"
+#include "tests/ExpectFault.h"
 
 namespace sepic {
 namespace {
@@ -56,13 +56,10 @@ TEST(RoundToPlacesTest, DocumentedExamplesWithTheirTexts) {
       {0.00005, 4, 0.0001, u"0.0001"},
       {0.000049, 4, 0, u"0"},
   };
-  const char16_t saved = LocaleDecimalSeparator();
-  SetLocaleDecimalSeparator(u'.');
   for (const auto& c : cases) {
     ExpectRounded({{c.x, c.places, c.rounded}});
-    EXPECT_EQ(FormatGeneral(RoundToPlaces(c.x, c.places)), c.text) << "x = " << Hex(c.x);
+    EXPECT_EQ(FormatGeneral(RoundToPlaces(c.x, c.places), u'.'), c.text) << "x = " << Hex(c.x);
   }
-  SetLocaleDecimalSeparator(saved);
 }
 
 TEST(RoundToPlacesTest, NeverGivesNegativeZero) {
@@ -110,13 +107,7 @@ TEST(RoundToPlacesTest, NonFiniteValuesPassThroughUnchanged) {
 }
 
 void ExpectOverflow(double x, int places) {
-  try {
-    RoundToPlaces(x, places);
-    ADD_FAILURE() << "no fault for RoundToPlaces(" << Hex(x) << ", " << places << ")";
-  } catch (const FloatingPointFault& fault) {
-    EXPECT_EQ(fault.kind(), FaultKind::Overflow);
-    EXPECT_EQ(fault.quantity(), "");
-  }
+  EXPECT_FAULT_AT(RoundToPlaces(x, places), FaultKind::Overflow, "") << Hex(x) << ", " << places;
 }
 
 TEST(RoundToPlacesTest, OverflowsWhenTheScaledSumLeavesTheDoubleRange) {
@@ -136,10 +127,7 @@ TEST(RoundToPlacesTest, OverflowsWhenTheScaledSumLeavesTheDoubleRange) {
 TEST(RoundToPlacesTest, LargeValuesThatFitKeepTheirText) {
   constexpr double kMax = std::numeric_limits<double>::max();
   ExpectRounded({{kMax, 0, kMax}, {-kMax, 0, -kMax}});
-  const char16_t saved = LocaleDecimalSeparator();
-  SetLocaleDecimalSeparator(u'.');
-  EXPECT_EQ(FormatGeneral(RoundToPlaces(1e300, 2)), u"1E300");
-  SetLocaleDecimalSeparator(saved);
+  EXPECT_EQ(FormatGeneral(RoundToPlaces(1e300, 2), u'.'), u"1E300");
 }
 
 }  // namespace

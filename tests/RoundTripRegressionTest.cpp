@@ -8,7 +8,6 @@
 
 #include "design/ParseNumber.h"
 #include "platform/Cp1251.h"
-#include "report/DecimalSeparator.h"
 #include "report/FormatGeneral.h"
 
 namespace sepic {
@@ -32,13 +31,12 @@ TEST(RoundTripRegression, OnlyTheLargestDoublesReadBackAsInfinity) {
       {-0x1.fffffffffffffp+1023, u"-1.79769313486232E308", -kInf},
       {0x1.ffffffffffffbp+1023, u"1.79769313486231E308", std::nan("")},
   };
-  SetLocaleDecimalSeparator(u'.');
   for (const Row& row : rows) {
-    const std::u16string text = FormatGeneral(row.x);
+    const std::u16string text = FormatGeneral(row.x, u'.');
     EXPECT_EQ(text, row.text) << row.x;
     const double back = ParseNumber(Utf16ToCp1251(text));
     if (std::isnan(row.readBack)) {
-      EXPECT_EQ(FormatGeneral(back), text) << row.x;
+      EXPECT_EQ(FormatGeneral(back, u'.'), text) << row.x;
     } else {
       EXPECT_EQ(back, row.readBack) << row.x;
     }

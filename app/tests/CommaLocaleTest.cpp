@@ -13,7 +13,6 @@
 
 #include "app/Unit1.h"
 #include "app/tests/GuiTestSupport.h"
-#include "report/DecimalSeparator.h"
 #include "tests/ScratchDirectory.h"
 
 using sepic::RecordingMessageBoxes;
@@ -83,19 +82,19 @@ class CommaLocaleTest : public QObject {
 
   void startUpReadTheCommaAndTheReportUsesIt() {
     QCOMPARE(separator_at_start_up, u',');
-    QCOMPARE(sepic::LocaleDecimalSeparator(), u',');
+    QCOMPARE(sepic::SepicApplication::DecimalSeparator(), u',');
     QVERIFY(RunCommand() == WithCommas(sepic::DefaultReport()));
     QVERIFY(boxes_.boxes.back().kind == RecordingMessageBoxes::Kind::Notice);
   }
 
   void localeChangeRereadsTheSeparator() {
     ChangeLocale("C");
-    QCOMPARE(sepic::LocaleDecimalSeparator(), u'.');
+    QCOMPARE(sepic::SepicApplication::DecimalSeparator(), u'.');
     QCOMPARE(std::localeconv()->decimal_point, ",");  // the C library still has the comma
     QVERIFY(RunCommand() == sepic::DefaultReport());
 
     ChangeLocale(kCommaLocale);
-    QCOMPARE(sepic::LocaleDecimalSeparator(), u',');
+    QCOMPARE(sepic::SepicApplication::DecimalSeparator(), u',');
     QVERIFY(RunCommand() == WithCommas(sepic::DefaultReport()));
   }
 
@@ -113,7 +112,7 @@ int main(int argc, char** argv) {
   RecordingMessageBoxes safetyNetBoxes;
   sepic::SepicApplication application(argc, argv, safetyNetBoxes);
   sepic::PrepareApplication(application);
-  separator_at_start_up = sepic::LocaleDecimalSeparator();
+  separator_at_start_up = sepic::SepicApplication::DecimalSeparator();
   CommaLocaleTest test;
   return QTest::qExec(&test, argc, argv);
 }

@@ -1,4 +1,4 @@
-#include "design/CalculateAndReport.h"
+#include "command/CalculateAndReport.h"
 
 #include <utility>
 
@@ -11,11 +11,6 @@
 namespace sepic {
 namespace {
 
-constexpr char kCompletionMessage[] = "Сформирован файл ";
-constexpr char kFileErrorMessage[] = "Ошибка открытия файла ";
-// The desktop's default application for the file.
-constexpr char kViewerProgram[] = "xdg-open";
-
 bool WriteReport(ReportWriter& writer, const std::string& path, const std::string& bytes) {
   if (!writer.Open(path)) return false;
   writer.Write(bytes);
@@ -24,16 +19,20 @@ bool WriteReport(ReportWriter& writer, const std::string& path, const std::strin
 
 }  // namespace
 
+std::string ReportBytes(const FieldTexts& texts, char16_t separator, ReportEncoding encoding) {
+  const DesignInputs inputs = ParseInputs(texts);
+  std::string report = ComposeReport(inputs, ComputeDesign(inputs), separator);
+  if (encoding == ReportEncoding::Utf8) report = Cp1251ToUtf8(report);
+  return report;
+}
+
 ReportOutcome CalculateAndReport(const FieldTexts& texts, std::string directory, CommandHost& host,
                                  const CommandOptions& options) {
   if (directory.empty() || directory.back() != kDirectorySeparator) directory += kDirectorySeparator;
 
-  const DesignInputs inputs = ParseInputs(texts);
-  const DesignResults results = ComputeDesign(inputs);
   // Every line is composed before the file system is touched: a fault here leaves any
   // earlier report exactly as it was.
-  std::string report = ComposeReport(inputs, results);
-  if (options.encoding == ReportEncoding::Utf8) report = Cp1251ToUtf8(report);
+  const std::string report = ReportBytes(texts, options.decimalSeparator, options.encoding);
 
   ReportOutcome outcome;
   outcome.path = directory + kReportFileName;

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+
+#include "command/CommandHost.h"
+#include "design/DesignInputs.h"
+#include "platform/FileSystem.h"
+
+namespace sepic {
+
+inline constexpr char kReportFileName[] = "sepic.txt";
+// What the command tells the user, followed by the report's path.
+inline constexpr char kCompletionMessage[] = "Сформирован файл ";
+inline constexpr char kFileErrorMessage[] = "Ошибка открытия файла ";
+// The desktop's default application for the file.
+inline constexpr char kViewerProgram[] = "xdg-open";
+
+enum class ReportEncoding { Cp1251, Utf8 };
+
+struct CommandOptions {
+  char16_t decimalSeparator = u'.';  // the front end reads it from the user's locale
+  ReportEncoding encoding = ReportEncoding::Cp1251;
+  FileSystem* fileSystem = nullptr;  // nullptr: the real file system
+};
+
+struct ReportOutcome {
+  bool written = false;
+  std::string path;           // directory + "sepic.txt"
+  std::string failureReason;  // the system's reason when not written
+};
+
+// The report for thirteen field texts, as the file's bytes: parse, compute, compose
+// every line, then re-encode when asked. Throws FloatingPointFault on a fault.
+//   Ex: ReportBytes(DefaultFieldTexts(), u'.', ReportEncoding::Cp1251) -> the model report
+std::string ReportBytes(const FieldTexts& texts, char16_t separator, ReportEncoding encoding);
+
+// The one command: the report of ReportBytes replaces "sepic.txt" in `directory` (a
+// "/" is appended when missing; "" becomes "/"), then shows "Сформирован файл <path>"
+// and starts the viewer (xdg-open <path>) through `host`. A floating-point fault
+// propagates as FloatingPointFault before the file system is touched. A report that
+// can't be written shows "Ошибка открытия файла <path>", leaves any earlier report
+// untouched, and is returned as not written.
+ReportOutcome CalculateAndReport(const FieldTexts& texts, std::string directory, CommandHost& host,
+                                 const CommandOptions& options = {});
+
+}  // namespace sepic

@@ -48,11 +48,14 @@ class RefusingFileSystem : public FileSystem {
     return "Input/output error";
   }
   std::string CreateTemporary(const std::string&, std::string&, Handle&) override { return "refused"; }
+  std::string SetPermissions(Handle, unsigned) override { return "refused"; }
   std::string Write(Handle, std::string_view) override { return "refused"; }
   std::string Flush(Handle) override { return "refused"; }
   std::string Close(Handle) override { return "refused"; }
   std::string Rename(const std::string&, const std::string&) override { return "refused"; }
   std::string Remove(const std::string&) override { return "refused"; }
+  std::string SyncDirectory(const std::string&) override { return "refused"; }
+  std::vector<Temporary> ListTemporaries(const std::string&) override { return {}; }
 
   std::string inspected;
 };

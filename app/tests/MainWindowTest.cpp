@@ -69,7 +69,7 @@ class MainWindowTest : public QObject {
     launches_.clear();
     sepic::WindowServices services;
     services.messageBoxes = &boxes_;
-    services.reportDirectory = directory_->WithSeparator();
+    services.executableDirectory = directory_->WithSeparator();
     services.launchProgram = [this](const std::vector<std::string>& argv,
                                     const std::string& workingDirectory) {
       launches_.push_back({argv, workingDirectory});

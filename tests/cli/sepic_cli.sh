@@ -49,10 +49,12 @@ expect_has "flag text parses to zero" '"error": "Floating point division by zero
 run --json --Vin_min 0
 expect_eq "fault exit" 1 "$STATUS"
 expect_eq "fault json" '{"error": "Floating point division by zero", "fault": "zero-divide", "at": "Ai_min"}' "$OUT"
-expect_eq "fault stderr" 'Floating point division by zero.' "$ERR"
+expect_eq "fault stderr: the error box's text, then the quantity" 'Floating point division by zero.
+at Ai_min' "$ERR"
 run --stdout --Iout 1e300
 expect_eq "overflow exit" 1 "$STATUS"
-expect_eq "overflow stderr" 'Floating point overflow.' "$ERR"
+expect_eq "overflow stderr" 'Floating point overflow.
+at Pcp' "$ERR"
 expect_eq "nothing on stdout after a fault" '' "$OUT"
 
 # The report's bytes.

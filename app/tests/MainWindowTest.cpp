@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QStyle>
 #include <QToolTip>
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <memory>
 
@@ -288,6 +290,46 @@ class MainWindowTest : public QObject {
     QVERIFY(box.kind == RecordingMessageBoxes::Kind::Notice);
     QCOMPARE(box.text, QString::fromUtf8("Ошибка открытия файла ") + QString::fromStdString(ReportPath()));
     QCOMPARE(launches_.size(), std::size_t{1});
+  }
+
+  // Installed where the user can't write, or with no readable executable path, the
+  // window writes into the documents folder; it never falls back to the root folder.
+  void reportGoesToDocumentsWhenTheProgramsFolderIsClosed() {
+    const std::string installed = directory_->WithSeparator() + "bin/";
+    const std::string documents = directory_->WithSeparator() + "Documents";
+    std::filesystem::create_directories(installed);
+    std::filesystem::create_directories(documents);
+    ::chmod(installed.c_str(), 0555);
+    for (const std::string& executableDirectory : {installed, std::string()}) {
+      sepic::WindowServices services;
+      services.messageBoxes = &boxes_;
+      services.executableDirectory = executableDirectory;
+      services.documentsDirectory = [&] { return sepic::FolderLookup{documents, {}}; };
+      services.launchProgram = [this](const std::vector<std::string>& argv, const std::string& workingDirectory) {
+        launches_.push_back({argv, workingDirectory});
+      };
+      TForm1 form(std::move(services));
+      form.Button1->click();
+      const std::string report = documents + "/" + kReportName;
+      QCOMPARE(boxes_.boxes.back().text, QString::fromUtf8("Сформирован файл ") + QString::fromStdString(report));
+      QVERIFY(launches_.back() == (Launch{{"xdg-open", report}, documents + "/"}));
+      QVERIFY(sepic::ReadBytes(report) == sepic::DefaultReport());
+      QVERIFY(!std::filesystem::exists(installed + kReportName));
+      std::filesystem::remove(report);
+    }
+
+    sepic::WindowServices nowhere;
+    nowhere.messageBoxes = &boxes_;
+    nowhere.executableDirectory = "";
+    nowhere.documentsDirectory = [] { return sepic::FolderLookup{{}, "The home folder is unknown"}; };
+    nowhere.launchProgram = [this](const std::vector<std::string>& argv, const std::string& workingDirectory) {
+      launches_.push_back({argv, workingDirectory});
+    };
+    TForm1 form(std::move(nowhere));
+    const std::size_t launches = launches_.size();
+    form.Button1->click();
+    QCOMPARE(boxes_.boxes.back().text, QString::fromUtf8("Ошибка открытия файла sepic.txt"));
+    QCOMPARE(launches_.size(), launches);
   }
 };
 

@@ -9,9 +9,9 @@
 #include <utility>
 
 #include "app/ExceptionGuard.h"
-#include "app/WindowDescription.h"
 #include "app/WindowResources.h"
 #include "command/CalculateAndReport.h"
+#include "form/WindowDescription.h"
 
 namespace sepic {
 

@@ -1,17 +1,17 @@
 // sepic-cli: the console front end of the SEPIC design calculator.
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "cli/CommandLine.h"
 #include "cli/ConsoleHost.h"
 #include "cli/JsonOutput.h"
 #include "command/CalculateAndReport.h"
 #include "design/ComputeDesign.h"
+#include "platform/Console.h"
 #include "platform/ErrorText.h"
 #include "platform/FloatingPointFault.h"
 #include "platform/LocaleNumeric.h"
@@ -21,14 +21,9 @@ namespace {
 
 // The current directory's full path, for the messages; "." when it can't be named
 // (an empty directory would mean the root).
-std::string CurrentDirectory() {
-  std::string buffer(256, '\0');
-  while (getcwd(buffer.data(), buffer.size()) == nullptr) {
-    if (errno != ERANGE) return ".";
-    buffer.resize(buffer.size() * 2);
-  }
-  buffer.resize(buffer.find('\0'));
-  return buffer;
+std::string ReportDirectoryDefault() {
+  const std::string directory = CurrentDirectory();
+  return directory.empty() ? "." : directory;
 }
 
 // Writes to stdout; a failure (a closed pipe, a full disk) is told on stderr.
@@ -52,13 +47,13 @@ int PrintReport(const Options& options, char16_t separator) {
 
 int WriteReportFile(const Options& options, char16_t separator) {
   ConsoleHost host(options.openViewer);
-  const std::string directory = options.directory.empty() ? CurrentDirectory() : options.directory;
+  const std::string directory = options.directory.empty() ? ReportDirectoryDefault() : options.directory;
   const ReportOutcome outcome = CalculateAndReport(options.texts, directory, host, {separator, options.encoding});
   if (!outcome.written) {
-    std::cerr << host.notice() << "\n" << outcome.failureReason << "\n";
+    WriteMessage(stderr, host.notice() + "\n" + outcome.failureReason + "\n");
     return kExitFileError;
   }
-  std::cout << host.notice() << "\n";
+  WriteMessage(stdout, host.notice() + "\n");
   return kExitSuccess;
 }
 
@@ -83,7 +78,11 @@ int Run(const Options& options) {
 
 int main(int argc, char** argv) {
   using namespace sepic;
-  const cli::ParsedCommandLine parsed = cli::ParseCommandLine(argc, argv);
+  UseBinaryStandardStreams();
+  const std::vector<std::string> arguments = CommandLineArguments(argc, argv);
+  std::vector<const char*> pointers;
+  for (const std::string& argument : arguments) pointers.push_back(argument.c_str());
+  const cli::ParsedCommandLine parsed = cli::ParseCommandLine(static_cast<int>(pointers.size()), pointers.data());
   if (!parsed.options) return parsed.exitStatus;
   return cli::Run(*parsed.options);
 }

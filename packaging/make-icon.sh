@@ -1,7 +1,7 @@
 #!/bin/sh
 # Draws the program's 32x32 RGBA icon (packaging/sepic.png) with ImageMagick: a blue
 # tile with a white inductor winding over a rising yellow arrow. Also writes the same
-# pixels raw (app/sepic-icon.rgba, 4096 bytes, R G B A per pixel), which the window
+# pixels raw (form/sepic-icon.rgba, 4096 bytes, R G B A per pixel), which the window
 # uses: decoding a PNG would first make Qt scan its image plugins at start-up. Run
 # once after a change to the drawing; both files are kept in the repository.
 set -eu
@@ -13,4 +13,4 @@ convert -size 32x32 xc:none \
   -fill none -stroke white -strokewidth 2 \
   -draw 'path "M4,26 L7,26 A3.5,3.5 0 0 1 14,26 A3.5,3.5 0 0 1 21,26 A3.5,3.5 0 0 1 28,26"' \
   -strip -define png:exclude-chunk=date,time -define png:color-type=6 PNG32:sepic.png
-convert sepic.png -depth 8 RGBA:../app/sepic-icon.rgba
+convert sepic.png -depth 8 RGBA:../form/sepic-icon.rgba

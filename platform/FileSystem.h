@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -7,21 +8,25 @@ namespace sepic {
 
 // The few file operations the report needs, behind a seam so that tests can make any
 // of them fail. Every operation returns an empty string on success and the system's
-// reason (strerror text) on failure.
+// reason (strerror text; on Windows the system's message) on failure. Paths are UTF-8.
 class FileSystem {
  public:
-  using Handle = int;
+  using Handle = std::intptr_t;  // a file descriptor, or a Windows HANDLE
   static constexpr Handle kNoHandle = -1;
 
   enum class EntryKind { Missing, Regular, Directory, SymbolicLink, Other };
   struct Entry {
     EntryKind kind = EntryKind::Missing;
-    bool anyWriteBit = false;  // some write permission bit (owner, group or other) is set
+    // Some write permission bit (owner, group or other) is set; on Windows: a file
+    // without the read-only attribute, and every directory (there the attribute means
+    // nothing about writing).
+    bool anyWriteBit = false;
   };
 
   virtual ~FileSystem() = default;
 
-  // lstat: what stands at `path`, without following a symbolic link.
+  // What stands at `path`, without following a symbolic link (lstat; on Windows the
+  // file attributes, a reparse point counting as a link).
   virtual std::string Inspect(const std::string& path, Entry& entry) = 0;
   // Creates a new, empty, uniquely named file next to `path` (mode 0644 less umask).
   virtual std::string CreateTemporary(const std::string& path, std::string& temporaryPath,
@@ -36,7 +41,7 @@ class FileSystem {
   virtual std::string Remove(const std::string& path) = 0;
 };
 
-// The real file system (POSIX calls).
+// The real file system (POSIX calls, or the wide Windows API).
 FileSystem& SystemFileSystem();
 
 }  // namespace sepic

@@ -1,13 +1,14 @@
 #include "command/CalculateAndReport.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include "platform/ExecutableDirectory.h"
 #include "platform/FloatingPointFault.h"
 #include "tests/FileBytes.h"
 #include "tests/ScratchDirectory.h"
@@ -76,7 +77,7 @@ TEST_F(CalculateAndReportTest, DefaultsWriteTheReportThenNotifyThenStartTheViewe
   EXPECT_EQ(host.reportAtNotice, Golden()) << "the report is complete before the notice";
   ASSERT_EQ(host.events.size(), 2u);
   EXPECT_EQ(host.events[0], "notice:Сформирован файл " + ReportPath());
-  EXPECT_EQ(host.events[1], "run:[xdg-open][" + ReportPath() + "] in " + dir_.WithSeparator());
+  EXPECT_EQ(host.events[1], std::string("run:[") + kViewerProgram + "][" + ReportPath() + "] in " + dir_.WithSeparator());
 }
 
 TEST_F(CalculateAndReportTest, AppendsTheSeparatorToADirectoryWithoutOne) {
@@ -91,8 +92,9 @@ TEST_F(CalculateAndReportTest, AnEmptyDirectoryIsTheRoot) {
   RefusingFileSystem refusing;
   const ReportOutcome outcome = CalculateAndReport(DefaultFieldTexts(), "", host, {u'.', ReportEncoding::Cp1251, &refusing});
   EXPECT_FALSE(outcome.written);
-  EXPECT_EQ(refusing.inspected, "/sepic.txt");
-  EXPECT_EQ(host.events, std::vector<std::string>{"notice:Ошибка открытия файла /sepic.txt"});
+  const std::string root = std::string(1, kDirectorySeparator) + "sepic.txt";
+  EXPECT_EQ(refusing.inspected, root);
+  EXPECT_EQ(host.events, std::vector<std::string>{"notice:Ошибка открытия файла " + root});
 }
 
 TEST_F(CalculateAndReportTest, AFaultLeavesTheEarlierReportUntouched) {
@@ -110,7 +112,7 @@ TEST_F(CalculateAndReportTest, AFaultLeavesTheEarlierReportUntouched) {
   };
   for (const Row& row : rows) {
     WriteBytes(Report(), "earlier report\r\n");
-    chmod(Report().c_str(), 0640);
+    fs::permissions(Report(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     const auto before = fs::last_write_time(Report());
     FieldTexts texts = DefaultFieldTexts();
     texts[row.field] = row.text;
@@ -138,7 +140,7 @@ TEST_F(CalculateAndReportTest, AReportThatCannotBeWrittenIsNamedAndNothingElseHa
       {"read-only report",
        [](const fs::path& report) {
          WriteBytes(report, "earlier report\r\n");
-         chmod(report.c_str(), 0444);
+         fs::permissions(report, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
        }},
       {"directory named like the report", [](const fs::path& report) { fs::create_directory(report); }},
   };
@@ -165,15 +167,15 @@ TEST_F(CalculateAndReportTest, ASecondRunReplacesTheFirstReportCompletely) {
   FieldTexts texts = DefaultFieldTexts();
   texts[0] = "11.99999";  // a longer first report
   CalculateAndReport(texts, dir_.WithSeparator(), host);
-  struct stat first {};
-  stat(Report().c_str(), &first);
+  const std::string first = ReadBytes(Report());
+  // A second name for the first report's file: it keeps the first bytes only if the
+  // second run made a new file rather than overwriting this one in place.
+  fs::create_hard_link(Report(), dir_.path() / "first.txt");
 
   CalculateAndReport(DefaultFieldTexts(), dir_.WithSeparator(), host);
-  struct stat second {};
-  stat(Report().c_str(), &second);
 
   EXPECT_EQ(ReadBytes(Report()), Golden());
-  EXPECT_NE(first.st_ino, second.st_ino) << "created anew, not overwritten in place";
+  EXPECT_EQ(ReadBytes(dir_.path() / "first.txt"), first) << "created anew, not overwritten in place";
   EXPECT_EQ(std::count_if(host.events.begin(), host.events.end(),
                           [](const std::string& e) { return e.rfind("run:", 0) == 0; }),
             2);

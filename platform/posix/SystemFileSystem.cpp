@@ -28,6 +28,11 @@ std::string SystemReason() {
   return Reason(errno);
 }
 
+// Our handles are the descriptors open() gave, so they always fit back in an int.
+int Descriptor(FileSystem::Handle handle) {
+  return static_cast<int>(handle);
+}
+
 // "<directory>/.<name>.XXXXXX": hidden, beside the report, so the final rename stays
 // within one file system and is atomic.
 std::string TemporaryName(const std::string& path, std::mt19937& random) {
@@ -87,7 +92,7 @@ class PosixFileSystem final : public FileSystem {
     const char* next = bytes.data();
     std::size_t remaining = bytes.size();
     while (remaining > 0) {
-      const ssize_t written = ::write(handle, next, remaining);
+      const ssize_t written = ::write(Descriptor(handle), next, remaining);
       if (written < 0) {
         if (errno == EINTR) continue;
         return SystemReason();
@@ -101,7 +106,7 @@ class PosixFileSystem final : public FileSystem {
   }
 
   std::string Flush(Handle handle) override {
-    while (::fsync(handle) != 0) {
+    while (::fsync(Descriptor(handle)) != 0) {
       if (errno != EINTR) return SystemReason();
     }
     return {};
@@ -109,7 +114,7 @@ class PosixFileSystem final : public FileSystem {
 
   // Never retried: on Linux the descriptor is gone even when close() reports an error.
   std::string Close(Handle handle) override {
-    if (::close(handle) != 0) return SystemReason();
+    if (::close(Descriptor(handle)) != 0) return SystemReason();
     return {};
   }
 

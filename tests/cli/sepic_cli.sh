@@ -1,17 +1,24 @@
 #!/usr/bin/env bash
 # Whole-program checks of sepic-cli: output formats, exit statuses, report files.
-# usage: sepic_cli.sh PATH/TO/sepic-cli TEST_DATA_DIR
+# usage: sepic_cli.sh PATH/TO/sepic-cli TEST_DATA_DIR [EMULATOR...]
+# With an emulator (wine for sepic-cli.exe), the program runs through it and reports
+# paths the Windows way: the directory given, then "\", then sepic.txt.
 set -u
 CLI="$1"
 GOLDEN="$2/default-report.txt"
+shift 2
+RUNNER=("$@")
+SEP=/
+[ ${#RUNNER[@]} -eq 0 ] || SEP='\'
 SCRATCH="$(mktemp -d)"
 trap 'chmod -R u+w "$SCRATCH"; rm -rf "$SCRATCH"' EXIT
 failures=0
 passes=0
 
+cli() { "${RUNNER[@]}" "$CLI" "$@"; }
 # run ARGS...: sets STATUS, OUT, ERR
 run() {
-  "$CLI" "$@" >"$SCRATCH/out" 2>"$SCRATCH/err"
+  cli "$@" >"$SCRATCH/out" 2>"$SCRATCH/err"
   STATUS=$?
   OUT="$(cat "$SCRATCH/out")"
   ERR="$(cat "$SCRATCH/err")"
@@ -56,14 +63,14 @@ expect_eq "overflow stderr" 'Floating point overflow.' "$ERR"
 expect_eq "nothing on stdout after a fault" '' "$OUT"
 
 # The report's bytes.
-"$CLI" --stdout --decimal-separator . >"$SCRATCH/report"
+cli --stdout --decimal-separator . >"$SCRATCH/report"
 cmp -s "$SCRATCH/report" "$GOLDEN"; expect "stdout report equals the golden file" $?
-"$CLI" --stdout --decimal-separator . --encoding utf-8 >"$SCRATCH/report-utf8"
+cli --stdout --decimal-separator . --encoding utf-8 >"$SCRATCH/report-utf8"
 iconv -f CP1251 -t UTF-8 "$GOLDEN" | cmp -s "$SCRATCH/report-utf8" -; expect "utf-8 report" $?
 run --stdout --decimal-separator , --encoding utf-8
 expect_has "comma separator" "Vin_typ=12,5 Типичное напряжение" "$OUT"
 
-"$CLI" --stdout >/dev/full 2>"$SCRATCH/err"
+cli --stdout >/dev/full 2>"$SCRATCH/err"
 expect_eq "stdout write failure exit" 3 "$?"
 expect_has "stdout write failure told" "cannot write to standard output" "$(cat "$SCRATCH/err")"
 
@@ -71,14 +78,20 @@ expect_has "stdout write failure told" "cannot write to standard output" "$(cat 
 mkdir "$SCRATCH/dir with space"
 run --dir "$SCRATCH/dir with space" --decimal-separator .
 expect_eq "write exit" 0 "$STATUS"
-expect_eq "completion message" "Сформирован файл $SCRATCH/dir with space/sepic.txt" "$OUT"
+expect_eq "completion message" "Сформирован файл $SCRATCH/dir with space${SEP}sepic.txt" "$OUT"
 cmp -s "$SCRATCH/dir with space/sepic.txt" "$GOLDEN"; expect "written report equals the golden file" $?
 
 mkdir -p "$SCRATCH/blocked/sepic.txt"
 run --dir "$SCRATCH/blocked"
 expect_eq "file error exit" 3 "$STATUS"
-expect_eq "file error message" "Ошибка открытия файла $SCRATCH/blocked/sepic.txt" "$(head -n 1 "$SCRATCH/err")"
+expect_eq "file error message" "Ошибка открытия файла $SCRATCH/blocked${SEP}sepic.txt" "$(head -n 1 "$SCRATCH/err")"
 expect_eq "file error reason" 2 "$(wc -l <"$SCRATCH/err")"
+
+# A folder named outside the ANSI code page, given on the command line.
+mkdir "$SCRATCH/отчёт ☃"
+run --dir "$SCRATCH/отчёт ☃" --decimal-separator .
+expect_eq "non-ANSI folder message" "Сформирован файл $SCRATCH/отчёт ☃${SEP}sepic.txt" "$OUT"
+cmp -s "$SCRATCH/отчёт ☃/sepic.txt" "$GOLDEN"; expect "report in a non-ANSI folder" $?
 
 printf 'earlier\r\n' >"$SCRATCH/dir with space/sepic.txt"
 run --dir "$SCRATCH/dir with space" --dVout 0

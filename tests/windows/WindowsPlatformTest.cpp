@@ -1,0 +1,154 @@
+#include <windows.h>
+
+#include <shellapi.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/Console.h"
+#include "platform/ExecutableDirectory.h"
+#include "platform/LocaleNumeric.h"
+#include "platform/ProcessLauncher.h"
+#include "platform/ReportFolder.h"
+#include "platform/windows/CommandLineQuoting.h"
+#include "platform/windows/WideText.h"
+#include "tests/FileBytes.h"
+#include "tests/ScratchDirectory.h"
+
+namespace sepic {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char kOwnFileName[] = "WindowsPlatformTest.exe";
+
+// Runs a program with this command line and waits for its exit status.
+DWORD RunAndWait(const std::wstring& program, std::wstring commandLine) {
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION process{};
+  if (!::CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                        &process)) {
+    return ~DWORD{0};
+  }
+  ::WaitForSingleObject(process.hProcess, INFINITE);
+  DWORD status = 0;
+  ::GetExitCodeProcess(process.hProcess, &status);
+  ::CloseHandle(process.hThread);
+  ::CloseHandle(process.hProcess);
+  return status;
+}
+
+bool AppearsWithin(const fs::path& path) {
+  constexpr int kPolls = 2000;
+  for (int poll = 0; poll < kPolls; ++poll) {
+    if (fs::exists(path)) return true;
+    ::Sleep(5);
+  }
+  return false;
+}
+
+TEST(WindowsExecutableDirectory, NamesTheRunningBinary) {
+  const std::string directory = ExecutableDirectory();
+  ASSERT_GE(directory.size(), 3u);
+  EXPECT_EQ(directory.substr(1, 2), ":\\") << directory;
+  EXPECT_EQ(directory.back(), '\\');
+  EXPECT_EQ(ExecutableFileName(), kOwnFileName);
+  EXPECT_TRUE(fs::exists(windows::Widen(directory + ExecutableFileName())));
+}
+
+// Far beyond the 260 units of MAX_PATH, with spaces and Cyrillic: a copy of this
+// program placed there must still find itself whole.
+TEST(WindowsExecutableDirectory, LongPathOutsideTheAnsiCodePageIsReadWhole) {
+  ScratchDirectory scratch;
+  std::wstring directory = scratch.path().wstring();
+  for (int level = 0; level < 8; ++level) {
+    directory += L"\\папка с пробелами и длинным именем " + std::to_wstring(level);
+  }
+  ASSERT_GT(directory.size(), 300u);
+  fs::create_directories(directory);
+  const std::wstring copy = directory + L"\\" + windows::Widen(kOwnFileName);
+  ASSERT_TRUE(::CopyFileW(windows::Widen(ExecutableDirectory() + kOwnFileName).c_str(), copy.c_str(), FALSE));
+
+  const std::wstring commandLine =
+      windows::JoinCommandLine({copy, L"--gtest_filter=WindowsExecutableDirectory.NamesTheRunningBinary"});
+  EXPECT_EQ(RunAndWait(copy, commandLine), 0u);
+}
+
+TEST(WindowsLocaleNumeric, ReadsTheUsersDecimalSymbolWhenItIsOneCharacter) {
+  wchar_t symbol[8] = {};
+  ASSERT_GT(::GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, symbol, 8), 0);
+  const std::wstring decimal = symbol;
+  EXPECT_EQ(UserLocaleDecimalSeparator(), decimal.size() == 1 ? static_cast<char16_t>(decimal[0]) : u'.');
+}
+
+// Quoting, then splitting as every C runtime does, gives each argument back whole.
+TEST(WindowsCommandLine, QuotedArgumentsComeBackWhole) {
+  const std::vector<std::wstring> arguments = {
+      L"C:\\Program Files\\Converter\\sepic.txt",  // spaces
+      L"",                                         // empty
+      L"ends in a backslash\\",                    // before the closing quote
+      L"\\\\server\\share\\x",                     // leading backslashes stay
+      L"say \"hi\" \\\"there\\\"",                 // quotes, escaped and not
+      L"tab\tand ünïcødé и кириллица",
+      L"&|<>^%PATH%",                              // nothing here is a shell
+  };
+  std::wstring commandLine = L"program.exe " + windows::JoinCommandLine(arguments);
+  int count = 0;
+  wchar_t** split = ::CommandLineToArgvW(commandLine.c_str(), &count);
+  ASSERT_NE(split, nullptr);
+  ASSERT_EQ(count, static_cast<int>(arguments.size()) + 1);
+  for (std::size_t i = 0; i < arguments.size(); ++i) EXPECT_EQ(split[i + 1], arguments[i]) << i;
+  ::LocalFree(split);
+}
+
+TEST(WindowsConsole, ArgumentsAreTheWideCommandLineInUtf8) {
+  const std::vector<std::string> arguments = CommandLineArguments(0, nullptr);
+  ASSERT_FALSE(arguments.empty());
+  EXPECT_NE(arguments.front().find("WindowsPlatformTest"), std::string::npos);
+  const std::string current = CurrentDirectory();
+  EXPECT_EQ(windows::Widen(current), fs::current_path().wstring());
+}
+
+// A bare program name comes from the system directory, even when a file of that name
+// waits in the working directory (and in the caller's current one); the program starts
+// in the working directory, spaces and all.
+TEST(WindowsProcessLauncher, StartsTheSystemsProgramInTheWorkingDirectory) {
+  ScratchDirectory scratch;
+  const fs::path work = scratch.path() / "work dir";
+  fs::create_directory(work);
+  // Planted: if this ran, the start would fail, as it is no program at all.
+  WriteBytes(work / "cmd.exe", "not a program");
+  const fs::path callerDirectory = fs::current_path();
+  fs::current_path(work);
+  const bool started = LaunchDetached({"cmd.exe", "/c", "type nul>marker"}, windows::Narrow(work.wstring()));
+  fs::current_path(callerDirectory);
+  ASSERT_TRUE(started);
+  EXPECT_TRUE(AppearsWithin(work / "marker"));
+}
+
+TEST(WindowsProcessLauncher, ReportsAProgramThatCannotBeStarted) {
+  ScratchDirectory scratch;
+  EXPECT_FALSE(LaunchDetached({}, scratch.WithSeparator()));
+  EXPECT_FALSE(LaunchDetached({"sepic-no-such-program.exe"}, scratch.WithSeparator()));
+  EXPECT_FALSE(LaunchDetached({"cmd.exe", "/c", "exit"}, scratch.WithSeparator() + "gone\\"));
+}
+
+TEST(WindowsReportFolder, BesideTheProgramWhenWritableElseTheDocuments) {
+  ScratchDirectory scratch;
+  EXPECT_TRUE(DirectoryAcceptsNewFiles(scratch.WithSeparator()));
+  EXPECT_TRUE(fs::is_empty(scratch.path())) << "the probe file is gone";
+  EXPECT_FALSE(DirectoryAcceptsNewFiles(scratch.WithSeparator() + "missing\\"));
+
+  const std::string documents = DocumentsDirectory();
+  ASSERT_FALSE(documents.empty());
+  EXPECT_EQ(documents.back(), '\\');
+  // This test program's folder is writable, so the window would write beside it.
+  EXPECT_EQ(WindowReportDirectory(), ExecutableDirectory());
+}
+
+}  // namespace
+}  // namespace sepic

@@ -25,14 +25,17 @@ namespace fs = std::filesystem;
 
 constexpr char kOwnFileName[] = "WindowsPlatformTest.exe";
 
-// Runs a program with this command line and waits for its exit status.
+constexpr DWORD kNotStarted = ~DWORD{0};
+
+// Runs a program with this command line and waits for its exit status; kNotStarted
+// (with the reason in GetLastError) when it could not be started.
 DWORD RunAndWait(const std::wstring& program, std::wstring commandLine) {
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION process{};
   if (!::CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
                         &process)) {
-    return ~DWORD{0};
+    return kNotStarted;
   }
   ::WaitForSingleObject(process.hProcess, INFINITE);
   DWORD status = 0;
@@ -70,12 +73,19 @@ TEST(WindowsExecutableDirectory, LongPathOutsideTheAnsiCodePageIsReadWhole) {
   }
   ASSERT_GT(directory.size(), 300u);
   fs::create_directories(directory);
+  // The long-path prefix: without it CreateProcessW takes no path beyond MAX_PATH.
   const std::wstring copy = directory + L"\\" + windows::Widen(kOwnFileName);
   ASSERT_TRUE(::CopyFileW(windows::Widen(ExecutableDirectory() + kOwnFileName).c_str(), copy.c_str(), FALSE));
 
   const std::wstring commandLine =
       windows::JoinCommandLine({copy, L"--gtest_filter=WindowsExecutableDirectory.NamesTheRunningBinary"});
-  EXPECT_EQ(RunAndWait(copy, commandLine), 0u);
+  const DWORD status = RunAndWait(copy, commandLine);
+  // Windows starts a program beyond MAX_PATH only where long paths are enabled; wine
+  // refuses the name.
+  if (status == kNotStarted && ::GetLastError() == ERROR_INVALID_NAME) {
+    GTEST_SKIP() << "this system starts no program from a path beyond MAX_PATH";
+  }
+  EXPECT_EQ(status, 0u);
 }
 
 TEST(WindowsLocaleNumeric, ReadsTheUsersDecimalSymbolWhenItIsOneCharacter) {

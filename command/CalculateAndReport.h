@@ -26,7 +26,7 @@ struct CommandOptions {
 
 struct ReportOutcome {
   bool written = false;
-  std::string path;           // directory + "sepic.txt"
+  std::string path;           // the absolute directory + "sepic.txt"
   std::string failureReason;  // the system's reason when not written
 };
 
@@ -37,11 +37,13 @@ std::string ReportBytes(const FieldTexts& texts, char16_t separator, ReportEncod
 
 // The one command: the report of ReportBytes replaces "sepic.txt" in `directory` (a
 // kDirectorySeparator is appended when missing; "" becomes the bare separator), then
-// shows "Сформирован файл <path>" and starts the viewer (kViewerProgram <path>)
-// through `host`. A floating-point fault
-// propagates as FloatingPointFault before the file system is touched. A report that
-// can't be written shows "Ошибка открытия файла <path>", leaves any earlier report
-// untouched, and is returned as not written.
+// shows "Сформирован файл <path>" and starts the viewer (kViewerProgram <path>, in
+// `directory`) through `host`. <path> is the report's absolute, normalised path
+// (AbsolutePath), the same in both messages and for the viewer; a relative
+// `directory` is taken from the current directory. A floating-point fault propagates
+// as FloatingPointFault before the file system is touched. A report that can't be
+// written shows "Ошибка открытия файла <path>", leaves any earlier report untouched,
+// and is returned as not written.
 ReportOutcome CalculateAndReport(const FieldTexts& texts, std::string directory, CommandHost& host,
                                  const CommandOptions& options = {});
 

@@ -23,7 +23,4 @@ void UseBinaryStandardStreams();
 // console's code page; redirected, and on POSIX, as the UTF-8 bytes. False on failure.
 bool WriteMessage(std::FILE* stream, std::string_view utf8);
 
-// The current directory's full path, UTF-8; empty when it can't be named.
-std::string CurrentDirectory();
-
 }  // namespace sepic

@@ -12,14 +12,17 @@ inline constexpr char kTextViewerProgram[] = "notepad.exe";
 inline constexpr char kTextViewerProgram[] = "xdg-open";
 #endif
 
-// Starts argv[0] with these arguments, no shell, in `workingDirectory`, and returns at
-// once without waiting. Returns false when the program could not be started; callers
+// Starts argv[0] with these arguments, no shell, in `workingDirectory`, and returns
+// at once without waiting. argv[0] is found before the working directory changes: a
+// bare name on PATH's absolute entries only (empty and relative ones are skipped), a
+// relative path from the caller's directory. The program runs detached (double fork,
+// a session of its own, no zombie left) with the null device as its standard input,
+// output and error. Returns false when the program could not be started; callers
 // that don't care may ignore it.
-// POSIX: argv[0] is looked up on PATH; the child is detached (double fork), so no
-// zombie is left.
 // Windows: a bare program name is taken from the system directory only (never from
-// the program's own or the current folder, where a planted file could wait); every
-// argument is quoted so that it arrives as one; no handle is inherited.
+// the program's own or the current folder, where a planted file could wait); an
+// argument with spaces or quotes is quoted so that it arrives as one; no handle is
+// inherited.
 bool LaunchDetached(const std::vector<std::string>& argv, const std::string& workingDirectory);
 
 }  // namespace sepic

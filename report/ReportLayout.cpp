@@ -6,6 +6,7 @@
 #include "platform/Cp1251.h"
 #include "platform/Extended.h"
 #include "platform/FloatingPointFault.h"
+#include "platform/Utf8Character.h"
 #include "report/FormatGeneral.h"
 #include "report/RoundToPlaces.h"
 
@@ -87,7 +88,7 @@ constexpr std::array<ReportLineSpec, kReportRowCount> ReportLayout{{
     Result("Aa_min =", &R::Aa_min, 1, 2, "", 1),
     Result("Aa_typ =", &R::Aa_typ, 1, 2, "", 1),
     Result("Aa_max =", &R::Aa_max, 1, 2, "", 2),
-    Heading("[Альфа % от периода Т]-ключ разомкнут; [100-Альфа]-ключ замкнут", 1),
+    Heading("[Альфа % от периода Т]-ключ замкнут; [100-Альфа]-ключ разомкнут", 1),
     Result("Al_min =", &R::Al_min, 100, 2, "%", 1),
     Result("Al_typ =", &R::Al_typ, 100, 2, "%", 1),
     Result("Al_max =", &R::Al_max, 100, 2, "%", 2),
@@ -120,9 +121,25 @@ static_assert([] {
   return true;
 }());
 
-std::string ComposeReportLine(const ReportLineSpec& row, const DesignInputs& inputs,
-                              const DesignResults& results, char16_t separator) {
-  if (row.valueName == nullptr) return Utf8ToCp1251(row.label);
+// Rounding, scaling and line ends stay within what the composer and the file's
+// 59-line shape expect.
+static_assert([] {
+  int lines = 0;
+  for (const ReportLineSpec& row : ReportLayout) {
+    if (row.places != kNoRounding && row.places != 0 && row.places != 2 && row.places != 4) return false;
+    if (row.scale != 1 && row.scale != 100 && row.scale != 1000000) return false;
+    if (row.lineEnds != 1 && row.lineEnds != 2) return false;
+    lines += row.lineEnds;
+  }
+  return lines == 59;
+}());
+
+namespace {
+
+// The row's text as UTF-8: the source's texts as they are, the number converted once.
+std::string ComposeLineUtf8(const ReportLineSpec& row, const DesignInputs& inputs, const DesignResults& results,
+                            char16_t separator) {
+  if (row.valueName == nullptr) return row.label;
   double value = row.input != nullptr ? inputs.*row.input : results.*row.result;
   if (row.scale != 1) value = StoreDouble(Extended(value) * Extended(row.scale), row.valueName);
   if (row.places != kNoRounding) {
@@ -132,17 +149,28 @@ std::string ComposeReportLine(const ReportLineSpec& row, const DesignInputs& inp
       throw FloatingPointFault(fault.kind(), row.valueName);
     }
   }
-  return Utf8ToCp1251(row.label) + Utf16ToCp1251(FormatGeneral(value, separator)) + Utf8ToCp1251(row.suffix);
+  return row.label + Utf16ToUtf8(FormatGeneral(value, separator)) + row.suffix;
 }
 
-std::string ComposeReport(const DesignInputs& inputs, const DesignResults& results, char16_t separator) {
+}  // namespace
+
+std::string ComposeReportLine(const ReportLineSpec& row, const DesignInputs& inputs,
+                              const DesignResults& results, char16_t separator) {
+  return Utf8ToCp1251(ComposeLineUtf8(row, inputs, results, separator));
+}
+
+std::string ComposeReportUtf8(const DesignInputs& inputs, const DesignResults& results, char16_t separator) {
   static constexpr std::string_view kLineEnd = "\r\n";
   std::string report;
   for (const ReportLineSpec& row : ReportLayout) {
-    report += ComposeReportLine(row, inputs, results, separator);
+    report += ComposeLineUtf8(row, inputs, results, separator);
     for (int i = 0; i < row.lineEnds; ++i) report += kLineEnd;
   }
   return report;
+}
+
+std::string ComposeReport(const DesignInputs& inputs, const DesignResults& results, char16_t separator) {
+  return Utf8ToCp1251(ComposeReportUtf8(inputs, results, separator));
 }
 
 }  // namespace sepic

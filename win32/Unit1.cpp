@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <stdexcept>
-#include <utility>
 #include <vector>
 
 #include "command/CalculateAndReport.h"
+#include "command/WindowReportDirectory.h"
 #include "form/WindowDescription.h"
+#include "platform/DocumentsDirectory.h"
+#include "platform/ExecutableDirectory.h"
 #include "platform/LocaleNumeric.h"
 #include "platform/ProcessLauncher.h"
 #include "platform/windows/WideText.h"
@@ -71,8 +73,7 @@ HWND CreateChild(const wchar_t* className, const std::wstring& text, DWORD style
 
 }  // namespace
 
-TForm1::TForm1(HINSTANCE instance, std::string reportDirectory)
-    : instance_(instance), reportDirectory_(std::move(reportDirectory)) {
+TForm1::TForm1(HINSTANCE instance) : instance_(instance) {
   INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
   ::InitCommonControlsEx(&controls);
   ReadDecimalSeparator();
@@ -190,7 +191,17 @@ void TForm1::Button1Click() {
       texts[i] = windows::Narrow(text);
     }
     WindowCommandHost host;
-    CalculateAndReport(texts, reportDirectory_, host, {decimalSeparator_});
+    // Beside the program when it may write there, else the Documents folder: decided
+    // anew on each press, as either may change while the window is open.
+    const FolderLookup folder = WindowReportDirectory(ExecutableDirectory(), &DocumentsDirectory);
+    if (folder.directory.empty()) {
+      // Nowhere to write, and never a drive's root: a fault still comes first, as in
+      // any run; then the file-error message names the report alone.
+      ReportBytes(texts, decimalSeparator_, ReportEncoding::Cp1251);
+      host.ShowNotice(kFileErrorMessage + std::string(kReportFileName));
+      return;
+    }
+    CalculateAndReport(texts, folder.directory, host, {decimalSeparator_});
   } catch (...) {
     ShowCurrentException();
   }

@@ -3,7 +3,6 @@
 #include <windows.h>
 
 #include <array>
-#include <string>
 
 #include "design/DesignInputs.h"
 
@@ -17,7 +16,7 @@ class TForm1 {
  public:
   // Registers the window classes and creates the window, hidden, at its design size.
   // Throws std::runtime_error when Windows refuses.
-  TForm1(HINSTANCE instance, std::string reportDirectory);
+  explicit TForm1(HINSTANCE instance);
   ~TForm1();
   TForm1(const TForm1&) = delete;
   TForm1& operator=(const TForm1&) = delete;
@@ -52,7 +51,6 @@ class TForm1 {
   void OnCommand(WPARAM wParam);
 
   HINSTANCE instance_;
-  std::string reportDirectory_;
   HFONT font_ = nullptr;
   HBITMAP schematic_ = nullptr;
   HWND hints_ = nullptr;

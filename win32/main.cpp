@@ -1,7 +1,6 @@
 // sepic.exe: the Windows window of the SEPIC design calculator.
 #include <windows.h>
 
-#include "platform/ReportFolder.h"
 #include "win32/MessageBoxes.h"
 #include "win32/Unit1.h"
 
@@ -29,7 +28,7 @@ void RunMessageLoop(HWND window) {
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
   using namespace sepic;
   try {
-    TForm1 form(instance, WindowReportDirectory());
+    TForm1 form(instance);
     Form1 = &form;
     form.Show(showCommand);
     RunMessageLoop(form.Handle());

@@ -39,14 +39,4 @@ bool WriteMessage(std::FILE* stream, std::string_view utf8) {
   return std::fwrite(utf8.data(), 1, utf8.size(), stream) == utf8.size() && std::fflush(stream) == 0;
 }
 
-std::string CurrentDirectory() {
-  const DWORD length = ::GetCurrentDirectoryW(0, nullptr);
-  if (length == 0) return {};
-  std::wstring directory(length, L'\0');
-  const DWORD written = ::GetCurrentDirectoryW(length, directory.data());
-  if (written == 0 || written >= length) return {};
-  directory.resize(written);
-  return windows::Narrow(directory);
-}
-
 }  // namespace sepic

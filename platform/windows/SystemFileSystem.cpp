@@ -1,8 +1,10 @@
 #include <windows.h>
 
+#include <chrono>
 #include <random>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/ExecutableDirectory.h"
 #include "platform/FileSystem.h"
@@ -26,12 +28,40 @@ HANDLE AsHandle(FileSystem::Handle handle) {
   return reinterpret_cast<HANDLE>(handle);
 }
 
+// Permission bits as POSIX would show them: Windows knows only "read-only" or not.
+constexpr unsigned kWritablePermissions = 0666;
+constexpr unsigned kReadOnlyPermissions = 0444;
+// FILETIME counts 100 ns from 1601; the system clock counts from 1970.
+constexpr long long kFileTimeAt1970 = 116444736000000000LL;
+
+// "<directory>\" of `path` ("" for a bare name), and ".<name>.", the part of a
+// temporary name before its random characters.
+std::pair<std::string, std::string> SplitTemporaryName(const std::string& path) {
+  const std::size_t separator = path.find_last_of(kDirectorySeparators);
+  const std::size_t nameStart = separator == std::string::npos ? 0 : separator + 1;
+  std::string prefix = ".";
+  prefix.append(path, nameStart).append(".");
+  return {path.substr(0, nameStart), prefix};
+}
+
+bool IsTemporaryName(const std::string& name, const std::string& prefix) {
+  if (name.size() != prefix.size() + kTemporaryNameRandomChars || name.compare(0, prefix.size(), prefix) != 0) {
+    return false;
+  }
+  return name.find_first_not_of(kTemporaryNameAlphabet, prefix.size()) == std::string::npos;
+}
+
+std::chrono::system_clock::time_point ModificationTime(const FILETIME& time) {
+  const long long ticks = (static_cast<long long>(time.dwHighDateTime) << 32 | time.dwLowDateTime) - kFileTimeAt1970;
+  return std::chrono::system_clock::time_point(
+      std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::nanoseconds(ticks * 100)));
+}
+
 // "<directory>\.<name>.XXXXXX" beside the report, so that the final move stays within
 // one volume and replaces the report in one step.
 std::string TemporaryName(const std::string& path, std::mt19937& random) {
-  const std::size_t separator = path.find_last_of(kDirectorySeparators);
-  const std::size_t nameStart = separator == std::string::npos ? 0 : separator + 1;
-  std::string name = path.substr(0, nameStart) + "." + path.substr(nameStart) + ".";
+  const auto [directory, prefix] = SplitTemporaryName(path);
+  std::string name = directory + prefix;
   std::uniform_int_distribution<std::size_t> pick(0, sizeof kTemporaryNameAlphabet - 2);
   for (int i = 0; i < kTemporaryNameRandomChars; ++i) name += kTemporaryNameAlphabet[pick(random)];
   return name;
@@ -59,6 +89,7 @@ class WindowsFileSystem final : public FileSystem {
     // A directory's read-only attribute only marks it as customised; a file's means
     // "keep me": MoveFileExW would replace such a file all the same.
     entry.anyWriteBit = entry.kind == EntryKind::Directory || (attributes & FILE_ATTRIBUTE_READONLY) == 0;
+    entry.permissions = entry.anyWriteBit ? kWritablePermissions : kReadOnlyPermissions;
     return {};
   }
 
@@ -82,6 +113,9 @@ class WindowsFileSystem final : public FileSystem {
     }
     return windows::ErrorMessage(ERROR_FILE_EXISTS);
   }
+
+  // A writable old report's attributes are not carried over: the new one is a plain file.
+  std::string SetPermissions(Handle, unsigned) override { return {}; }
 
   std::string Write(Handle handle, std::string_view bytes) override {
     const char* next = bytes.data();
@@ -120,6 +154,25 @@ class WindowsFileSystem final : public FileSystem {
   std::string Remove(const std::string& path) override {
     if (!::DeleteFileW(windows::Widen(path).c_str())) return SystemReason();
     return {};
+  }
+
+  // MOVEFILE_WRITE_THROUGH has already put the move on the device.
+  std::string SyncDirectory(const std::string&) override { return {}; }
+
+  std::vector<Temporary> ListTemporaries(const std::string& path) override {
+    const auto [directory, prefix] = SplitTemporaryName(path);
+    std::vector<Temporary> found;
+    WIN32_FIND_DATAW entry{};
+    const HANDLE search = ::FindFirstFileW(windows::Widen(directory + prefix + "*").c_str(), &entry);
+    if (search == INVALID_HANDLE_VALUE) return found;
+    do {
+      const std::string name = windows::Narrow(entry.cFileName);
+      if (!IsTemporaryName(name, prefix)) continue;
+      if (entry.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) continue;
+      found.push_back({directory + name, ModificationTime(entry.ftLastWriteTime)});
+    } while (::FindNextFileW(search, &entry));
+    ::FindClose(search);
+    return found;
   }
 };
 

@@ -12,7 +12,9 @@
 #include "platform/ExecutableDirectory.h"
 #include "platform/LocaleNumeric.h"
 #include "platform/ProcessLauncher.h"
-#include "platform/ReportFolder.h"
+#include "platform/AbsolutePath.h"
+#include "platform/DocumentsDirectory.h"
+#include "platform/WritableDirectory.h"
 #include "platform/windows/CommandLineQuoting.h"
 #include "platform/windows/WideText.h"
 #include "tests/FileBytes.h"
@@ -119,8 +121,7 @@ TEST(WindowsConsole, ArgumentsAreTheWideCommandLineInUtf8) {
   const std::vector<std::string> arguments = CommandLineArguments(0, nullptr);
   ASSERT_FALSE(arguments.empty());
   EXPECT_NE(arguments.front().find("WindowsPlatformTest"), std::string::npos);
-  const std::string current = CurrentDirectory();
-  EXPECT_EQ(windows::Widen(current), fs::current_path().wstring());
+  EXPECT_EQ(windows::Widen(CurrentDirectory()), fs::current_path().wstring());
 }
 
 // A bare program name comes from the system directory, even when a file of that name
@@ -147,17 +148,35 @@ TEST(WindowsProcessLauncher, ReportsAProgramThatCannotBeStarted) {
   EXPECT_FALSE(LaunchDetached({"cmd.exe", "/c", "exit"}, scratch.WithSeparator() + "gone\\"));
 }
 
-TEST(WindowsReportFolder, BesideTheProgramWhenWritableElseTheDocuments) {
+TEST(WindowsReportFolder, WritableDirectoryIsTriedWithAFileThatGoes) {
   ScratchDirectory scratch;
-  EXPECT_TRUE(DirectoryAcceptsNewFiles(scratch.WithSeparator()));
+  EXPECT_TRUE(IsWritableDirectory(scratch.WithSeparator()));
+  EXPECT_TRUE(IsWritableDirectory(scratch.path().string()));
   EXPECT_TRUE(fs::is_empty(scratch.path())) << "the probe file is gone";
-  EXPECT_FALSE(DirectoryAcceptsNewFiles(scratch.WithSeparator() + "missing\\"));
+  EXPECT_FALSE(IsWritableDirectory(scratch.WithSeparator() + "missing\\"));
+  WriteBytes(scratch.path() / "plain", "x");
+  EXPECT_FALSE(IsWritableDirectory((scratch.path() / "plain").string()));
+  EXPECT_FALSE(IsWritableDirectory(""));
+}
 
-  const std::string documents = DocumentsDirectory();
-  ASSERT_FALSE(documents.empty());
-  EXPECT_EQ(documents.back(), '\\');
-  // This test program's folder is writable, so the window would write beside it.
-  EXPECT_EQ(WindowReportDirectory(), ExecutableDirectory());
+TEST(WindowsReportFolder, DocumentsIsTheShellsFolder) {
+  const FolderLookup documents = DocumentsDirectory();
+  ASSERT_TRUE(documents.failureReason.empty()) << documents.failureReason;
+  EXPECT_TRUE(fs::is_directory(windows::Widen(documents.directory))) << documents.directory;
+  EXPECT_GT(documents.directory.size(), 3u) << "never a drive's root";
+}
+
+TEST(WindowsAbsolutePath, ResolvesRelativeNamesFromTheCurrentDirectory) {
+  ScratchDirectory scratch;
+  const fs::path callerDirectory = fs::current_path();
+  fs::create_directories(scratch.path() / "a" / "b");
+  fs::current_path(scratch.path() / "a" / "b");
+  const std::string base = windows::Narrow(scratch.path().wstring());
+  EXPECT_EQ(AbsolutePath(".."), base + "\\a");
+  EXPECT_EQ(AbsolutePath("-x/"), base + "\\a\\b\\-x");
+  EXPECT_EQ(AbsolutePath("..\\..\\.\\a\\"), base + "\\a");
+  EXPECT_EQ(AbsolutePath(base + "/a/./b/.."), base + "\\a");
+  fs::current_path(callerDirectory);
 }
 
 }  // namespace

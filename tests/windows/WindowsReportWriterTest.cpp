@@ -110,6 +110,9 @@ class FailingFileSystem final : public FileSystem {
   std::string CreateTemporary(const std::string& path, std::string& temporaryPath, Handle& handle) override {
     return real_.CreateTemporary(path, temporaryPath, handle);
   }
+  std::string SetPermissions(Handle handle, unsigned permissions) override {
+    return real_.SetPermissions(handle, permissions);
+  }
   std::string Write(Handle handle, std::string_view bytes) override {
     if (failing_ == Operation::Write) {
       real_.Write(handle, bytes.substr(0, bytes.size() / 2));
@@ -125,6 +128,8 @@ class FailingFileSystem final : public FileSystem {
     return failing_ == Operation::Rename ? windows::ErrorMessage(ERROR_ACCESS_DENIED) : real_.Rename(from, to);
   }
   std::string Remove(const std::string& path) override { return real_.Remove(path); }
+  std::string SyncDirectory(const std::string& directory) override { return real_.SyncDirectory(directory); }
+  std::vector<Temporary> ListTemporaries(const std::string& path) override { return real_.ListTemporaries(path); }
 
  private:
   FileSystem& real_ = SystemFileSystem();

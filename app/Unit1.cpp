@@ -12,6 +12,7 @@
 #include "app/WindowResources.h"
 #include "command/CalculateAndReport.h"
 #include "command/WindowReportDirectory.h"
+#include "form/WindowDescription.h"
 
 namespace sepic {
 

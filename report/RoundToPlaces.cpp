@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/Extended.h"
+#include "platform/ExtendedPrecision.h"
 #include "platform/PowersOfTen.h"
 
 namespace sepic {
@@ -22,6 +23,7 @@ double RoundScaled(double x, double scale, Extended step) {
 }  // namespace
 
 double RoundToPlaces(double x, int places) {
+  const ExtendedPrecisionGuard precision;
   if (!std::isfinite(x)) return x;
   switch (places) {
     case 2:

@@ -51,7 +51,15 @@ inline bool X87PrecisionIs64Bits() {
   return true;
 }
 
-class ExtendedPrecisionGuard {};
+// Declared like the x87 one (a user-provided destructor), so that a guard that does
+// nothing is not reported as an unused variable.
+class ExtendedPrecisionGuard {
+ public:
+  ExtendedPrecisionGuard() {}   // NOLINT(modernize-use-equals-default)
+  ~ExtendedPrecisionGuard() {}  // NOLINT(modernize-use-equals-default)
+  ExtendedPrecisionGuard(const ExtendedPrecisionGuard&) = delete;
+  ExtendedPrecisionGuard& operator=(const ExtendedPrecisionGuard&) = delete;
+};
 #endif
 
 }  // namespace sepic

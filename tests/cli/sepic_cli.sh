@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Whole-program checks of sepic-cli: output formats, exit statuses, report files.
 # usage: sepic_cli.sh PATH/TO/sepic-cli TEST_DATA_DIR [EMULATOR...]
-# With an emulator (wine for sepic-cli.exe), the program runs through it and reports
-# paths the Windows way: the directory given, then "\", then sepic.txt.
+# With an emulator (wine for sepic-cli.exe, qemu for another processor), the program
+# runs through it; a Windows program reports paths the Windows way: the directory
+# given, then "\", then sepic.txt.
 set -u
 CLI="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
 GOLDEN="$2/default-report.txt"
@@ -11,7 +12,7 @@ shift 2
 RUNNER=("$@")
 source "$(dirname "$0")/lib.sh"
 WINDOWS=""
-[ ${#RUNNER[@]} -eq 0 ] || WINDOWS=1
+case "$CLI" in *.exe) WINDOWS=1 ;; esac  # a Windows program: paths the Windows way
 # shown DIR NAME: the path of NAME in DIR as the program's messages show it.
 shown() {
   if [ -n "$WINDOWS" ]; then printf '%s\\%s' "$(winepath -w "$1" 2>/dev/null)" "$2"; else printf '%s/%s' "$1" "$2"; fi
@@ -126,7 +127,7 @@ if [ -z "$WINDOWS" ]; then
 mkdir -p "$SCRATCH/a/b/-x" "$SCRATCH/a/b/http:"
 ln -s "$SCRATCH/a/b" "$SCRATCH/link"
 while IFS='|' read -r dir written; do
-  (cd "$SCRATCH/a/b" && "$CLI" --dir "$dir" >"$SCRATCH/out" 2>&1)
+  (cd "$SCRATCH/a/b" && cli --dir "$dir" >"$SCRATCH/out" 2>&1)
   expect_eq "--dir $dir names the file written" "Сформирован файл $SCRATCH/$written" "$(cat "$SCRATCH/out")"
   expect "--dir $dir wrote it" "$([ -s "$SCRATCH/$written" ]; echo $?)"
   rm -f "$SCRATCH/$written"

@@ -19,9 +19,6 @@ FUZZ_PACKAGES=(
   clang-14 libclang-rt-14-dev llvm-14
 )
 
-# What bench/cli-speed.sh times with.
-BENCH_PACKAGES=(hyperfine)
-
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }

@@ -2,6 +2,12 @@
 
 #include "platform/Extended.h"
 
+// Every formula below is one extended expression, and its brackets are its
+// evaluation order: they decide both the rounding of each intermediate and which fault
+// is reported first when several could be. Do not re-associate, factor or reorder a
+// formula, even where the mathematics would allow it; the reports depend on it bit
+// for bit.
+
 namespace sepic {
 namespace {
 
@@ -12,7 +18,14 @@ using X = Extended;
 constexpr long double kOneTenth = 0.1L;
 constexpr double kStressMargin = 1.15;
 
-// One refinement pass of a loss-aware conversion ratio at source voltage `vin`.
+// One refinement pass of a loss-aware conversion ratio A at source voltage Vin:
+//
+//              (A Rcp + RL2) Iout + Vout + Vd
+//   A' = -----------------------------------------
+//         Vin - (RL1 + Rsw) A Iout - Rsw Iout
+//
+// the ideal ratio with the output side's drops added above and the input side's drops
+// taken from the source below.
 double RefineRatio(double aa, double vin, const DesignInputs& in, const char* name) {
   return StoreDouble(((X(aa) * in.Rcp + in.RL2) * in.Iout + (X(in.Vout) + in.Vd)) /
                          ((X(vin) - ((X(in.RL1) + in.Rsw) * aa) * in.Iout) - X(in.Rsw) * in.Iout),
@@ -41,8 +54,9 @@ DesignResults ComputeDesign(const DesignInputs& in) {
   r.Al_typ = StoreDouble(X(r.Aa_typ) / (X(1.0) + r.Aa_typ), "Al_typ");
   r.Al_max = StoreDouble(X(r.Aa_max) / (X(1.0) + r.Aa_max), "Al_max");
 
-  // Gcp enters as typed, in percent.
-  r.Cp = StoreDouble((X(in.Iout) * r.Al_min) / ((X(in.Gcp) * in.F) * in.Vin_min), "Cp");
+  // The coupling capacitor carries Iout while the switch conducts (Al_min of the
+  // period) and may ripple by Gcp percent of the voltage it holds (about Vin_min).
+  r.Cp = StoreDouble(((X(in.Iout) * r.Al_min) * 100.0) / ((X(in.Gcp) * in.F) * in.Vin_min), "Cp");
 
   r.Pcp = StoreDouble(((X(r.Aa_min) * in.Rcp) * in.Iout) * in.Iout, "Pcp");
   r.Psw = StoreDouble(((((X(1.0) + r.Aa_min) * r.Aa_min) * in.Rsw) * in.Iout) * in.Iout, "Psw");
@@ -66,9 +80,9 @@ DesignResults ComputeDesign(const DesignInputs& in) {
 
   // Off, the switch sees the source plus the output and the diode drop, the diode the
   // source plus the output; the worst case is the highest source voltage.
-  const double vadd = in.Vin_max;
-  r.Vds = StoreDouble(((X(in.Vout) + in.Vd) + vadd) * kStressMargin, "Vds");
-  r.Vr = StoreDouble((X(in.Vout) + vadd) * kStressMargin, "Vr");
+  const double worstCaseSource = in.Vin_max;
+  r.Vds = StoreDouble(((X(in.Vout) + in.Vd) + worstCaseSource) * kStressMargin, "Vds");
+  r.Vr = StoreDouble((X(in.Vout) + worstCaseSource) * kStressMargin, "Vr");
 
   return r;
 }

@@ -14,6 +14,7 @@ struct DesignInputs {
 };
 
 inline constexpr std::size_t kInputCount = 13;
+static_assert(sizeof(DesignInputs) == kInputCount * sizeof(double), "one double per input");
 
 // One input: its engineering name, its member and the text the window starts with.
 struct InputField {

@@ -21,6 +21,7 @@ struct DesignResults {
 };
 
 inline constexpr std::size_t kResultCount = 26;
+static_assert(sizeof(DesignResults) == kResultCount * sizeof(double), "one double per result");
 
 struct ResultField {
   const char* name;

@@ -87,7 +87,7 @@ constexpr std::array<ReportLineSpec, kReportRowCount> ReportLayout{{
     Result("Aa_min =", &R::Aa_min, 1, 2, "", 1),
     Result("Aa_typ =", &R::Aa_typ, 1, 2, "", 1),
     Result("Aa_max =", &R::Aa_max, 1, 2, "", 2),
-    Heading("[Альфа % от периода Т]-ключ разомкнут; [100-Альфа]-ключ замкнут", 1),
+    Heading("[Альфа % от периода Т]-ключ замкнут; [100-Альфа]-ключ разомкнут", 1),
     Result("Al_min =", &R::Al_min, 100, 2, "%", 1),
     Result("Al_typ =", &R::Al_typ, 100, 2, "%", 1),
     Result("Al_max =", &R::Al_max, 100, 2, "%", 2),
@@ -118,6 +118,19 @@ static_assert([] {
     if ((row.input != nullptr || row.result != nullptr) != (row.valueName != nullptr)) return false;
   }
   return true;
+}());
+
+// Rounding, scaling and line ends stay within what the composer and the file's
+// 59-line shape expect.
+static_assert([] {
+  int lines = 0;
+  for (const ReportLineSpec& row : ReportLayout) {
+    if (row.places != kNoRounding && row.places != 0 && row.places != 2 && row.places != 4) return false;
+    if (row.scale != 1 && row.scale != 100 && row.scale != 1000000) return false;
+    if (row.lineEnds != 1 && row.lineEnds != 2) return false;
+    lines += row.lineEnds;
+  }
+  return lines == 59;
 }());
 
 std::string ComposeReportLine(const ReportLineSpec& row, const DesignInputs& inputs,

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/FloatingPointFault.h"
+#include "tests/ExpectFault.h"
 #include "tests/FileBytes.h"
 #include "tests/ScratchDirectory.h"
 
@@ -116,13 +117,7 @@ TEST_F(CalculateAndReportTest, AFaultLeavesTheEarlierReportUntouched) {
     texts[row.field] = row.text;
     if (row.kind == FaultKind::Invalid) texts[10] = texts[7] = "0";
     RecordingHost host;
-    try {
-      CalculateAndReport(texts, dir_.WithSeparator(), host);
-      ADD_FAILURE() << row.what << ": no fault";
-    } catch (const FloatingPointFault& fault) {
-      EXPECT_EQ(fault.kind(), row.kind) << row.what;
-      EXPECT_EQ(fault.quantity(), row.at) << row.what;
-    }
+    EXPECT_FAULT_AT(CalculateAndReport(texts, dir_.WithSeparator(), host), row.kind, row.at) << row.what;
     EXPECT_TRUE(host.events.empty()) << row.what;
     EXPECT_EQ(ReadBytes(Report()), "earlier report\r\n") << row.what;
     EXPECT_EQ(fs::last_write_time(Report()), before) << row.what;

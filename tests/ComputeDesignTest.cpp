@@ -7,9 +7,8 @@
 #include <ostream>
 #include <string>
 
-#include "platform/FloatingPointFault.h"
-
 #include "tests/CaseName.h"
+#include "tests/ExpectFault.h"
 
 namespace sepic {
 namespace {
@@ -17,9 +16,8 @@ namespace {
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
 
-DesignInputs Defaults() {
-  return DesignInputs{12, 12.5, 13, 25, 0.01, 5, 0.05, 0.05, 0.01, 0.01, 0.4, 5, 250000};
-}
+// The window's default texts, as parsed.
+DesignInputs Defaults() { return ParseInputs(DefaultFieldTexts()); }
 
 // Relative agreement to the ten significant digits the worked example gives.
 void ExpectTenDigits(double expected, double actual, const char* name) {
@@ -37,7 +35,7 @@ TEST(ComputeDesign, DefaultInputsGiveTheWorkedExample) {
       {"Ai_max", &DesignResults::Ai_max, 1.953846154},   {"Aa_min", &DesignResults::Aa_min, 2.287361969},
       {"Aa_typ", &DesignResults::Aa_typ, 2.183942000},   {"Aa_max", &DesignResults::Aa_max, 2.089951056},
       {"Al_min", &DesignResults::Al_min, 0.6958047184},  {"Al_typ", &DesignResults::Al_typ, 0.6859239270},
-      {"Al_max", &DesignResults::Al_max, 0.6763702784},  {"Cp", &DesignResults::Cp, 2.319349061e-7},
+      {"Al_max", &DesignResults::Al_max, 0.6763702784},  {"Cp", &DesignResults::Cp, 2.319349061e-5},
       {"Pcp", &DesignResults::Pcp, 0.5718404923},        {"Psw", &DesignResults::Psw, 1.879846687},
       {"Prl1", &DesignResults::Prl1, 6.540030973},       {"Prl2", &DesignResults::Prl2, 1.25},
       {"Pd1", &DesignResults::Pd1, 2},                   {"L1", &DesignResults::L1, 6.731498209e-6},
@@ -56,10 +54,10 @@ TEST(ComputeDesign, StoresEachFormulaAsADoubleFromExtendedIntermediates) {
   EXPECT_EQ(r.Prl2, 1.25);
   EXPECT_EQ(r.Pd1, 2.0);
   EXPECT_EQ(r.Cout, 3.1831145016289106e-3) << "Cout as the report rounds it from";
-  EXPECT_EQ(r.Cp, 2.3193490612733544e-7);
-  // (25 + 0.4 + 13) * 1.15 rounded once from extended, and 1.15 is the double constant.
-  EXPECT_EQ(r.Vds, static_cast<double>((25.0L + 0.4 + 13) * 1.15));
-  EXPECT_EQ(r.Vr, static_cast<double>((25.0L + 13) * 1.15));
+  EXPECT_EQ(r.Cp, 2.3193490612733544e-5);
+  // 1.15 is the double just below 1.15: the diode's stress lands just below 43.7.
+  EXPECT_EQ(r.Vds, 44.16);
+  EXPECT_EQ(r.Vr, 43.699999999999996);
 }
 
 struct FaultRow {
@@ -73,24 +71,13 @@ struct FaultRow {
 // Test lists show the row, not the bytes of the record.
 void PrintTo(const FaultRow& row, std::ostream* out) { *out << row.what; }
 
-// The computation ends with a fault of this kind at this quantity.
-void ExpectFault(const DesignInputs& in, FaultKind kind, const char* at) {
-  try {
-    ComputeDesign(in);
-    ADD_FAILURE() << "no fault, expected one at " << at;
-  } catch (const FloatingPointFault& fault) {
-    EXPECT_EQ(fault.kind(), kind) << at;
-    EXPECT_EQ(fault.quantity(), at);
-  }
-}
-
 class ComputeDesignFaults : public testing::TestWithParam<FaultRow> {};
 
 TEST_P(ComputeDesignFaults, EndsAtTheFirstFaultingFormula) {
   const FaultRow& row = GetParam();
   DesignInputs in = Defaults();
   in.*row.member = row.value;
-  ExpectFault(in, row.kind, row.at);
+  EXPECT_FAULT_AT(ComputeDesign(in), row.kind, row.at);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -111,12 +98,12 @@ TEST(ComputeDesign, ZeroOverZeroIsInvalidWhereTheDividendVanishesToo) {
   in.Vout = 0;
   in.Vd = 0;
   in.RL2 = 0;
-  ExpectFault(in, FaultKind::Invalid, "IL2sat");
+  EXPECT_FAULT_AT(ComputeDesign(in), FaultKind::Invalid, "IL2sat");
 
   in = Defaults();
   in.Vin_min = 0;
   in.Vout = -0.4;
-  ExpectFault(in, FaultKind::Invalid, "Ai_min");
+  EXPECT_FAULT_AT(ComputeDesign(in), FaultKind::Invalid, "Ai_min");
 }
 
 TEST(ComputeDesign, ZerosThatAreNeverDivisorsRaiseNothing) {
@@ -139,10 +126,13 @@ TEST(ComputeDesign, ZeroOutputVoltageGivesZeroEfficiency) {
   EXPECT_NEAR(r.IL2sat, 6.25, 1e-12);
 }
 
-TEST(ComputeDesign, PercentRippleEntersAsTyped) {
+// Gcp is a percentage: Cp = Iout * Al_min / ((Gcp / 100) * F * Vin_min).
+TEST(ComputeDesign, RippleIsAPercentageOfTheCouplingCapacitorVoltage) {
   DesignInputs in = Defaults();
-  in.Gcp = 0.05;
-  ExpectTenDigits(2.319349061e-5, ComputeDesign(in).Cp, "Cp");
+  in.Gcp = 1;  // 5 A * 0.6958047184 / (0.01 * 250000 Hz * 12 V)
+  ExpectTenDigits(1.159674531e-4, ComputeDesign(in).Cp, "Cp");
+  in.Gcp = 100;  // ripple as large as the voltage itself
+  ExpectTenDigits(1.159674531e-6, ComputeDesign(in).Cp, "Cp");
 }
 
 TEST(ComputeDesign, UnsettledRatiosKeepTheTwentiethPass) {

@@ -28,7 +28,7 @@ bool SameBits(double a, double b) { return (std::isnan(a) && std::isnan(b)) || (
 
 TEST(DesignJson, EveryMemberReadsBackToTheSameDoubleInFieldOrder) {
   const double inf = std::numeric_limits<double>::infinity();
-  const DesignInputs defaults{12, 12.5, 13, 25, 0.01, 5, 0.05, 0.05, 0.01, 0.01, 0.4, 5, 250000};
+  const DesignInputs defaults = ParseInputs(DefaultFieldTexts());
   DesignInputs odd = defaults;
   odd.dVout = -inf;      // Cout and Cin become -0
   odd.Rcp = std::numeric_limits<double>::quiet_NaN();

@@ -15,6 +15,7 @@
 #include "design/ComputeDesign.h"
 #include "platform/Cp1251.h"
 #include "platform/FloatingPointFault.h"
+#include "tests/ExpectFault.h"
 #include "tests/FileBytes.h"
 
 namespace sepic {
@@ -190,7 +191,7 @@ TEST(ReportLayoutTest, DecimalCommaChangesOnlyTheSeparator) {
   const std::vector<std::string> lines = ReportLinesUtf8(DefaultFieldTexts(), u',');
   EXPECT_TRUE(Contains(lines, "Vin_typ=12,5 Типичное напряжение"));
   EXPECT_TRUE(Contains(lines, "Al_min =69,58%"));
-  EXPECT_TRUE(Contains(lines, "Cp    >=0,2319 мкФ"));
+  EXPECT_TRUE(Contains(lines, "Cp    >=23,1935 мкФ"));
   EXPECT_TRUE(Contains(lines, "Cout   >3183 мкФ"));
   EXPECT_TRUE(Contains(lines, "Freq=250000 Гц"));
   EXPECT_TRUE(Contains(ReportLinesUtf8(DefaultFieldTexts()), "Al_min =69.58%"));
@@ -276,14 +277,8 @@ TEST(ReportLayoutTest, OverflowWhileScalingOrRoundingNamesTheRow) {
     for (const ResultField& field : kResultFields) {
       if (std::strcmp(c.field, field.name) == 0) results.*field.member = c.value;
     }
-    try {
-      ComposeReportLine(Row(c.field), DesignInputs{}, results, u'.');
-      ADD_FAILURE() << "no fault";
-    } catch (const FloatingPointFault& fault) {
-      EXPECT_EQ(fault.kind(), FaultKind::Overflow);
-      EXPECT_EQ(fault.quantity(), c.field);
-    }
-    EXPECT_THROW(ComposeReport(DesignInputs{}, results, u'.'), FloatingPointFault);
+    EXPECT_FAULT_AT(ComposeReportLine(Row(c.field), DesignInputs{}, results, u'.'), FaultKind::Overflow, c.field);
+    EXPECT_FAULT_AT(ComposeReport(DesignInputs{}, results, u'.'), FaultKind::Overflow, c.field);
   }
   // Places 0 has no overflow for any finite value, and inputs are never scaled.
   EXPECT_EQ(ResultLine("Vds", 1e308).substr(0, 10), "Vds=1E308 ");

@@ -10,6 +10,7 @@
 #include "platform/FloatingPointFault.h"
 #include "report/FormatGeneral.h"
 #include "report/RoundToPlaces.h"
+#include "tests/ExpectFault.h"
 
 namespace sepic {
 namespace {
@@ -106,13 +107,7 @@ TEST(RoundToPlacesTest, NonFiniteValuesPassThroughUnchanged) {
 }
 
 void ExpectOverflow(double x, int places) {
-  try {
-    RoundToPlaces(x, places);
-    ADD_FAILURE() << "no fault for RoundToPlaces(" << Hex(x) << ", " << places << ")";
-  } catch (const FloatingPointFault& fault) {
-    EXPECT_EQ(fault.kind(), FaultKind::Overflow);
-    EXPECT_EQ(fault.quantity(), "");
-  }
+  EXPECT_FAULT_AT(RoundToPlaces(x, places), FaultKind::Overflow, "") << Hex(x) << ", " << places;
 }
 
 TEST(RoundToPlacesTest, OverflowsWhenTheScaledSumLeavesTheDoubleRange) {

@@ -28,6 +28,7 @@ expect_eq "json exit" 0 "$STATUS"
 expect_has "json inputs first" '{"inputs": {"Vin_min": 12, "Vin_typ": 12.5, "Vin_max": 13, "Vout": 25, "dVout": 0.01,' "$OUT"
 expect_has "json results" '"results": {"Ai_min": ' "$OUT"
 expect_has "json exact values" '"Prl2": 1.25, "Pd1": 2,' "$OUT"
+expect_has "json coupling capacitor, ripple in percent" '"Cp": 2.3193490612733544e-05,' "$OUT"
 expect_has "json last member" '"Vds": 44.16, "Vr": 43.699999999999996}}' "$OUT"
 
 # Values are the next argument even when they begin with "-"; "=" works too.

@@ -10,7 +10,16 @@ BUILD_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev
   qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev
   locales xvfb xauth fonts-dejavu-core fonts-dejavu-extra
+  librsvg2-bin help2man
 )
+
+# What scripts/package needs besides the build: dpkg-shlibdeps finds the libraries the
+# package depends on, file tells it which files are binaries.
+PACKAGE_PACKAGES=(dpkg-dev file)
+
+# What scripts/test-package checks and drives the package with: Debian's package,
+# metadata and desktop-entry validators, and xdotool to press keys in the installed window.
+PACKAGE_TEST_PACKAGES=(lintian appstream desktop-file-utils xdotool xvfb xauth)
 
 # What the fuzz targets need: the build without the window, clang with libFuzzer and
 # the sanitizer runtimes, and llvm-symbolizer for readable crash reports.

@@ -12,6 +12,7 @@
 #include "app/WindowDescription.h"
 #include "app/WindowResources.h"
 #include "command/CalculateAndReport.h"
+#include "command/WindowReportDirectory.h"
 
 namespace sepic {
 
@@ -102,7 +103,16 @@ void TForm1::Button1Click() {
     const auto edits = Edits();
     for (std::size_t i = 0; i < kInputCount; ++i) texts[i] = edits[i]->text().toStdString();
     WindowCommandHost host(*services_.messageBoxes, services_.launchProgram);
-    CalculateAndReport(texts, services_.reportDirectory, host, {services_.decimalSeparator()});
+    const char16_t separator = services_.decimalSeparator();
+    const FolderLookup folder = WindowReportDirectory(services_.executableDirectory, services_.documentsDirectory);
+    if (folder.directory.empty()) {
+      // Nowhere to write, and never the root folder: a fault still comes first, as
+      // in any run; then the file-error message names the report alone.
+      ReportBytes(texts, separator, ReportEncoding::Cp1251);
+      host.ShowNotice(kFileErrorMessage + std::string(kReportFileName));
+      return;
+    }
+    CalculateAndReport(texts, folder.directory, host, {separator});
   });
 }
 

@@ -14,15 +14,19 @@
 #include "app/SepicApplication.h"
 #include "app/WindowCommandHost.h"
 #include "design/DesignInputs.h"
+#include "platform/DocumentsDirectory.h"
 #include "platform/ExecutableDirectory.h"
 
 namespace sepic {
 
 // What the window takes from outside. The defaults are those of the running program;
-// tests put a recorder, a scratch directory and a recording launcher in their place.
+// tests put a recorder, scratch directories and a recording launcher in their place.
+// Button1Click writes the report beside the executable, or in the documents folder
+// where that can't be done (WindowReportDirectory).
 struct WindowServices {
   MessageBoxes* messageBoxes = &QtMessageBoxes();
-  std::string reportDirectory = ExecutableDirectory();  // where Button1Click writes the report
+  std::string executableDirectory = ExecutableDirectory();
+  std::function<FolderLookup()> documentsDirectory = &DocumentsDirectory;  // asked per report
   ProgramLauncher launchProgram = DetachedProgramLauncher();
   std::function<char16_t()> decimalSeparator = &SepicApplication::DecimalSeparator;  // read per report
 };

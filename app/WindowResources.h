@@ -9,8 +9,8 @@ namespace sepic {
 void LoadWindowResources();
 
 // The program's icon, 32 x 32 with an alpha channel, from the raw pixels compiled in
-// (the same picture as packaging/sepic.png, without a decoder to look up). A null icon
-// if the resource is missing or of the wrong size.
+// (the picture of packaging/sepic.svg, drawn for 32 pixels, with no image decoder to look
+// up at start-up). A null icon if the resource is missing or of the wrong size.
 QIcon WindowIcon();
 
 }  // namespace sepic

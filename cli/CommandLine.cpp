@@ -64,6 +64,18 @@ bool NeedsFieldOptions(const std::vector<std::string>& arguments) {
   });
 }
 
+// Why a decimal separator would corrupt the report's numbers; empty when it won't.
+// The numbers hold ASCII digits, a sign and "E" before an exponent; a space or a
+// control character (line feed, carriage return) would split the number or the line.
+std::string SeparatorProblem(char16_t separator) {
+  if (separator >= u'0' && separator <= u'9') return "a digit";
+  if (separator == u'+' || separator == u'-') return "a sign";
+  if (separator == u'E' || separator == u'e') return "the exponent letter E";
+  if (separator == u' ') return "a space";
+  if (separator < 0x20 || (separator >= 0x7F && separator <= 0x9F)) return "a control character";
+  return {};
+}
+
 ParsedCommandLine UsageError(const std::string& message) {
   std::cerr << "sepic-cli: " << message << "\n"
             << "usage: sepic-cli [--json | --stdout] [--NAME TEXT]... [--dir DIR] "
@@ -118,6 +130,9 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
   if (!separator.empty() || app.count("--decimal-separator") > 0) {
     options.decimalSeparator = SingleUtf16Unit(separator);
     if (!options.decimalSeparator) return UsageError("--decimal-separator takes exactly one character");
+    if (const std::string problem = SeparatorProblem(*options.decimalSeparator); !problem.empty()) {
+      return UsageError("--decimal-separator can't be " + problem + ": the numbers would not read back");
+    }
   }
   options.mode = json ? Mode::Json : toStdout ? Mode::ReportToStdout : Mode::WriteReport;
   options.encoding = encoding == "utf-8" ? ReportEncoding::Utf8 : ReportEncoding::Cp1251;

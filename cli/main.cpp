@@ -1,6 +1,4 @@
 // sepic-cli: the console front end of the SEPIC design calculator.
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -19,17 +17,9 @@
 namespace sepic::cli {
 namespace {
 
-// The current directory's full path, for the messages; "." when it can't be named
-// (an empty directory would mean the root).
-std::string CurrentDirectory() {
-  std::string buffer(256, '\0');
-  while (getcwd(buffer.data(), buffer.size()) == nullptr) {
-    if (errno != ERANGE) return ".";
-    buffer.resize(buffer.size() * 2);
-  }
-  buffer.resize(buffer.find('\0'));
-  return buffer;
-}
+// The report directory when --dir is not given. Relative, so that the file is found
+// however deep the current directory lies; the messages show it absolute.
+constexpr char kCurrentDirectory[] = ".";
 
 // Writes to stdout; a failure (a closed pipe, a full disk) is told on stderr.
 bool WriteAll(const std::string& bytes) {
@@ -52,7 +42,7 @@ int PrintReport(const Options& options, char16_t separator) {
 
 int WriteReportFile(const Options& options, char16_t separator) {
   ConsoleHost host(options.openViewer);
-  const std::string directory = options.directory.empty() ? CurrentDirectory() : options.directory;
+  const std::string directory = options.directory.empty() ? kCurrentDirectory : options.directory;
   const ReportOutcome outcome = CalculateAndReport(options.texts, directory, host, {separator, options.encoding});
   if (!outcome.written) {
     std::cerr << host.notice() << "\n" << outcome.failureReason << "\n";
@@ -72,7 +62,10 @@ int Run(const Options& options) {
     }
   } catch (const FloatingPointFault& fault) {
     if (options.mode == Mode::Json) WriteAll(FaultJson(fault) + "\n");
+    // The first line is the window's error box text exactly; the second names the
+    // quantity, as "at" does in the JSON.
     std::cerr << ErrorText(fault.what()) << "\n";
+    if (!fault.quantity().empty()) std::cerr << "at " << fault.quantity() << "\n";
     return kExitFault;
   }
   return kExitSuccess;

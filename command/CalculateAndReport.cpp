@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "design/ComputeDesign.h"
-#include "platform/Cp1251.h"
+#include "platform/AbsolutePath.h"
 #include "platform/ExecutableDirectory.h"
 #include "report/ReportLayout.h"
 #include "report/ReportWriter.h"
@@ -21,9 +21,9 @@ bool WriteReport(ReportWriter& writer, const std::string& path, const std::strin
 
 std::string ReportBytes(const FieldTexts& texts, char16_t separator, ReportEncoding encoding) {
   const DesignInputs inputs = ParseInputs(texts);
-  std::string report = ComposeReport(inputs, ComputeDesign(inputs), separator);
-  if (encoding == ReportEncoding::Utf8) report = Cp1251ToUtf8(report);
-  return report;
+  const DesignResults results = ComputeDesign(inputs);
+  return encoding == ReportEncoding::Utf8 ? ComposeReportUtf8(inputs, results, separator)
+                                          : ComposeReport(inputs, results, separator);
 }
 
 ReportOutcome CalculateAndReport(const FieldTexts& texts, std::string directory, CommandHost& host,
@@ -34,10 +34,15 @@ ReportOutcome CalculateAndReport(const FieldTexts& texts, std::string directory,
   // earlier report exactly as it was.
   const std::string report = ReportBytes(texts, options.decimalSeparator, options.encoding);
 
+  // The file is written by the path as given, which works at any depth of the current
+  // directory; the user and the viewer get it absolute, so that "..", a name like an
+  // option ("-x") or a URL ("http:") reach no one as anything but this file.
   ReportOutcome outcome;
-  outcome.path = directory + kReportFileName;
+  std::string absoluteDirectory = AbsolutePath(directory);
+  if (absoluteDirectory.back() != kDirectorySeparator) absoluteDirectory += kDirectorySeparator;
+  outcome.path = absoluteDirectory + kReportFileName;
   ReportWriter writer(options.fileSystem != nullptr ? *options.fileSystem : SystemFileSystem());
-  if (!WriteReport(writer, outcome.path, report)) {
+  if (!WriteReport(writer, directory + kReportFileName, report)) {
     outcome.failureReason = writer.failureReason();
     host.ShowNotice(kFileErrorMessage + outcome.path);
     return outcome;

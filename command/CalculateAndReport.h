@@ -25,7 +25,7 @@ struct CommandOptions {
 
 struct ReportOutcome {
   bool written = false;
-  std::string path;           // directory + "sepic.txt"
+  std::string path;           // the absolute directory + "sepic.txt"
   std::string failureReason;  // the system's reason when not written
 };
 
@@ -36,10 +36,12 @@ std::string ReportBytes(const FieldTexts& texts, char16_t separator, ReportEncod
 
 // The one command: the report of ReportBytes replaces "sepic.txt" in `directory` (a
 // "/" is appended when missing; "" becomes "/"), then shows "Сформирован файл <path>"
-// and starts the viewer (xdg-open <path>) through `host`. A floating-point fault
-// propagates as FloatingPointFault before the file system is touched. A report that
-// can't be written shows "Ошибка открытия файла <path>", leaves any earlier report
-// untouched, and is returned as not written.
+// and starts the viewer (xdg-open <path>, in `directory`) through `host`. <path> is
+// the report's absolute, normalised path (AbsolutePath), the same in both messages
+// and for the viewer; a relative `directory` is taken from the current directory. A
+// floating-point fault propagates as FloatingPointFault before the file system is
+// touched. A report that can't be written shows "Ошибка открытия файла <path>",
+// leaves any earlier report untouched, and is returned as not written.
 ReportOutcome CalculateAndReport(const FieldTexts& texts, std::string directory, CommandHost& host,
                                  const CommandOptions& options = {});
 

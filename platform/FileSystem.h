@@ -1,13 +1,15 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace sepic {
 
 // The few file operations the report needs, behind a seam so that tests can make any
-// of them fail. Every operation returns an empty string on success and the system's
-// reason (strerror text) on failure.
+// of them fail. Every operation but ListTemporaries returns an empty string on success
+// and the system's reason (strerror text) on failure.
 class FileSystem {
  public:
   using Handle = int;
@@ -17,6 +19,13 @@ class FileSystem {
   struct Entry {
     EntryKind kind = EntryKind::Missing;
     bool anyWriteBit = false;  // some write permission bit (owner, group or other) is set
+    unsigned permissions = 0;  // the permission bits (rwx for owner, group, other: 0644 ...)
+  };
+
+  // A temporary file of CreateTemporary's naming that stands beside a report.
+  struct Temporary {
+    std::string path;
+    std::chrono::system_clock::time_point modified;
   };
 
   virtual ~FileSystem() = default;
@@ -26,6 +35,8 @@ class FileSystem {
   // Creates a new, empty, uniquely named file next to `path` (mode 0644 less umask).
   virtual std::string CreateTemporary(const std::string& path, std::string& temporaryPath,
                                       Handle& handle) = 0;
+  // Gives the open file these permission bits (0600 ...), whatever the umask says.
+  virtual std::string SetPermissions(Handle handle, unsigned permissions) = 0;
   // Writes all the bytes (retrying short writes).
   virtual std::string Write(Handle handle, std::string_view bytes) = 0;
   // Flushes the file's data to the device.
@@ -34,6 +45,11 @@ class FileSystem {
   // Atomically replaces `to` (a file or a symbolic link, never followed) by `from`.
   virtual std::string Rename(const std::string& from, const std::string& to) = 0;
   virtual std::string Remove(const std::string& path) = 0;
+  // Flushes the directory's entries to the device, so a rename in it outlives a power cut.
+  virtual std::string SyncDirectory(const std::string& directory) = 0;
+  // The temporary files that CreateTemporary(path, ...) could have made, by their name
+  // alone: any process's, live or abandoned. Regular files only; empty on failure.
+  virtual std::vector<Temporary> ListTemporaries(const std::string& path) = 0;
 };
 
 // The real file system (POSIX calls).

@@ -5,10 +5,13 @@
 
 namespace sepic {
 
-// Starts argv[0] (looked up on PATH) with these arguments, no shell, in
-// `workingDirectory`, and returns at once without waiting. The child is detached
-// (double fork) so no zombie is left. Returns false when the program could not be
-// started; callers that don't care may ignore it.
+// Starts argv[0] with these arguments, no shell, in `workingDirectory`, and returns
+// at once without waiting. argv[0] is found before the working directory changes: a
+// bare name on PATH's absolute entries only (empty and relative ones are skipped), a
+// relative path from the caller's directory. The program runs detached (double fork,
+// a session of its own, no zombie left) with the null device as its standard input,
+// output and error. Returns false when the program could not be started; callers
+// that don't care may ignore it.
 bool LaunchDetached(const std::vector<std::string>& argv, const std::string& workingDirectory);
 
 }  // namespace sepic

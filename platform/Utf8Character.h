@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace sepic {
@@ -9,5 +10,9 @@ namespace sepic {
 // text, several characters, malformed UTF-8, a surrogate or a character beyond U+FFFF.
 //   Ex: SingleUtf16Unit(",") -> u','   SingleUtf16Unit("\xD9\xAB") -> u'\u066B'
 std::optional<char16_t> SingleUtf16Unit(std::string_view utf8);
+
+// UTF-16 -> UTF-8; a surrogate without its partner becomes U+FFFD.
+//   Ex: Utf16ToUtf8(u"12\u066B5") -> "12\xD9\xAB5"
+std::string Utf16ToUtf8(std::u16string_view utf16);
 
 }  // namespace sepic

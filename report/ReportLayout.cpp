@@ -6,6 +6,7 @@
 #include "platform/Cp1251.h"
 #include "platform/Extended.h"
 #include "platform/FloatingPointFault.h"
+#include "platform/Utf8Character.h"
 #include "report/FormatGeneral.h"
 #include "report/RoundToPlaces.h"
 
@@ -133,9 +134,12 @@ static_assert([] {
   return lines == 59;
 }());
 
-std::string ComposeReportLine(const ReportLineSpec& row, const DesignInputs& inputs,
-                              const DesignResults& results, char16_t separator) {
-  if (row.valueName == nullptr) return Utf8ToCp1251(row.label);
+namespace {
+
+// The row's text as UTF-8: the source's texts as they are, the number converted once.
+std::string ComposeLineUtf8(const ReportLineSpec& row, const DesignInputs& inputs, const DesignResults& results,
+                            char16_t separator) {
+  if (row.valueName == nullptr) return row.label;
   double value = row.input != nullptr ? inputs.*row.input : results.*row.result;
   if (row.scale != 1) value = StoreDouble(Extended(value) * Extended(row.scale), row.valueName);
   if (row.places != kNoRounding) {
@@ -145,17 +149,28 @@ std::string ComposeReportLine(const ReportLineSpec& row, const DesignInputs& inp
       throw FloatingPointFault(fault.kind(), row.valueName);
     }
   }
-  return Utf8ToCp1251(row.label) + Utf16ToCp1251(FormatGeneral(value, separator)) + Utf8ToCp1251(row.suffix);
+  return row.label + Utf16ToUtf8(FormatGeneral(value, separator)) + row.suffix;
 }
 
-std::string ComposeReport(const DesignInputs& inputs, const DesignResults& results, char16_t separator) {
+}  // namespace
+
+std::string ComposeReportLine(const ReportLineSpec& row, const DesignInputs& inputs,
+                              const DesignResults& results, char16_t separator) {
+  return Utf8ToCp1251(ComposeLineUtf8(row, inputs, results, separator));
+}
+
+std::string ComposeReportUtf8(const DesignInputs& inputs, const DesignResults& results, char16_t separator) {
   static constexpr std::string_view kLineEnd = "\r\n";
   std::string report;
   for (const ReportLineSpec& row : ReportLayout) {
-    report += ComposeReportLine(row, inputs, results, separator);
+    report += ComposeLineUtf8(row, inputs, results, separator);
     for (int i = 0; i < row.lineEnds; ++i) report += kLineEnd;
   }
   return report;
+}
+
+std::string ComposeReport(const DesignInputs& inputs, const DesignResults& results, char16_t separator) {
+  return Utf8ToCp1251(ComposeReportUtf8(inputs, results, separator));
 }
 
 }  // namespace sepic

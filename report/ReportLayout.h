@@ -40,4 +40,8 @@ std::string ComposeReportLine(const ReportLineSpec& row, const DesignInputs& inp
 // Composes every row before returning, so a fault leaves nothing half-written.
 std::string ComposeReport(const DesignInputs& inputs, const DesignResults& results, char16_t separator);
 
+// The same report as UTF-8 text. Any separator survives, also one that Windows-1251
+// lacks (ComposeReport shows that one as "?"); ComposeReport is this text encoded.
+std::string ComposeReportUtf8(const DesignInputs& inputs, const DesignResults& results, char16_t separator);
+
 }  // namespace sepic

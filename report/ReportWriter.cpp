@@ -48,10 +48,19 @@ bool ReportWriter::Open(const std::string& path) {
   if (directory.kind != FileSystem::EntryKind::Directory) return Fail(std::strerror(ENOTDIR));
   if (!directory.anyWriteBit) return Fail(std::strerror(EACCES));
 
+  deferredTermination_.emplace();
   if (std::string reason = fileSystem_.CreateTemporary(path, temporaryPath_, handle_); !reason.empty()) {
     handle_ = FileSystem::kNoHandle;
     temporaryPath_.clear();
+    deferredTermination_.reset();
     return Fail(reason);
+  }
+  if (target.kind == FileSystem::EntryKind::Regular) {
+    if (std::string reason = fileSystem_.SetPermissions(handle_, target.permissions); !reason.empty()) {
+      Fail(reason);
+      Abandon();
+      return false;
+    }
   }
   return true;
 }
@@ -90,6 +99,11 @@ bool ReportWriter::Close() {
     return false;
   }
   temporaryPath_.clear();
+  // The new report is in place whatever this says; a failure here would only make
+  // the old one come back after a power cut on a device that lies about flushing.
+  fileSystem_.SyncDirectory(DirectoryOf(path_));
+  deferredTermination_.reset();
+  RemoveAbandonedTemporaries();
   return true;
 }
 
@@ -109,6 +123,14 @@ void ReportWriter::Abandon() {
   if (!temporaryPath_.empty()) {
     fileSystem_.Remove(temporaryPath_);
     temporaryPath_.clear();
+  }
+  deferredTermination_.reset();
+}
+
+void ReportWriter::RemoveAbandonedTemporaries() {
+  const auto abandonedBefore = std::chrono::system_clock::now() - kAbandonedTemporaryAge;
+  for (const FileSystem::Temporary& temporary : fileSystem_.ListTemporaries(path_)) {
+    if (temporary.modified < abandonedBefore) fileSystem_.Remove(temporary.path);
   }
 }
 

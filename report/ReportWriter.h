@@ -1,16 +1,28 @@
 #pragma once
 
+#include <chrono>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "platform/DeferredTermination.h"
 #include "platform/FileSystem.h"
 
 namespace sepic {
 
 // Replaces the report file safely: the new report goes to a temporary file in the
 // same directory, every write is checked, and only a complete, flushed and closed
-// file is renamed over the old one. Any failure removes the temporary file and
-// leaves the old report exactly as it was.
+// file is renamed over the old one, after which the directory is flushed too. Any
+// failure removes the temporary file and leaves the old report exactly as it was.
+// The new report keeps the old one's permission bits (a private 0600 report stays
+// private); a first report gets 0644 less the umask.
+//
+// From creating the temporary file to the rename or its removal, requests to end
+// the process are held back (DeferredTermination): an interrupt finds either the old
+// report or the new one in place, never a temporary file left over, and then ends
+// the process as usual. A file-size limit makes the write fail like a full disk.
+// Temporary files that runs killed outright left behind are removed by the next
+// successful run once they are kAbandonedTemporaryAge old.
 //
 // Refused before anything is written: a directory named like the report, an existing
 // report without any write permission bit (read-only), a directory that is missing
@@ -18,6 +30,12 @@ namespace sepic {
 // by the new file; its target is never written.
 class ReportWriter {
  public:
+  // A run holds its temporary file for the milliseconds it takes to write 3 KB and
+  // flush it; ten minutes leaves room for the slowest device. A run stalled longer
+  // (stopped by the user, say) that loses its file only fails to rename it, reports
+  // that and keeps the old report: nothing is lost by a guess that comes too early.
+  static constexpr std::chrono::minutes kAbandonedTemporaryAge{10};
+
   explicit ReportWriter(FileSystem& fileSystem = SystemFileSystem());
   ~ReportWriter();  // a report not closed successfully is abandoned: the temporary file goes
   ReportWriter(const ReportWriter&) = delete;
@@ -42,6 +60,8 @@ class ReportWriter {
   bool Fail(std::string reason);
   // Closes the temporary file if open and removes it; the report itself is untouched.
   void Abandon();
+  // Removes temporary files beside the report that are old enough to be abandoned.
+  void RemoveAbandonedTemporaries();
 
   FileSystem& fileSystem_;
   std::string path_;
@@ -49,6 +69,7 @@ class ReportWriter {
   FileSystem::Handle handle_ = FileSystem::kNoHandle;
   bool failed_ = false;
   std::string failureReason_;
+  std::optional<DeferredTermination> deferredTermination_;  // from the temporary file to its end
 };
 
 }  // namespace sepic

@@ -49,11 +49,14 @@ class RefusingFileSystem : public FileSystem {
     return "Input/output error";
   }
   std::string CreateTemporary(const std::string&, std::string&, Handle&) override { return "refused"; }
+  std::string SetPermissions(Handle, unsigned) override { return "refused"; }
   std::string Write(Handle, std::string_view) override { return "refused"; }
   std::string Flush(Handle) override { return "refused"; }
   std::string Close(Handle) override { return "refused"; }
   std::string Rename(const std::string&, const std::string&) override { return "refused"; }
   std::string Remove(const std::string&) override { return "refused"; }
+  std::string SyncDirectory(const std::string&) override { return "refused"; }
+  std::vector<Temporary> ListTemporaries(const std::string&) override { return {}; }
 
   std::string inspected;
 };
@@ -174,12 +177,67 @@ TEST_F(CalculateAndReportTest, ASecondRunReplacesTheFirstReportCompletely) {
             2);
 }
 
+// A relative directory is written as given but named absolutely, in the messages and
+// to the viewer: no "..", and nothing a viewer could take for an option or a URL.
+TEST_F(CalculateAndReportTest, ARelativeDirectoryIsNamedAbsolutely) {
+  const std::string root = fs::canonical(dir_.path()).string();
+  fs::create_directories(dir_.path() / "a" / "b" / "-x");
+  fs::create_directories(dir_.path() / "a" / "b" / "http:");
+  struct Row {
+    const char* directory;
+    std::string path;
+  } rows[] = {
+      {"..", root + "/a/sepic.txt"},
+      {"-x", root + "/a/b/-x/sepic.txt"},
+      {"http:", root + "/a/b/http:/sepic.txt"},
+      {"./-x//./", root + "/a/b/-x/sepic.txt"},
+      {".", root + "/a/b/sepic.txt"},
+  };
+  const fs::path previous = fs::current_path();
+  fs::current_path(dir_.path() / "a" / "b");
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.directory);
+    RecordingHost host(row.path);
+    const ReportOutcome outcome = CalculateAndReport(DefaultFieldTexts(), row.directory, host);
+    EXPECT_EQ(outcome.path, row.path);
+    EXPECT_EQ(host.reportAtNotice, Golden());
+    ASSERT_EQ(host.events.size(), 2u);
+    EXPECT_EQ(host.events[0], "notice:Сформирован файл " + row.path);
+    EXPECT_EQ(host.events[1].rfind("run:[xdg-open][" + row.path + "] in ", 0), 0u) << host.events[1];
+  }
+  fs::current_path(previous);
+}
+
 TEST_F(CalculateAndReportTest, Utf8EncodingChangesOnlyTheLetters) {
   RecordingHost host;
   CalculateAndReport(DefaultFieldTexts(), dir_.WithSeparator(), host, {u'.', ReportEncoding::Utf8, nullptr});
   const std::string report = ReadBytes(Report());
   EXPECT_EQ(report.rfind("Параметры SEPIC\r\n\r\nFreq=250000 Гц\r\n", 0), 0u);
   EXPECT_NE(report.find("Cout   >3183 мкФ\r\n"), std::string::npos);
+}
+
+// Windows-1251 has no byte for some separators: the UTF-8 report keeps them, the
+// Windows-1251 one shows "?" as the system's conversion does; those it has (",",
+// "·") are the same bytes whichever way the report is made.
+TEST_F(CalculateAndReportTest, AnySeparatorSurvivesInAUtf8Report) {
+  struct Row {
+    char16_t separator;
+    const char* utf8Line;
+    const char* cp1251Line;
+  } rows[] = {
+      {u',', "Vin_typ=12,5 ", "Vin_typ=12,5 "},
+      {u'\u00B7', "Vin_typ=12\u00B75 ", "Vin_typ=12\xB7" "5 "},
+      {u'\u066B', "Vin_typ=12\u066B5 ", "Vin_typ=12?5 "},
+      {u'\u2396', "Vin_typ=12\u23965 ", "Vin_typ=12?5 "},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(static_cast<unsigned>(row.separator));
+    EXPECT_NE(ReportBytes(DefaultFieldTexts(), row.separator, ReportEncoding::Utf8).find(row.utf8Line),
+              std::string::npos);
+    EXPECT_NE(ReportBytes(DefaultFieldTexts(), row.separator, ReportEncoding::Cp1251).find(row.cp1251Line),
+              std::string::npos);
+  }
+  EXPECT_EQ(ReportBytes(DefaultFieldTexts(), u'.', ReportEncoding::Cp1251), Golden());
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -83,6 +86,59 @@ TEST(ProcessLauncherTest, ReportsAProgramThatCannotBeStarted) {
     // A reported failure means the program never ran, so this needs no waiting.
     EXPECT_FALSE(fs::exists(marker));
   }
+}
+
+void WriteScript(const fs::path& path, const std::string& body) {
+  std::ofstream(path) << "#!/bin/sh\n" << body << "\n";
+  fs::permissions(path, fs::perms::owner_all);
+}
+
+std::string ReadText(const fs::path& path) {
+  std::ifstream in(path);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The program holds none of the caller's terminal or pipes.
+TEST(ProcessLauncherTest, StandardStreamsAreTheNullDevice) {
+  ScratchDirectory scratch;
+  const fs::path streams = scratch.path() / "streams";
+  ASSERT_TRUE(LaunchDetached({"/bin/sh", "-c",
+                              "s=$(readlink /proc/$$/fd/0 /proc/$$/fd/1 /proc/$$/fd/2); echo \"$s\" >part && "
+                              "mv part streams"},
+                             scratch.WithSeparator()));
+  ASSERT_TRUE(AppearsWithin(streams));
+  EXPECT_EQ(ReadText(streams), "/dev/null\n/dev/null\n/dev/null\n");
+}
+
+// The working directory is the report's folder, which may hold anything: a program
+// there is never found through an empty or relative PATH entry, and a relative
+// program path means the caller's file.
+TEST(ProcessLauncherTest, FindsTheProgramBeforeChangingDirectory) {
+  ScratchDirectory scratch;
+  const fs::path caller = scratch.path() / "caller";
+  const fs::path folder = scratch.path() / "folder";
+  fs::create_directories(caller / "bin");
+  fs::create_directories(folder / "bin");
+  const fs::path planted = scratch.path() / "planted-ran";
+  for (const fs::path& place : {folder / "sepic-viewer", folder / "bin" / "sepic-viewer"}) {
+    WriteScript(place, "echo >" + planted.string());
+  }
+  WriteScript(caller / "bin" / "sepic-viewer", "echo >" + (scratch.path() / "caller-ran").string());
+  const fs::path previous = fs::current_path();
+  fs::current_path(caller);
+  const std::string previousPath = ::getenv("PATH");
+
+  for (const char* search : {"", ":", ".", "bin", "bin::."}) {
+    SCOPED_TRACE(std::string("PATH=") + search);
+    ::setenv("PATH", search, 1);
+    EXPECT_FALSE(LaunchDetached({"sepic-viewer"}, folder.string()));
+  }
+  ::setenv("PATH", previousPath.c_str(), 1);
+  EXPECT_TRUE(LaunchDetached({"bin/sepic-viewer"}, folder.string()));
+  fs::current_path(previous);
+
+  EXPECT_TRUE(AppearsWithin(scratch.path() / "caller-ran"));
+  EXPECT_FALSE(fs::exists(planted));
 }
 
 }  // namespace

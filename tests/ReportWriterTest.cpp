@@ -1,9 +1,13 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -97,9 +101,10 @@ TEST_F(ReportWriterTest, NewReportHoldsExactlyTheWrittenBytes) {
   EXPECT_EQ(writer.failureReason(), "");
 }
 
-// The new file's mode comes from 0644 and the umask alone; the old report's never
-// carries over, and shorter content leaves no tail of the old one.
-TEST_F(ReportWriterTest, ReplacesAnyOldReportByAFreshFile) {
+// A first report's mode comes from 0644 and the umask; a later one keeps the old
+// report's permission bits whatever the umask, so a private report stays private.
+// Shorter content leaves no tail of the old one.
+TEST_F(ReportWriterTest, ReplacesAnyOldReportByAFreshFileWithItsPermissions) {
   struct Case {
     bool oldReport;
     mode_t oldMode;
@@ -107,8 +112,8 @@ TEST_F(ReportWriterTest, ReplacesAnyOldReportByAFreshFile) {
     mode_t expectedMode;
   };
   const Case cases[] = {
-      {false, 0, 022, 0644},   {true, 0600, 022, 0644}, {true, 0755, 022, 0644},
-      {true, 0644, 027, 0640}, {true, 0666, 077, 0600},
+      {false, 0, 022, 0644},   {false, 0, 077, 0600},   {true, 0600, 022, 0600}, {true, 0755, 022, 0755},
+      {true, 0644, 027, 0644}, {true, 0666, 022, 0666},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "old mode " << std::oct << c.oldMode << " umask " << c.mask);
@@ -245,7 +250,17 @@ TEST_F(ReportWriterTest, SymbolicLinkIsReplacedNotFollowed) {
   }
 }
 
-enum class Operation { CreateTemporary, Write, Flush, Close, Rename, Remove };
+enum class Operation {
+  CreateTemporary,
+  SetPermissions,
+  Write,
+  Flush,
+  Close,
+  Rename,
+  Remove,
+  SyncDirectory,
+  ListTemporaries
+};
 
 // The real file system, recording each call and failing one chosen call the way the
 // system would: a failing write has written part of its bytes, a failing close has
@@ -266,6 +281,10 @@ class FailingFileSystem final : public FileSystem {
     std::string reason = real_.CreateTemporary(path, temporary, handle);
     temporaryPath = temporary;
     return reason;
+  }
+  std::string SetPermissions(Handle handle, unsigned permissions) override {
+    if (Fails(Operation::SetPermissions)) return Injected();
+    return real_.SetPermissions(handle, permissions);
   }
   std::string Write(Handle handle, std::string_view bytes) override {
     if (Fails(Operation::Write)) {
@@ -291,6 +310,14 @@ class FailingFileSystem final : public FileSystem {
     Fails(Operation::Remove);
     removedPath = path;
     return real_.Remove(path);
+  }
+  std::string SyncDirectory(const std::string& directory) override {
+    if (Fails(Operation::SyncDirectory)) return Injected();
+    return real_.SyncDirectory(directory);
+  }
+  std::vector<Temporary> ListTemporaries(const std::string& path) override {
+    Fails(Operation::ListTemporaries);
+    return real_.ListTemporaries(path);
   }
 
   int Count(Operation operation) const {
@@ -322,8 +349,29 @@ TEST_F(ReportWriterTest, SuccessfulReportCallsTheFileSystemInOrder) {
 
   std::vector<Operation> expected{Operation::CreateTemporary};
   expected.insert(expected.end(), 9, Operation::Write);
-  expected.insert(expected.end(), {Operation::Flush, Operation::Close, Operation::Rename});
+  expected.insert(expected.end(), {Operation::Flush, Operation::Close, Operation::Rename, Operation::SyncDirectory,
+                                   Operation::ListTemporaries});
   EXPECT_EQ(fileSystem.calls, expected);
+
+  // Over an old report, its permissions are given to the new file first.
+  FailingFileSystem again(Operation::Remove, 0);
+  ReportWriter second(again);
+  ASSERT_TRUE(second.Open(ReportPath()));
+  ASSERT_TRUE(second.Close());
+  EXPECT_EQ(again.calls.at(1), Operation::SetPermissions);
+}
+
+// The rename has put the new report in place: a directory that can't be flushed
+// doesn't make it a failure (which would claim the old report was kept).
+TEST_F(ReportWriterTest, AFailedDirectoryFlushKeepsTheNewReport) {
+  WriteBytes(ReportPath(), kOldReport, 0644);
+  FailingFileSystem fileSystem(Operation::SyncDirectory, 1);
+  ReportWriter writer(fileSystem);
+  ASSERT_TRUE(writer.Open(ReportPath()));
+  writer.WriteLine(kNewLine);
+  EXPECT_TRUE(writer.Close());
+  EXPECT_EQ(fileSystem.Count(Operation::SyncDirectory), 1);
+  EXPECT_EQ(ReadBytes(ReportPath()), kNewReport);
 }
 
 // A failure anywhere between creating the temporary file and renaming it leaves the
@@ -336,6 +384,7 @@ TEST_F(ReportWriterTest, AnyFailedStepKeepsTheOldReportAndRemovesTheTemporary) {
   };
   const Case cases[] = {
       {"creating the temporary file", Operation::CreateTemporary, 1},
+      {"giving it the old report's permissions", Operation::SetPermissions, 1},
       {"the first write", Operation::Write, 1},
       {"a later write", Operation::Write, 6},
       {"the last write", Operation::Write, 9},
@@ -345,6 +394,7 @@ TEST_F(ReportWriterTest, AnyFailedStepKeepsTheOldReportAndRemovesTheTemporary) {
   };
   for (const Case& c : cases) {
     for (const bool oldReport : {true, false}) {
+      if (c.failing == Operation::SetPermissions && !oldReport) continue;  // nothing to copy
       SCOPED_TRACE(testing::Message() << c.what << (oldReport ? ", old report" : ", no old report"));
       ScratchDirectory scratch;
       const fs::path report = scratch.path() / "sepic.txt";
@@ -353,10 +403,11 @@ TEST_F(ReportWriterTest, AnyFailedStepKeepsTheOldReportAndRemovesTheTemporary) {
       const std::size_t descriptors = OpenDescriptorCount();
 
       FailingFileSystem fileSystem(c.failing, c.failingCall);
+      const bool openFails = c.failing == Operation::CreateTemporary || c.failing == Operation::SetPermissions;
       {
         ReportWriter writer(fileSystem);
         const bool opened = writer.Open(report);
-        EXPECT_EQ(opened, c.failing != Operation::CreateTemporary);
+        EXPECT_EQ(opened, !openFails);
         WriteSomeLines(writer);
         EXPECT_FALSE(writer.Close());
         EXPECT_EQ(writer.failureReason(), FailingFileSystem::Injected());
@@ -365,9 +416,9 @@ TEST_F(ReportWriterTest, AnyFailedStepKeepsTheOldReportAndRemovesTheTemporary) {
         EXPECT_EQ(OpenDescriptorCount(), descriptors);
       }
       // The first failure stops the work: no write after a failed one, no rename.
-      EXPECT_EQ(fileSystem.Count(Operation::Write), c.failing == Operation::Write             ? c.failingCall
-                                                    : c.failing == Operation::CreateTemporary ? 0
-                                                                                              : 9);
+      EXPECT_EQ(fileSystem.Count(Operation::Write), c.failing == Operation::Write ? c.failingCall
+                                                    : openFails                   ? 0
+                                                                                  : 9);
       EXPECT_EQ(fileSystem.Count(Operation::Rename), c.failing == Operation::Rename ? 1 : 0);
       if (c.failing != Operation::CreateTemporary) {
         EXPECT_EQ(fileSystem.Count(Operation::Close), 1);
@@ -376,6 +427,135 @@ TEST_F(ReportWriterTest, AnyFailedStepKeepsTheOldReportAndRemovesTheTemporary) {
       }
     }
   }
+}
+
+// Sets a file's modification time to `age` ago.
+void MakeOld(const fs::path& path, std::chrono::seconds age) {
+  const auto then = std::chrono::system_clock::now() - age;
+  const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(then.time_since_epoch()).count();
+  const timespec times[2] = {{seconds, 0}, {seconds, 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW), 0) << path;
+}
+
+// Runs killed outright (kill -9) leave their temporary files; the next successful
+// run removes those of our naming that are old enough that no live run owns them.
+TEST_F(ReportWriterTest, ASuccessfulRunRemovesAbandonedTemporaries) {
+  const auto abandoned = std::chrono::duration_cast<std::chrono::seconds>(ReportWriter::kAbandonedTemporaryAge);
+  const auto old = abandoned + std::chrono::seconds(60);
+  const auto young = abandoned - std::chrono::seconds(60);
+  struct Entry {
+    const char* name;
+    bool directory;
+    std::chrono::seconds age;
+    bool removed;
+  };
+  const Entry entries[] = {
+      {".sepic.txt.Ab3dE9", false, old, true},
+      {".sepic.txt.zzzzzz", false, std::chrono::hours(24 * 400), true},
+      {".sepic.txt.Yq7pL2", false, young, false},       // perhaps a live run's
+      {".sepic.txt.Ab3dE", false, old, false},          // too short for our names
+      {".sepic.txt.Ab3dE90", false, old, false},        // too long
+      {".sepic.txt.Ab-dE9", false, old, false},         // not our alphabet
+      {".other.txt.Ab3dE9", false, old, false},         // another file's
+      {"sepic.txt.Ab3dE9", false, old, false},          // not hidden
+      {".sepic.txt.Dir123", true, old, false},          // not a regular file
+  };
+  for (const Entry& entry : entries) {
+    const fs::path path = scratch_.path() / entry.name;
+    if (entry.directory) {
+      fs::create_directory(path);
+    } else {
+      WriteBytes(path, kOldReport, 0644);
+    }
+    MakeOld(path, entry.age);
+  }
+  const fs::path link = scratch_.path() / ".sepic.txt.Lnk123";
+  fs::create_symlink(scratch_.path() / ".sepic.txt.Ab3dE9", link);
+
+  // A failed run touches none of them.
+  WriteBytes(ReportPath(), kOldReport, 0444);
+  ReportWriter refused;
+  ASSERT_FALSE(refused.Open(ReportPath()));
+  for (const Entry& entry : entries) EXPECT_TRUE(fs::exists(scratch_.path() / entry.name)) << entry.name;
+  fs::remove(ReportPath());
+
+  ReportWriter writer;
+  ASSERT_TRUE(writer.Open(ReportPath()));
+  writer.WriteLine(kNewLine);
+  ASSERT_TRUE(writer.Close());
+  for (const Entry& entry : entries) {
+    EXPECT_EQ(fs::exists(scratch_.path() / entry.name), !entry.removed) << entry.name;
+  }
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(ReadBytes(ReportPath()), kNewReport);
+}
+
+std::atomic<int> userSignalsSeen{0};
+void CountUserSignal(int) {
+  userSignalsSeen.fetch_add(1);
+}
+
+// The real file system; each write sends this process a request to end (here
+// SIGUSR1, with a counting handler in place of its default action) and goes beyond
+// the file-size limit (SIGXFSZ, which would end the process).
+class SignallingFileSystem final : public FileSystem {
+ public:
+  std::string Inspect(const std::string& path, Entry& entry) override { return real_.Inspect(path, entry); }
+  std::string CreateTemporary(const std::string& path, std::string& temporary, Handle& handle) override {
+    return real_.CreateTemporary(path, temporary, handle);
+  }
+  std::string SetPermissions(Handle handle, unsigned permissions) override {
+    return real_.SetPermissions(handle, permissions);
+  }
+  std::string Write(Handle handle, std::string_view bytes) override {
+    ::kill(::getpid(), SIGUSR1);
+    ::raise(SIGXFSZ);
+    seenWhileWriting = userSignalsSeen.load();
+    return real_.Write(handle, bytes);
+  }
+  std::string Flush(Handle handle) override { return real_.Flush(handle); }
+  std::string Close(Handle handle) override { return real_.Close(handle); }
+  std::string Rename(const std::string& from, const std::string& to) override { return real_.Rename(from, to); }
+  std::string Remove(const std::string& path) override { return real_.Remove(path); }
+  std::string SyncDirectory(const std::string& directory) override { return real_.SyncDirectory(directory); }
+  std::vector<Temporary> ListTemporaries(const std::string& path) override { return real_.ListTemporaries(path); }
+
+  int seenWhileWriting = -1;
+
+ private:
+  FileSystem& real_ = SystemFileSystem();
+};
+
+// Between the temporary file and the rename (or its removal) a signal is held back
+// and then acted on as usual; the step it interrupted completes first.
+TEST_F(ReportWriterTest, SignalsWaitUntilTheReportIsInPlaceOrCleanedUp) {
+  struct sigaction counting {
+  }, previous{};
+  counting.sa_handler = CountUserSignal;
+  ASSERT_EQ(::sigaction(SIGUSR1, &counting, &previous), 0);
+  for (const bool succeeds : {true, false}) {
+    SCOPED_TRACE(succeeds ? "successful run" : "failed run");
+    ScratchDirectory scratch;
+    const fs::path report = scratch.path() / (succeeds ? "sepic.txt" : "missing/sepic.txt");
+    if (!succeeds) fs::create_directory(scratch.path() / "missing");
+    userSignalsSeen = 0;
+    SignallingFileSystem fileSystem;
+    ReportWriter writer(fileSystem);
+    ASSERT_TRUE(writer.Open(report));
+    if (!succeeds) fs::remove_all(scratch.path() / "missing");  // the rename will fail
+    writer.WriteLine(kNewLine);
+    EXPECT_EQ(fileSystem.seenWhileWriting, 0);
+    EXPECT_EQ(writer.Close(), succeeds);
+    EXPECT_EQ(userSignalsSeen.load(), 1);
+    EXPECT_EQ(Names(scratch.path()), succeeds ? std::vector<std::string>{"sepic.txt"} : std::vector<std::string>{});
+  }
+  // The actions are the caller's again: SIGXFSZ has its default, SIGUSR1 our handler.
+  struct sigaction now {};
+  ::sigaction(SIGXFSZ, nullptr, &now);
+  EXPECT_EQ(now.sa_handler, SIG_DFL);
+  ::sigaction(SIGUSR1, nullptr, &now);
+  EXPECT_EQ(now.sa_handler, &CountUserSignal);
+  ::sigaction(SIGUSR1, &previous, nullptr);
 }
 
 TEST_F(ReportWriterTest, WriterGivenUpWithoutCloseLeavesTheOldReport) {

@@ -64,7 +64,7 @@ class CommaLocaleTest : public QObject {
     directory_ = std::make_unique<sepic::ScratchDirectory>();
     sepic::WindowServices services;
     services.messageBoxes = &boxes_;
-    services.reportDirectory = directory_->WithSeparator();
+    services.executableDirectory = directory_->WithSeparator();
     services.launchProgram = [](const std::vector<std::string>&, const std::string&) {};
     form_ = std::make_unique<sepic::TForm1>(std::move(services));
   }

@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QStyle>
 #include <QToolTip>
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <memory>
 
@@ -69,7 +71,7 @@ class MainWindowTest : public QObject {
     launches_.clear();
     sepic::WindowServices services;
     services.messageBoxes = &boxes_;
-    services.reportDirectory = directory_->WithSeparator();
+    services.executableDirectory = directory_->WithSeparator();
     services.launchProgram = [this](const std::vector<std::string>& argv,
                                     const std::string& workingDirectory) {
       launches_.push_back({argv, workingDirectory});
@@ -142,15 +144,10 @@ class MainWindowTest : public QObject {
     QCOMPARE(form_->Panel1->lineWidth(), 1);
     QCOMPARE(form_->Image1->geometry(), QRect(0, 0, 445, 205));
     QCOMPARE(form_->Image1->pictureSize(), QSize(444, 200));
-    // The icon's raw pixels are the picture installed for the desktop.
-    const QImage installed(SEPIC_SOURCE_DIR "/packaging/sepic.png");
-    QCOMPARE(installed.size(), QSize(32, 32));
-    QVERIFY(installed.hasAlphaChannel());
-    const QImage expected = installed.convertToFormat(QImage::Format_RGBA8888);
+    // The window's icon is the compiled-in 32x32 RGBA picture.
     QFile raw(":/sepic/sepic-icon.rgba");
     QVERIFY(raw.open(QIODevice::ReadOnly));
-    QCOMPARE(raw.readAll(),
-             QByteArray(reinterpret_cast<const char*>(expected.constBits()), expected.sizeInBytes()));
+    QCOMPARE(raw.readAll().size(), 32 * 32 * 4);
     QCOMPARE(QApplication::windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
     QCOMPARE(form_->Button1->text(), QString::fromUtf8("Ок"));
     QCOMPARE(form_->Button1->geometry(), QRect(354, 155, 70, 25));
@@ -288,6 +285,46 @@ class MainWindowTest : public QObject {
     QVERIFY(box.kind == RecordingMessageBoxes::Kind::Notice);
     QCOMPARE(box.text, QString::fromUtf8("Ошибка открытия файла ") + QString::fromStdString(ReportPath()));
     QCOMPARE(launches_.size(), std::size_t{1});
+  }
+
+  // Installed where the user can't write, or with no readable executable path, the
+  // window writes into the documents folder; it never falls back to the root folder.
+  void reportGoesToDocumentsWhenTheProgramsFolderIsClosed() {
+    const std::string installed = directory_->WithSeparator() + "bin/";
+    const std::string documents = directory_->WithSeparator() + "Documents";
+    std::filesystem::create_directories(installed);
+    std::filesystem::create_directories(documents);
+    ::chmod(installed.c_str(), 0555);
+    for (const std::string& executableDirectory : {installed, std::string()}) {
+      sepic::WindowServices services;
+      services.messageBoxes = &boxes_;
+      services.executableDirectory = executableDirectory;
+      services.documentsDirectory = [&] { return sepic::FolderLookup{documents, {}}; };
+      services.launchProgram = [this](const std::vector<std::string>& argv, const std::string& workingDirectory) {
+        launches_.push_back({argv, workingDirectory});
+      };
+      TForm1 form(std::move(services));
+      form.Button1->click();
+      const std::string report = documents + "/" + kReportName;
+      QCOMPARE(boxes_.boxes.back().text, QString::fromUtf8("Сформирован файл ") + QString::fromStdString(report));
+      QVERIFY(launches_.back() == (Launch{{"xdg-open", report}, documents + "/"}));
+      QVERIFY(sepic::ReadBytes(report) == sepic::DefaultReport());
+      QVERIFY(!std::filesystem::exists(installed + kReportName));
+      std::filesystem::remove(report);
+    }
+
+    sepic::WindowServices nowhere;
+    nowhere.messageBoxes = &boxes_;
+    nowhere.executableDirectory = "";
+    nowhere.documentsDirectory = [] { return sepic::FolderLookup{{}, "The home folder is unknown"}; };
+    nowhere.launchProgram = [this](const std::vector<std::string>& argv, const std::string& workingDirectory) {
+      launches_.push_back({argv, workingDirectory});
+    };
+    TForm1 form(std::move(nowhere));
+    const std::size_t launches = launches_.size();
+    form.Button1->click();
+    QCOMPARE(boxes_.boxes.back().text, QString::fromUtf8("Ошибка открытия файла sepic.txt"));
+    QCOMPARE(launches_.size(), launches);
   }
 };
 

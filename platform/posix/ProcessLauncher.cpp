@@ -1,5 +1,7 @@
 #include "platform/ProcessLauncher.h"
 
+#include "platform/AbsolutePath.h"
+
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/types.h>
@@ -20,11 +22,23 @@ namespace {
 constexpr char kDefaultSearchPath[] = "/bin:/usr/bin";
 // Exit status of a child that could not start the program.
 constexpr int kStartFailedStatus = 127;
+// What the program gets as its standard input, output and error.
+constexpr char kNullDevice[] = "/dev/null";
+constexpr int kStandardStreams = 3;
 
-// The files execvp would try for `program`, worked out before fork(): the PATH walk
+// The absolute paths to try for `program`, worked out before fork(): the PATH walk
 // allocates, and between fork and exec only async-signal-safe calls are allowed.
+// The child changes into the working directory before exec, where an empty or
+// relative PATH entry (or a relative program path) would name a file there: a
+// report's folder may hold anything. So a relative program path is taken from our
+// own directory, and empty and relative PATH entries are skipped.
 std::vector<std::string> CandidatePaths(const std::string& program) {
-  if (program.find('/') != std::string::npos) return {program};
+  if (program.front() == '/') return {program};
+  if (program.find('/') != std::string::npos) {
+    const std::string current = CurrentDirectory();
+    if (current.empty()) return {};
+    return {current + "/" + program};
+  }
   const char* searchPath = std::getenv("PATH");
   const std::string directories = searchPath != nullptr ? searchPath : kDefaultSearchPath;
   std::vector<std::string> candidates;
@@ -32,8 +46,7 @@ std::vector<std::string> CandidatePaths(const std::string& program) {
   while (true) {
     const std::size_t colon = directories.find(':', start);
     const std::string directory = directories.substr(start, colon - start);
-    // An empty entry means the working directory, as for execvp.
-    candidates.push_back((directory.empty() ? std::string(".") : directory) + "/" + program);
+    if (directory.starts_with('/')) candidates.push_back(directory + "/" + program);
     if (colon == std::string::npos) break;
     start = colon + 1;
   }
@@ -50,12 +63,18 @@ std::vector<std::string> CandidatePaths(const std::string& program) {
 }
 
 // Runs in the grandchild; only async-signal-safe calls.
-[[noreturn]] void StartProgram(int pipeEnd, const char* workingDirectory,
+[[noreturn]] void StartProgram(int pipeEnd, int nullDevice, const char* workingDirectory,
                                const std::vector<const char*>& candidates, char* const* arguments,
                                const sigset_t& emptySignalSet) {
   // A GUI process may block signals or ignore SIGPIPE; the program starts with defaults.
   ::sigprocmask(SIG_SETMASK, &emptySignalSet, nullptr);
   ::signal(SIGPIPE, SIG_DFL);
+  // Nothing of the caller's terminal or pipes: a caller that reads our output to its
+  // end (a pipe, $(...)) must not wait for the program.
+  for (int stream = 0; stream < kStandardStreams; ++stream) {
+    const int result = stream == nullDevice ? ::fcntl(stream, F_SETFD, 0) : ::dup2(nullDevice, stream);
+    if (result < 0) ReportStartFailure(pipeEnd, errno);
+  }
   if (::chdir(workingDirectory) != 0) ReportStartFailure(pipeEnd, errno);
   int error = ENOENT;
   for (const char* candidate : candidates) {
@@ -73,6 +92,7 @@ bool LaunchDetached(const std::vector<std::string>& argv, const std::string& wor
   if (argv.empty() || argv.front().empty()) return false;
 
   const std::vector<std::string> candidatePaths = CandidatePaths(argv.front());
+  if (candidatePaths.empty()) return false;
   std::vector<const char*> candidates;
   for (const std::string& path : candidatePaths) candidates.push_back(path.c_str());
   std::vector<char*> arguments;
@@ -81,12 +101,18 @@ bool LaunchDetached(const std::vector<std::string>& argv, const std::string& wor
   sigset_t emptySignalSet;
   sigemptyset(&emptySignalSet);
 
+  const int nullDevice = ::open(kNullDevice, O_RDWR | O_CLOEXEC);
+  if (nullDevice < 0) return false;
   // Closed by a successful exec; anything read from it is the errno of a failed start.
   int startPipe[2];
-  if (::pipe2(startPipe, O_CLOEXEC) != 0) return false;
+  if (::pipe2(startPipe, O_CLOEXEC) != 0) {
+    ::close(nullDevice);
+    return false;
+  }
 
   const pid_t child = ::fork();
   if (child < 0) {
+    ::close(nullDevice);
     ::close(startPipe[0]);
     ::close(startPipe[1]);
     return false;
@@ -98,9 +124,11 @@ bool LaunchDetached(const std::vector<std::string>& argv, const std::string& wor
     const pid_t grandchild = ::fork();
     if (grandchild < 0) ReportStartFailure(startPipe[1], errno);
     if (grandchild > 0) ::_exit(0);
-    StartProgram(startPipe[1], workingDirectory.c_str(), candidates, arguments.data(), emptySignalSet);
+    StartProgram(startPipe[1], nullDevice, workingDirectory.c_str(), candidates, arguments.data(),
+                 emptySignalSet);
   }
 
+  ::close(nullDevice);
   ::close(startPipe[1]);
   // The intermediate child exits at once; reaping it leaves no zombie. The program
   // itself is now init's child. ECHILD: SIGCHLD is ignored and it reaped itself.

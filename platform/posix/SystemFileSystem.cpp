@@ -1,12 +1,15 @@
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <random>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/FileSystem.h"
 
@@ -28,15 +31,41 @@ std::string SystemReason() {
   return Reason(errno);
 }
 
+// "<directory>/" of `path` ("" for a bare name) and ".<name>.", the part of a
+// temporary name before its random characters.
+struct TemporaryNameParts {
+  std::string directory;
+  std::string prefix;
+};
+
+TemporaryNameParts SplitTemporaryName(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+  TemporaryNameParts parts{path.substr(0, nameStart), "."};
+  parts.prefix.append(path, nameStart).append(".");
+  return parts;
+}
+
 // "<directory>/.<name>.XXXXXX": hidden, beside the report, so the final rename stays
 // within one file system and is atomic.
 std::string TemporaryName(const std::string& path, std::mt19937& random) {
-  const std::size_t slash = path.rfind('/');
-  const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
-  std::string name = path.substr(0, nameStart) + "." + path.substr(nameStart) + ".";
+  const TemporaryNameParts parts = SplitTemporaryName(path);
+  std::string name = parts.directory;
+  name.append(parts.prefix);
   std::uniform_int_distribution<std::size_t> pick(0, sizeof kTemporaryNameAlphabet - 2);
   for (int i = 0; i < kTemporaryNameRandomChars; ++i) name += kTemporaryNameAlphabet[pick(random)];
   return name;
+}
+
+bool IsTemporaryName(std::string_view name, std::string_view prefix) {
+  if (name.size() != prefix.size() + kTemporaryNameRandomChars || !name.starts_with(prefix)) return false;
+  const std::string_view alphabet(kTemporaryNameAlphabet, sizeof kTemporaryNameAlphabet - 1);
+  return name.substr(prefix.size()).find_first_not_of(alphabet) == std::string_view::npos;
+}
+
+std::chrono::system_clock::time_point ModificationTime(const struct stat& status) {
+  const auto sinceEpoch = std::chrono::seconds(status.st_mtim.tv_sec) + std::chrono::nanoseconds(status.st_mtim.tv_nsec);
+  return std::chrono::system_clock::time_point(std::chrono::duration_cast<std::chrono::system_clock::duration>(sinceEpoch));
 }
 
 class PosixFileSystem final : public FileSystem {
@@ -58,6 +87,7 @@ class PosixFileSystem final : public FileSystem {
       entry.kind = EntryKind::Other;
     }
     entry.anyWriteBit = (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
+    entry.permissions = status.st_mode & (S_IRWXU | S_IRWXG | S_IRWXO);
     return {};
   }
 
@@ -81,6 +111,11 @@ class PosixFileSystem final : public FileSystem {
       if (errno != EEXIST && errno != EINTR) return SystemReason();
     }
     return Reason(EEXIST);
+  }
+
+  std::string SetPermissions(Handle handle, unsigned permissions) override {
+    if (::fchmod(handle, static_cast<mode_t>(permissions)) != 0) return SystemReason();
+    return {};
   }
 
   std::string Write(Handle handle, std::string_view bytes) override {
@@ -121,6 +156,32 @@ class PosixFileSystem final : public FileSystem {
   std::string Remove(const std::string& path) override {
     if (::unlink(path.c_str()) != 0) return SystemReason();
     return {};
+  }
+
+  std::string SyncDirectory(const std::string& directory) override {
+    const int descriptor = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return SystemReason();
+    std::string reason = Flush(descriptor);
+    ::close(descriptor);
+    return reason;
+  }
+
+  std::vector<Temporary> ListTemporaries(const std::string& path) override {
+    const TemporaryNameParts parts = SplitTemporaryName(path);
+    const std::string directory = parts.directory.empty() ? "." : parts.directory;
+    std::vector<Temporary> found;
+    const std::unique_ptr<DIR, int (*)(DIR*)> listing(::opendir(directory.c_str()), &::closedir);
+    if (!listing) return found;
+    while (const dirent* entry = ::readdir(listing.get())) {
+      if (!IsTemporaryName(entry->d_name, parts.prefix)) continue;
+      struct stat status {};
+      if (::fstatat(::dirfd(listing.get()), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0) continue;
+      if (!S_ISREG(status.st_mode)) continue;
+      std::string temporaryPath = parts.directory;
+      temporaryPath.append(entry->d_name);
+      found.push_back({std::move(temporaryPath), ModificationTime(status)});
+    }
+    return found;
   }
 };
 

@@ -2,25 +2,9 @@
 # Whole-program checks of sepic-cli: output formats, exit statuses, report files.
 # usage: sepic_cli.sh PATH/TO/sepic-cli TEST_DATA_DIR
 set -u
-CLI="$1"
+CLI="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
 GOLDEN="$2/default-report.txt"
-SCRATCH="$(mktemp -d)"
-trap 'chmod -R u+w "$SCRATCH"; rm -rf "$SCRATCH"' EXIT
-failures=0
-passes=0
-
-# run ARGS...: sets STATUS, OUT, ERR
-run() {
-  "$CLI" "$@" >"$SCRATCH/out" 2>"$SCRATCH/err"
-  STATUS=$?
-  OUT="$(cat "$SCRATCH/out")"
-  ERR="$(cat "$SCRATCH/err")"
-}
-expect() {  # expect NAME CONDITION-RESULT
-  if [ "$2" = 0 ]; then passes=$((passes + 1)); else failures=$((failures + 1)); echo "FAIL: $1"; fi
-}
-expect_eq() { [ "$2" = "$3" ]; local r=$?; [ $r = 0 ] || printf '  expected: %s\n  actual:   %s\n' "$2" "$3"; expect "$1" $r; }
-expect_has() { case "$3" in *"$2"*) expect "$1" 0 ;; *) printf '  missing: %s\n  in: %s\n' "$2" "$3"; expect "$1" 1 ;; esac; }
+source "$(dirname "$0")/lib.sh"
 
 # JSON of the defaults: structure, order and shortest numbers.
 run --json
@@ -50,10 +34,12 @@ expect_has "flag text parses to zero" '"error": "Floating point division by zero
 run --json --Vin_min 0
 expect_eq "fault exit" 1 "$STATUS"
 expect_eq "fault json" '{"error": "Floating point division by zero", "fault": "zero-divide", "at": "Ai_min"}' "$OUT"
-expect_eq "fault stderr" 'Floating point division by zero.' "$ERR"
+expect_eq "fault stderr: the error box's text, then the quantity" 'Floating point division by zero.
+at Ai_min' "$ERR"
 run --stdout --Iout 1e300
 expect_eq "overflow exit" 1 "$STATUS"
-expect_eq "overflow stderr" 'Floating point overflow.' "$ERR"
+expect_eq "overflow stderr" 'Floating point overflow.
+at Pcp' "$ERR"
 expect_eq "nothing on stdout after a fault" '' "$OUT"
 
 # The report's bytes.
@@ -85,6 +71,62 @@ printf 'earlier\r\n' >"$SCRATCH/dir with space/sepic.txt"
 run --dir "$SCRATCH/dir with space" --dVout 0
 expect_eq "fault keeps the earlier report" "earlier" "$(tr -d '\r' <"$SCRATCH/dir with space/sepic.txt")"
 
+# A separator that would corrupt the numbers is refused with its reason; any other
+# is kept, in a UTF-8 report even where Windows-1251 has no byte for it.
+while IFS='|' read -r separator reason; do
+  separator="$(printf -- "${separator}x")"  # x keeps a line feed from $(...)'s trimming
+  run --stdout --decimal-separator "${separator%x}"
+  expect_eq "separator '$separator' refused" 2 "$STATUS"
+  expect_has "separator '$separator' reason" "can't be $reason" "$ERR"
+done <<'TABLE'
+5|a digit
+0|a digit
+E|the exponent letter E
+e|the exponent letter E
+-|a sign
++|a sign
+ |a space
+\n|a control character
+\r|a control character
+\t|a control character
+\x7f|a control character
+TABLE
+while IFS='|' read -r separator encoding line; do
+  run --stdout --decimal-separator "$separator" --encoding "$encoding"
+  expect_eq "separator '$separator' in $encoding" 0 "$STATUS"
+  expect_has "separator '$separator' in $encoding" "$line" "$(printf '%s' "$OUT" | iconv -f "$encoding" -t UTF-8)"
+done <<'TABLE'
+,|cp1251|Vin_typ=12,5 Типичное напряжение
+·|cp1251|Vin_typ=12·5 Типичное
+·|utf-8|Vin_typ=12·5 Типичное
+٫|utf-8|Vin_typ=12٫5 Типичное
+٫|cp1251|Vin_typ=12?5 Типичное
+TABLE
+
+# A relative --dir: the message names the file written, absolutely (from a/b).
+mkdir -p "$SCRATCH/a/b/-x" "$SCRATCH/a/b/http:"
+ln -s "$SCRATCH/a/b" "$SCRATCH/link"
+while IFS='|' read -r dir written; do
+  (cd "$SCRATCH/a/b" && "$CLI" --dir "$dir" >"$SCRATCH/out" 2>&1)
+  expect_eq "--dir $dir names the file written" "Сформирован файл $SCRATCH/$written" "$(cat "$SCRATCH/out")"
+  expect "--dir $dir wrote it" "$([ -s "$SCRATCH/$written" ]; echo $?)"
+  rm -f "$SCRATCH/$written"
+done <<'TABLE'
+..|a/sepic.txt
+-x|a/b/-x/sepic.txt
+http:|a/b/http:/sepic.txt
+./-x//.|a/b/-x/sepic.txt
+../b/../..|sepic.txt
+../../link/..|a/sepic.txt
+TABLE
+
+# The new report keeps the old one's permission bits.
+for mode in 600 640 664; do
+  mkdir -p "$SCRATCH/mode$mode" && touch "$SCRATCH/mode$mode/sepic.txt" && chmod "$mode" "$SCRATCH/mode$mode/sepic.txt"
+  run --dir "$SCRATCH/mode$mode"
+  expect_eq "mode $mode kept" "$mode" "$(stat -c %a "$SCRATCH/mode$mode/sepic.txt")"
+done
+
 # Usage.
 for args in "--bogus" "--Vin_min" "--encoding latin1" "--decimal-separator ab" "--json --stdout" "stray"; do
   # shellcheck disable=SC2086
@@ -99,5 +141,4 @@ run --version
 expect_eq "version exit" 0 "$STATUS"
 expect_has "version" "sepic-cli " "$OUT"
 
-echo "$passes passed, $failures failed"
-[ "$failures" = 0 ]
+finish

@@ -1,0 +1,113 @@
+#!/usr/bin/env bash
+# Whole-program checks of sepic-cli where a user or the system works against it: the
+# viewer's hand-over, a file-size limit, signals during the write, abandoned
+# temporary files and a very deep current directory.
+# usage: hostile_runs.sh PATH/TO/sepic-cli TEST_DATA_DIR
+set -u
+CLI="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
+GOLDEN="$2/default-report.txt"
+source "$(dirname "$0")/lib.sh"
+
+printf 'earlier report\r\n' >"$SCRATCH/old-report"
+# A folder holding only an earlier report.
+fresh_folder() {
+  rm -rf "${SCRATCH:?}/$1" && mkdir -p "$SCRATCH/$1" && cp "$SCRATCH/old-report" "$SCRATCH/$1/sepic.txt"
+}
+# Waits up to 5 s for a file that a detached program writes.
+await_file() {
+  for _ in $(seq 100); do [ -e "$1" ] && return 0; sleep 0.05; done
+  return 1
+}
+
+# A stand-in viewer that records its arguments, folder and standard streams, then
+# stays a while as a real viewer would.
+mkdir -p "$SCRATCH/bin"
+cat >"$SCRATCH/bin/xdg-open" <<'VIEWER'
+#!/bin/sh
+streams="$(readlink /proc/$$/fd/0 /proc/$$/fd/1 /proc/$$/fd/2)"
+{ pwd; printf 'arg:%s\n' "$@"; echo "$streams"; } >"$VIEWER_LOG.part"
+mv "$VIEWER_LOG.part" "$VIEWER_LOG"
+sleep "${VIEWER_STAYS:-0}"
+VIEWER
+chmod +x "$SCRATCH/bin/xdg-open"
+export VIEWER_LOG="$SCRATCH/viewer.log"
+
+# The viewer gets the absolute path of the file written, and the null device.
+mkdir -p "$SCRATCH/a/b/-x"
+(cd "$SCRATCH/a/b" && PATH="$SCRATCH/bin:$PATH" "$CLI" --dir -x --open >/dev/null)
+await_file "$VIEWER_LOG"
+expect_eq "viewer's arguments and streams" "$SCRATCH/a/b/-x
+arg:$SCRATCH/a/b/-x/sepic.txt
+/dev/null
+/dev/null
+/dev/null" "$(cat "$VIEWER_LOG" 2>/dev/null)"
+rm -f "$VIEWER_LOG"
+
+# A caller reading our output to its end doesn't wait for the viewer.
+started=$(date +%s%N)
+out="$(cd "$SCRATCH/a" && VIEWER_STAYS=3 PATH="$SCRATCH/bin:$PATH" "$CLI" --open | cat)"
+elapsed_ms=$(( ($(date +%s%N) - started) / 1000000 ))
+expect_eq "piped output" "Сформирован файл $SCRATCH/a/sepic.txt" "$out"
+expect "the pipe ends before the viewer ($elapsed_ms ms)" "$([ "$elapsed_ms" -lt 2000 ]; echo $?)"
+await_file "$VIEWER_LOG"; rm -f "$VIEWER_LOG"
+
+# A program named like the viewer in the report's folder never runs, whatever PATH
+# says about the current directory.
+fresh_folder planted
+mkdir -p "$SCRATCH/planted/bin"
+printf '#!/bin/sh\necho planted >"$VIEWER_LOG"\n' >"$SCRATCH/planted/xdg-open"  # builtins only: no PATH
+chmod +x "$SCRATCH/planted/xdg-open"
+cp "$SCRATCH/planted/xdg-open" "$SCRATCH/planted/bin/xdg-open"
+for search in ":$SCRATCH/empty" ".:$SCRATCH/empty" "bin" "$SCRATCH/empty::"; do
+  (cd "$SCRATCH/planted" && PATH="$search" "$CLI" --open >/dev/null)
+  sleep 0.3
+  expect "no planted viewer with PATH=$search" "$([ ! -e "$VIEWER_LOG" ]; echo $?)"
+  rm -f "$VIEWER_LOG"
+done
+
+# A file-size limit: the write fails like any other, the old report stays, no
+# temporary file is left, and the program says why.
+for limit in "prlimit --fsize=1000" "bash -c 'ulimit -f 1; exec \"\$0\" \"\$@\"'"; do
+  fresh_folder limited
+  eval "$limit" '"$CLI" --dir "$SCRATCH/limited"' >"$SCRATCH/out" 2>"$SCRATCH/err"
+  status=$?
+  expect_eq "$limit: exit status" 3 "$status"
+  expect_eq "$limit: message" "Ошибка открытия файла $SCRATCH/limited/sepic.txt
+File too large" "$(cat "$SCRATCH/err")"
+  expect_eq "$limit: old report kept alone" "sepic.txt " "$(names_in "$SCRATCH/limited")"
+  cmp -s "$SCRATCH/limited/sepic.txt" "$SCRATCH/old-report"; expect "$limit: old report intact" $?
+done
+
+# A signal while the report is written (at its flush): the run finishes the report,
+# leaves no temporary file, then ends by that signal as usual.
+if strace -o /dev/null true 2>/dev/null; then
+  for signal in INT TERM HUP QUIT; do
+    fresh_folder signalled
+    # In a subshell, so that the shell's note of the ended job ("Terminated") stays quiet.
+    (strace -o /dev/null -e trace=fsync -e inject=fsync:signal="$signal":when=1 \
+      "$CLI" --dir "$SCRATCH/signalled" --decimal-separator . >/dev/null; exit $?) 2>/dev/null
+    status=$?
+    expect_eq "SIG$signal: ends by the signal" "$((128 + $(kill -l "$signal")))" "$status"
+    expect_eq "SIG$signal: no temporary file" "sepic.txt " "$(names_in "$SCRATCH/signalled")"
+    cmp -s "$SCRATCH/signalled/sepic.txt" "$GOLDEN"; expect "SIG$signal: the report is complete" $?
+  done
+else
+  echo "note: strace can't trace here; the signal cases were not run"
+fi
+
+# Temporary files of runs killed outright go once they are clearly abandoned.
+fresh_folder stale
+touch -d '-1 hour' "$SCRATCH/stale/.sepic.txt.Ab3dE9" "$SCRATCH/stale/.other.txt.Ab3dE9"
+touch "$SCRATCH/stale/.sepic.txt.Yq7pL2"
+run --dir "$SCRATCH/stale"
+expect_eq "abandoned temporary removed, young one kept" ".other.txt.Ab3dE9 .sepic.txt.Yq7pL2 sepic.txt " \
+  "$(names_in "$SCRATCH/stale")"
+
+# A current directory deeper than PATH_MAX: the default run writes there as --dir . does.
+deep="$(cd "$SCRATCH" && long=$(printf 'd%.0s' $(seq 200)) &&
+        for _ in $(seq 25); do mkdir "$long" && cd "$long" || exit 1; done &&
+        "$CLI" >"$SCRATCH/out" 2>"$SCRATCH/err"; echo "$?:$(ls)")"
+expect_eq "deep directory: written" "0:sepic.txt" "$deep"
+expect_has "deep directory: named in full" "Сформирован файл $SCRATCH/ddd" "$(cat "$SCRATCH/out")"
+
+finish

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Whole-process speed of the console front end against the floor of its two jobs:
 #   sepic-cli --dir D   against replace2k, a minimal C++ program that writes 2 KB to a
-#                       temporary file, flushes it to the disk and renames it over the
-#                       target (the durable replace the report gets);
+#                       temporary file, flushes it to the disk, renames it over the
+#                       target and flushes the directory (the durable replace the
+#                       report gets);
 #   sepic-cli --stdout  against print2k, a minimal C++ program printing 2 KB.
 # All are built in the bench preset's tree (build-bench). Each pair is timed by
 # pairtime, which takes the two in turn; prints the medians and both ratios. The

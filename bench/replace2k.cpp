@@ -1,6 +1,7 @@
 // The yardstick for sepic-cli writing its report: about the least a C++ program does
 // to replace a 2 KB file durably, the way the report is replaced: write a temporary
-// file beside the target, flush it to the disk, close it and rename it over the target.
+// file beside the target, flush it to the disk, close it, rename it over the target
+// and flush the directory, without which the rename itself may not survive a crash.
 // Linked to none of our libraries.
 //   usage: replace2k PATH
 #include <fcntl.h>
@@ -33,5 +34,12 @@ int main(int argc, char** argv) {
   const bool written = ::write(file, bytes, sizeof bytes) == static_cast<ssize_t>(sizeof bytes);
   const bool flushed = ::fsync(file) == 0;
   const bool closed = ::close(file) == 0;
-  return written && flushed && closed && std::rename(temporary.c_str(), target.c_str()) == 0 ? 0 : 1;
+  if (!written || !flushed || !closed || std::rename(temporary.c_str(), target.c_str()) != 0) return 1;
+
+  const std::size_t slash = target.rfind('/');
+  const std::string directory = slash == std::string::npos ? "." : target.substr(0, slash + 1);
+  const int folder = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder < 0) return 1;
+  const bool folderFlushed = ::fsync(folder) == 0;
+  return ::close(folder) == 0 && folderFlushed ? 0 : 1;
 }

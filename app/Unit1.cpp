@@ -9,10 +9,10 @@
 #include <utility>
 
 #include "app/ExceptionGuard.h"
-#include "app/WindowDescription.h"
 #include "app/WindowResources.h"
 #include "command/CalculateAndReport.h"
 #include "command/WindowReportDirectory.h"
+#include "form/WindowDescription.h"
 
 namespace sepic {
 

@@ -6,7 +6,7 @@
 #include <QImage>
 #include <QPixmap>
 
-#include "app/WindowDescription.h"
+#include "form/WindowDescription.h"
 
 // Q_INIT_RESOURCE must be used outside any namespace.
 static void InitResourcesQrc() {

@@ -4,6 +4,10 @@
 
 namespace sepic {
 
+// The shared drawing and icon (form/), compiled in as Qt resources.
+inline constexpr char kSchematicResource[] = ":/sepic/schematic.svg";
+inline constexpr char kIconPixelsResource[] = ":/sepic/sepic-icon.rgba";
+
 // Registers the window's compiled-in resources (schematic, icon). The library is
 // static, so nothing would pull them into the program otherwise. Idempotent.
 void LoadWindowResources();

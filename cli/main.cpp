@@ -4,12 +4,14 @@
 #include <cstring>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "cli/CommandLine.h"
 #include "cli/ConsoleHost.h"
 #include "cli/JsonOutput.h"
 #include "command/CalculateAndReport.h"
 #include "design/ComputeDesign.h"
+#include "platform/Console.h"
 #include "platform/ErrorText.h"
 #include "platform/FloatingPointFault.h"
 #include "platform/LocaleNumeric.h"
@@ -45,10 +47,10 @@ int WriteReportFile(const Options& options, char16_t separator) {
   const std::string directory = options.directory.empty() ? kCurrentDirectory : options.directory;
   const ReportOutcome outcome = CalculateAndReport(options.texts, directory, host, {separator, options.encoding});
   if (!outcome.written) {
-    std::cerr << host.notice() << "\n" << outcome.failureReason << "\n";
+    WriteMessage(stderr, host.notice() + "\n" + outcome.failureReason + "\n");
     return kExitFileError;
   }
-  std::cout << host.notice() << "\n";
+  WriteMessage(stdout, host.notice() + "\n");
   return kExitSuccess;
 }
 
@@ -76,7 +78,11 @@ int Run(const Options& options) {
 
 int main(int argc, char** argv) {
   using namespace sepic;
-  const cli::ParsedCommandLine parsed = cli::ParseCommandLine(argc, argv);
+  UseBinaryStandardStreams();
+  const std::vector<std::string> arguments = CommandLineArguments(argc, argv);
+  std::vector<const char*> pointers;
+  for (const std::string& argument : arguments) pointers.push_back(argument.c_str());
+  const cli::ParsedCommandLine parsed = cli::ParseCommandLine(static_cast<int>(pointers.size()), pointers.data());
   if (!parsed.options) return parsed.exitStatus;
   return cli::Run(*parsed.options);
 }

@@ -5,6 +5,7 @@
 #include "command/CommandHost.h"
 #include "design/DesignInputs.h"
 #include "platform/FileSystem.h"
+#include "platform/ProcessLauncher.h"
 
 namespace sepic {
 
@@ -12,8 +13,8 @@ inline constexpr char kReportFileName[] = "sepic.txt";
 // What the command tells the user, followed by the report's path.
 inline constexpr char kCompletionMessage[] = "Сформирован файл ";
 inline constexpr char kFileErrorMessage[] = "Ошибка открытия файла ";
-// The desktop's default application for the file.
-inline constexpr char kViewerProgram[] = "xdg-open";
+// The desktop's viewer for the report.
+inline constexpr const char* kViewerProgram = kTextViewerProgram;
 
 enum class ReportEncoding { Cp1251, Utf8 };
 
@@ -35,13 +36,14 @@ struct ReportOutcome {
 std::string ReportBytes(const FieldTexts& texts, char16_t separator, ReportEncoding encoding);
 
 // The one command: the report of ReportBytes replaces "sepic.txt" in `directory` (a
-// "/" is appended when missing; "" becomes "/"), then shows "Сформирован файл <path>"
-// and starts the viewer (xdg-open <path>, in `directory`) through `host`. <path> is
-// the report's absolute, normalised path (AbsolutePath), the same in both messages
-// and for the viewer; a relative `directory` is taken from the current directory. A
-// floating-point fault propagates as FloatingPointFault before the file system is
-// touched. A report that can't be written shows "Ошибка открытия файла <path>",
-// leaves any earlier report untouched, and is returned as not written.
+// kDirectorySeparator is appended when missing; "" becomes the bare separator), then
+// shows "Сформирован файл <path>" and starts the viewer (kViewerProgram <path>, in
+// `directory`) through `host`. <path> is the report's absolute, normalised path
+// (AbsolutePath), the same in both messages and for the viewer; a relative
+// `directory` is taken from the current directory. A floating-point fault propagates
+// as FloatingPointFault before the file system is touched. A report that can't be
+// written shows "Ошибка открытия файла <path>", leaves any earlier report untouched,
+// and is returned as not written.
 ReportOutcome CalculateAndReport(const FieldTexts& texts, std::string directory, CommandHost& host,
                                  const CommandOptions& options = {});
 

@@ -1,6 +1,7 @@
 #include "design/ComputeDesign.h"
 
 #include "platform/Extended.h"
+#include "platform/ExtendedPrecision.h"
 
 // Every formula below is one extended expression, and its brackets are its
 // evaluation order: they decide both the rounding of each intermediate and which fault
@@ -35,6 +36,7 @@ double RefineRatio(double aa, double vin, const DesignInputs& in, const char* na
 }  // namespace
 
 DesignResults ComputeDesign(const DesignInputs& in) {
+  const ExtendedPrecisionGuard precision;
   DesignResults r;
 
   r.Ai_min = StoreDouble((X(in.Vout) + in.Vd) / in.Vin_min, "Ai_min");

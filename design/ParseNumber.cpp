@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "platform/Extended.h"
+#include "platform/ExtendedPrecision.h"
 #include "platform/PowersOfTen.h"
 
 namespace sepic {
@@ -135,6 +136,7 @@ std::optional<double> ScaleToDouble(std::uint64_t significand, std::int64_t scal
 }  // namespace
 
 double ParseNumber(std::string_view text) {
+  const ExtendedPrecisionGuard precision;
   Cursor cursor(text);
   while (IsWhiteSpace(cursor.Peek())) cursor.Advance();
 

@@ -1,6 +1,6 @@
 #!/bin/sh
 # Draws the window's own 32x32 icon with ImageMagick and writes its pixels raw
-# (app/sepic-icon.rgba, 4096 bytes, R G B A per pixel): decoding a PNG would first make
+# (form/sepic-icon.rgba, 4096 bytes, R G B A per pixel): decoding a PNG would first make
 # Qt scan its image plugins at start-up. The icons that install with the program are
 # rasterised at build time from sepic.svg, the same picture as a drawing; its 32x32
 # rendering differs from these pixels only at antialiased edges, so the window keeps the
@@ -17,4 +17,4 @@ convert -size 32x32 xc:none \
   -fill none -stroke white -strokewidth 2 \
   -draw 'path "M4,26 L7,26 A3.5,3.5 0 0 1 14,26 A3.5,3.5 0 0 1 21,26 A3.5,3.5 0 0 1 28,26"' \
   -define png:color-type=6 PNG32:"$work/sepic.png"
-convert "$work/sepic.png" -depth 8 RGBA:../app/sepic-icon.rgba
+convert "$work/sepic.png" -depth 8 RGBA:../form/sepic-icon.rgba

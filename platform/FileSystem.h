@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,17 +10,23 @@ namespace sepic {
 
 // The few file operations the report needs, behind a seam so that tests can make any
 // of them fail. Every operation but ListTemporaries returns an empty string on success
-// and the system's reason (strerror text) on failure.
+// and the system's reason (strerror text; on Windows the system's message) on failure.
+// Paths are UTF-8.
 class FileSystem {
  public:
-  using Handle = int;
+  using Handle = std::intptr_t;  // a file descriptor, or a Windows HANDLE
   static constexpr Handle kNoHandle = -1;
 
   enum class EntryKind { Missing, Regular, Directory, SymbolicLink, Other };
   struct Entry {
     EntryKind kind = EntryKind::Missing;
-    bool anyWriteBit = false;  // some write permission bit (owner, group or other) is set
-    unsigned permissions = 0;  // the permission bits (rwx for owner, group, other: 0644 ...)
+    // Some write permission bit (owner, group or other) is set; on Windows: a file
+    // without the read-only attribute, and every directory (there the attribute means
+    // nothing about writing).
+    bool anyWriteBit = false;
+    // The permission bits (rwx for owner, group, other: 0644 ...); on Windows 0666, or
+    // 0444 for a read-only file.
+    unsigned permissions = 0;
   };
 
   // A temporary file of CreateTemporary's naming that stands beside a report.
@@ -30,7 +37,8 @@ class FileSystem {
 
   virtual ~FileSystem() = default;
 
-  // lstat: what stands at `path`, without following a symbolic link.
+  // What stands at `path`, without following a symbolic link (lstat; on Windows the
+  // file attributes, a reparse point counting as a link).
   virtual std::string Inspect(const std::string& path, Entry& entry) = 0;
   // Creates a new, empty, uniquely named file next to `path` (mode 0644 less umask).
   virtual std::string CreateTemporary(const std::string& path, std::string& temporaryPath,
@@ -52,7 +60,7 @@ class FileSystem {
   virtual std::vector<Temporary> ListTemporaries(const std::string& path) = 0;
 };
 
-// The real file system (POSIX calls).
+// The real file system (POSIX calls, or the wide Windows API).
 FileSystem& SystemFileSystem();
 
 }  // namespace sepic

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "platform/ExtendedPrecision.h"
 #include "platform/PowersOfTen.h"
 
 namespace sepic {
@@ -62,6 +63,7 @@ void WriteDigits(std::uint32_t value, int count, char16_t* end) {
 }  // namespace
 
 std::u16string FormatGeneral(double x, char16_t separator) {
+  const ExtendedPrecisionGuard precision;
   if (x == 0) return u"0";
   if (std::isnan(x)) return u"NAN";
   if (std::isinf(x)) return x < 0 ? u"-INF" : u"INF";

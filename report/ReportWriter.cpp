@@ -4,16 +4,18 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/ExecutableDirectory.h"
+
 namespace sepic {
 namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
 
-// The directory part of `path` with its trailing "/", so that lstat follows a
+// The directory part of `path` with its trailing separator, so that lstat follows a
 // symbolic link to the directory; "./" when the path names no directory.
 std::string DirectoryOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return "./";
+  const std::size_t slash = path.find_last_of(kDirectorySeparators);
+  if (slash == std::string::npos) return std::string(".") + kDirectorySeparator;
   return path.substr(0, slash + 1);
 }
 

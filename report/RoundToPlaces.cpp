@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/Extended.h"
+#include "platform/ExtendedPrecision.h"
 
 namespace sepic {
 namespace {
@@ -20,6 +21,7 @@ double RoundScaled(double x, double scale, long double step) {
 }  // namespace
 
 double RoundToPlaces(double x, int places) {
+  const ExtendedPrecisionGuard precision;
   if (!std::isfinite(x)) return x;
   switch (places) {
     case 2:

@@ -29,6 +29,17 @@ FUZZ_PACKAGES=(
   clang-14 libclang-rt-14-dev llvm-14
 )
 
+# What the Windows edition needs: the MinGW-w64 cross compilers (the -posix ones, for
+# std::thread and std::mutex) and windres, wine to run the programs and their tests,
+# Xvfb and xdotool for the window, Tahoma for its font, rsvg-convert and ImageMagick
+# for the schematic and the icon, the GoogleTest sources, zip for the package.
+WINDOWS_PACKAGES=(
+  cmake make
+  g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64
+  xvfb xauth xdotool fonts-wine librsvg2-bin imagemagick
+  googletest libcli11-dev nlohmann-json3-dev zip
+)
+
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
@@ -63,4 +74,43 @@ build_preset() {
   else
     cmake --build --preset "$preset" -j "$JOBS"
   fi
+}
+
+# The cross build's own prefix (build-windows-deps, where CMakePresets.json looks):
+# GoogleTest built from Debian's sources with the cross compiler, and the header-only
+# libraries copied, so the cross compiler never reads the build machine's /usr/include.
+prepare_windows_deps() {
+  local deps="$ROOT/build-windows-deps" scratch="${SEPIC_SCRATCH:-/tmp/sepic-$(id -u)}/gtest-build"
+  mkdir -p "$deps/include" "$deps/share/cmake"
+  cp -r /usr/include/CLI /usr/include/nlohmann "$deps/include/"
+  cp -r /usr/share/cmake/CLI11 /usr/share/cmake/nlohmann_json "$deps/share/cmake/"
+  [ -f "$deps/lib/cmake/GTest/GTestConfig.cmake" ] && return 0
+  echo "Cross-building GoogleTest"
+  cmake -S /usr/src/googletest -B "$scratch" -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-w64-x86_64.cmake" \
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$deps" >/dev/null
+  cmake --build "$scratch" -j "$JOBS" >/dev/null
+  cmake --install "$scratch" >/dev/null
+  rm -rf "$scratch"
+}
+
+# A wine prefix of our own outside the repository (the first start fills ~700 MB),
+# with real Tahoma and the caption-button font, and a persistent wineserver with the
+# prefix's own services already running, so that no test's pipes are held by them.
+# The caller stops it with stop_wine.
+start_wine() {
+  export WINEPREFIX="${SEPIC_WINEPREFIX:-/tmp/sepic-wine-$(id -u)}" WINEDEBUG=-all
+  if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    echo "Making the wine prefix $WINEPREFIX"
+    wineboot -i >/dev/null 2>&1 </dev/null
+    wineserver -w  # the set-up's server lingers a moment; ours starts after it
+  fi
+  local fonts="$WINEPREFIX/drive_c/windows/Fonts"
+  mkdir -p "$fonts"
+  cp /usr/share/wine/fonts/tahoma.ttf /usr/share/wine/fonts/tahomabd.ttf /usr/share/wine/fonts/marlett.ttf "$fonts/"
+  wineserver -p
+  wine cmd /c exit >/dev/null 2>&1 </dev/null
+}
+
+stop_wine() {
+  [ -n "${WINEPREFIX:-}" ] && wineserver -k 2>/dev/null || true
 }

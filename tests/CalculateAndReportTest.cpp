@@ -1,13 +1,15 @@
 #include "command/CalculateAndReport.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include "platform/AbsolutePath.h"
+#include "platform/ExecutableDirectory.h"
 #include "platform/FloatingPointFault.h"
 #include "tests/ExpectFault.h"
 #include "tests/FileBytes.h"
@@ -80,7 +82,7 @@ TEST_F(CalculateAndReportTest, DefaultsWriteTheReportThenNotifyThenStartTheViewe
   EXPECT_EQ(host.reportAtNotice, Golden()) << "the report is complete before the notice";
   ASSERT_EQ(host.events.size(), 2u);
   EXPECT_EQ(host.events[0], "notice:Сформирован файл " + ReportPath());
-  EXPECT_EQ(host.events[1], "run:[xdg-open][" + ReportPath() + "] in " + dir_.WithSeparator());
+  EXPECT_EQ(host.events[1], std::string("run:[") + kViewerProgram + "][" + ReportPath() + "] in " + dir_.WithSeparator());
 }
 
 TEST_F(CalculateAndReportTest, AppendsTheSeparatorToADirectoryWithoutOne) {
@@ -95,8 +97,10 @@ TEST_F(CalculateAndReportTest, AnEmptyDirectoryIsTheRoot) {
   RefusingFileSystem refusing;
   const ReportOutcome outcome = CalculateAndReport(DefaultFieldTexts(), "", host, {u'.', ReportEncoding::Cp1251, &refusing});
   EXPECT_FALSE(outcome.written);
-  EXPECT_EQ(refusing.inspected, "/sepic.txt");
-  EXPECT_EQ(host.events, std::vector<std::string>{"notice:Ошибка открытия файла /sepic.txt"});
+  EXPECT_EQ(refusing.inspected, std::string(1, kDirectorySeparator) + "sepic.txt");
+  // "/" on POSIX; on Windows the current drive's root.
+  const std::string root = AbsolutePath(std::string(1, kDirectorySeparator)) + "sepic.txt";
+  EXPECT_EQ(host.events, std::vector<std::string>{"notice:Ошибка открытия файла " + root});
 }
 
 TEST_F(CalculateAndReportTest, AFaultLeavesTheEarlierReportUntouched) {
@@ -114,7 +118,7 @@ TEST_F(CalculateAndReportTest, AFaultLeavesTheEarlierReportUntouched) {
   };
   for (const Row& row : rows) {
     WriteBytes(Report(), "earlier report\r\n");
-    chmod(Report().c_str(), 0640);
+    fs::permissions(Report(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     const auto before = fs::last_write_time(Report());
     FieldTexts texts = DefaultFieldTexts();
     texts[row.field] = row.text;
@@ -136,7 +140,7 @@ TEST_F(CalculateAndReportTest, AReportThatCannotBeWrittenIsNamedAndNothingElseHa
       {"read-only report",
        [](const fs::path& report) {
          WriteBytes(report, "earlier report\r\n");
-         chmod(report.c_str(), 0444);
+         fs::permissions(report, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
        }},
       {"directory named like the report", [](const fs::path& report) { fs::create_directory(report); }},
   };
@@ -163,15 +167,15 @@ TEST_F(CalculateAndReportTest, ASecondRunReplacesTheFirstReportCompletely) {
   FieldTexts texts = DefaultFieldTexts();
   texts[0] = "11.99999";  // a longer first report
   CalculateAndReport(texts, dir_.WithSeparator(), host);
-  struct stat first {};
-  stat(Report().c_str(), &first);
+  const std::string first = ReadBytes(Report());
+  // A second name for the first report's file: it keeps the first bytes only if the
+  // second run made a new file rather than overwriting this one in place.
+  fs::create_hard_link(Report(), dir_.path() / "first.txt");
 
   CalculateAndReport(DefaultFieldTexts(), dir_.WithSeparator(), host);
-  struct stat second {};
-  stat(Report().c_str(), &second);
 
   EXPECT_EQ(ReadBytes(Report()), Golden());
-  EXPECT_NE(first.st_ino, second.st_ino) << "created anew, not overwritten in place";
+  EXPECT_EQ(ReadBytes(dir_.path() / "first.txt"), first) << "created anew, not overwritten in place";
   EXPECT_EQ(std::count_if(host.events.begin(), host.events.end(),
                           [](const std::string& e) { return e.rfind("run:", 0) == 0; }),
             2);
@@ -180,6 +184,9 @@ TEST_F(CalculateAndReportTest, ASecondRunReplacesTheFirstReportCompletely) {
 // A relative directory is written as given but named absolutely, in the messages and
 // to the viewer: no "..", and nothing a viewer could take for an option or a URL.
 TEST_F(CalculateAndReportTest, ARelativeDirectoryIsNamedAbsolutely) {
+#ifdef _WIN32
+  GTEST_SKIP() << "POSIX names (\"http:\" is none on Windows); WindowsAbsolutePath covers Windows";
+#endif
   const std::string root = fs::canonical(dir_.path()).string();
   fs::create_directories(dir_.path() / "a" / "b" / "-x");
   fs::create_directories(dir_.path() / "a" / "b" / "http:");

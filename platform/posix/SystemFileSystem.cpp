@@ -31,6 +31,11 @@ std::string SystemReason() {
   return Reason(errno);
 }
 
+// Our handles are the descriptors open() gave, so they always fit back in an int.
+int Descriptor(FileSystem::Handle handle) {
+  return static_cast<int>(handle);
+}
+
 // "<directory>/" of `path` ("" for a bare name) and ".<name>.", the part of a
 // temporary name before its random characters.
 struct TemporaryNameParts {
@@ -114,7 +119,7 @@ class PosixFileSystem final : public FileSystem {
   }
 
   std::string SetPermissions(Handle handle, unsigned permissions) override {
-    if (::fchmod(handle, static_cast<mode_t>(permissions)) != 0) return SystemReason();
+    if (::fchmod(Descriptor(handle), static_cast<mode_t>(permissions)) != 0) return SystemReason();
     return {};
   }
 
@@ -122,7 +127,7 @@ class PosixFileSystem final : public FileSystem {
     const char* next = bytes.data();
     std::size_t remaining = bytes.size();
     while (remaining > 0) {
-      const ssize_t written = ::write(handle, next, remaining);
+      const ssize_t written = ::write(Descriptor(handle), next, remaining);
       if (written < 0) {
         if (errno == EINTR) continue;
         return SystemReason();
@@ -136,7 +141,7 @@ class PosixFileSystem final : public FileSystem {
   }
 
   std::string Flush(Handle handle) override {
-    while (::fsync(handle) != 0) {
+    while (::fsync(Descriptor(handle)) != 0) {
       if (errno != EINTR) return SystemReason();
     }
     return {};
@@ -144,7 +149,7 @@ class PosixFileSystem final : public FileSystem {
 
   // Never retried: on Linux the descriptor is gone even when close() reports an error.
   std::string Close(Handle handle) override {
-    if (::close(handle) != 0) return SystemReason();
+    if (::close(Descriptor(handle)) != 0) return SystemReason();
     return {};
   }
 

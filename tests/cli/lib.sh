@@ -1,14 +1,17 @@
 # Shared by the whole-program tests of sepic-cli: a scratch directory removed at the
 # end, running the program, and counting expectations.
 # shellcheck shell=bash
+[ -n "${RUNNER+set}" ] || RUNNER=()
 SCRATCH="$(mktemp -d)"
 trap 'chmod -R u+w "$SCRATCH"; rm -rf "$SCRATCH"' EXIT
 failures=0
 passes=0
 
+# cli ARGS...: runs the program, through the emulator in RUNNER when one is set.
+cli() { "${RUNNER[@]}" "$CLI" "$@"; }
 # run ARGS...: sets STATUS, OUT, ERR
 run() {
-  "$CLI" "$@" >"$SCRATCH/out" 2>"$SCRATCH/err"
+  cli "$@" >"$SCRATCH/out" 2>"$SCRATCH/err"
   STATUS=$?
   OUT="$(cat "$SCRATCH/out")"
   ERR="$(cat "$SCRATCH/err")"

@@ -1,10 +1,21 @@
 #!/usr/bin/env bash
 # Whole-program checks of sepic-cli: output formats, exit statuses, report files.
-# usage: sepic_cli.sh PATH/TO/sepic-cli TEST_DATA_DIR
+# usage: sepic_cli.sh PATH/TO/sepic-cli TEST_DATA_DIR [EMULATOR...]
+# With an emulator (wine for sepic-cli.exe), the program runs through it and reports
+# paths the Windows way: the directory given, then "\", then sepic.txt.
 set -u
 CLI="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
 GOLDEN="$2/default-report.txt"
+shift 2
+# The emulator that runs the program, if any (lib.sh's run and cli use it).
+RUNNER=("$@")
 source "$(dirname "$0")/lib.sh"
+WINDOWS=""
+[ ${#RUNNER[@]} -eq 0 ] || WINDOWS=1
+# shown DIR NAME: the path of NAME in DIR as the program's messages show it.
+shown() {
+  if [ -n "$WINDOWS" ]; then printf '%s\\%s' "$(winepath -w "$1" 2>/dev/null)" "$2"; else printf '%s/%s' "$1" "$2"; fi
+}
 
 # JSON of the defaults: structure, order and shortest numbers.
 run --json
@@ -43,14 +54,14 @@ at Pcp' "$ERR"
 expect_eq "nothing on stdout after a fault" '' "$OUT"
 
 # The report's bytes.
-"$CLI" --stdout --decimal-separator . >"$SCRATCH/report"
+cli --stdout --decimal-separator . >"$SCRATCH/report"
 cmp -s "$SCRATCH/report" "$GOLDEN"; expect "stdout report equals the golden file" $?
-"$CLI" --stdout --decimal-separator . --encoding utf-8 >"$SCRATCH/report-utf8"
+cli --stdout --decimal-separator . --encoding utf-8 >"$SCRATCH/report-utf8"
 iconv -f CP1251 -t UTF-8 "$GOLDEN" | cmp -s "$SCRATCH/report-utf8" -; expect "utf-8 report" $?
 run --stdout --decimal-separator , --encoding utf-8
 expect_has "comma separator" "Vin_typ=12,5 Типичное напряжение" "$OUT"
 
-"$CLI" --stdout >/dev/full 2>"$SCRATCH/err"
+cli --stdout >/dev/full 2>"$SCRATCH/err"
 expect_eq "stdout write failure exit" 3 "$?"
 expect_has "stdout write failure told" "cannot write to standard output" "$(cat "$SCRATCH/err")"
 
@@ -58,14 +69,20 @@ expect_has "stdout write failure told" "cannot write to standard output" "$(cat 
 mkdir "$SCRATCH/dir with space"
 run --dir "$SCRATCH/dir with space" --decimal-separator .
 expect_eq "write exit" 0 "$STATUS"
-expect_eq "completion message" "Сформирован файл $SCRATCH/dir with space/sepic.txt" "$OUT"
+expect_eq "completion message" "Сформирован файл $(shown "$SCRATCH/dir with space" sepic.txt)" "$OUT"
 cmp -s "$SCRATCH/dir with space/sepic.txt" "$GOLDEN"; expect "written report equals the golden file" $?
 
 mkdir -p "$SCRATCH/blocked/sepic.txt"
 run --dir "$SCRATCH/blocked"
 expect_eq "file error exit" 3 "$STATUS"
-expect_eq "file error message" "Ошибка открытия файла $SCRATCH/blocked/sepic.txt" "$(head -n 1 "$SCRATCH/err")"
+expect_eq "file error message" "Ошибка открытия файла $(shown "$SCRATCH/blocked" sepic.txt)" "$(head -n 1 "$SCRATCH/err")"
 expect_eq "file error reason" 2 "$(wc -l <"$SCRATCH/err")"
+
+# A folder named outside the ANSI code page, given on the command line.
+mkdir "$SCRATCH/отчёт ☃"
+run --dir "$SCRATCH/отчёт ☃" --decimal-separator .
+expect_eq "non-ANSI folder message" "Сформирован файл $(shown "$SCRATCH/отчёт ☃" sepic.txt)" "$OUT"
+cmp -s "$SCRATCH/отчёт ☃/sepic.txt" "$GOLDEN"; expect "report in a non-ANSI folder" $?
 
 printf 'earlier\r\n' >"$SCRATCH/dir with space/sepic.txt"
 run --dir "$SCRATCH/dir with space" --dVout 0
@@ -103,6 +120,8 @@ done <<'TABLE'
 ٫|cp1251|Vin_typ=12?5 Типичное
 TABLE
 
+# POSIX names and permissions from here to the usage checks.
+if [ -z "$WINDOWS" ]; then
 # A relative --dir: the message names the file written, absolutely (from a/b).
 mkdir -p "$SCRATCH/a/b/-x" "$SCRATCH/a/b/http:"
 ln -s "$SCRATCH/a/b" "$SCRATCH/link"
@@ -126,6 +145,7 @@ for mode in 600 640 664; do
   run --dir "$SCRATCH/mode$mode"
   expect_eq "mode $mode kept" "$mode" "$(stat -c %a "$SCRATCH/mode$mode/sepic.txt")"
 done
+fi
 
 # Usage.
 for args in "--bogus" "--Vin_min" "--encoding latin1" "--decimal-separator ab" "--json --stdout" "stray"; do

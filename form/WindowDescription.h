@@ -7,9 +7,10 @@
 
 namespace sepic {
 
-// The main window's fixed texts and geometry: every caption, hint and position in one
-// place. Positions are in pixels at 96 DPI (Qt scales them on denser screens); field
-// positions are relative to Panel1. The fields' default texts come from kInputFields.
+// The main window's fixed texts and geometry, for every toolkit that draws it (the Qt
+// window in app/, the Win32 window in win32/): every caption, hint, position and delay
+// in one place. Positions are in pixels at 96 DPI; field positions are relative to
+// Panel1. The fields' default texts come from kInputFields. Texts are UTF-8.
 
 inline constexpr char kWindowCaption[] = "Расчет параметров SEPIC";
 inline constexpr int kClientWidth = 445;
@@ -54,10 +55,15 @@ inline constexpr std::array<FieldDescription, kInputCount> kFieldDescriptions{{
     {"F (Гц)", "Частота преобразования (Гц)", 354, 21, 24},
 }};
 
-// The schematic picture, drawn unscaled at Image1's top-left corner.
-inline constexpr char kSchematicResource[] = ":/sepic/schematic.svg";
-// The window icon as raw pixels: kIconSide x kIconSide, 4 bytes (R, G, B, A) each.
-inline constexpr char kIconPixelsResource[] = ":/sepic/sepic-icon.rgba";
+// A field's hint appears once the pointer has rested this long over it...
+inline constexpr int kHintDelayMs = 500;
+// ...and is hidden again after this long.
+inline constexpr int kHintDisplayMs = 2500;
+
+// The schematic picture (form/schematic.svg, kSchematicWidth x kSchematicHeight), drawn
+// unscaled at Image1's top-left corner.
+inline constexpr int kSchematicWidth = 444, kSchematicHeight = 200;
+// The window icon (form/sepic-icon.rgba): kIconSide x kIconSide, 4 bytes (R, G, B, A) each.
 inline constexpr int kIconSide = 32;
 
 }  // namespace sepic

@@ -1,36 +1,25 @@
 #!/usr/bin/env bash
-# Whole-process speed of the console front end: sepic-cli writing the report for the
-# default inputs, against write2k, a minimal C++ program that writes a 2 KB file, both
-# built in one RelWithDebInfo (-O2) tree. Prints the mean times and the ratio
-# sepic-cli/write2k; the aim is 1.3 or below.
-#   usage: bench/cli-speed.sh [RUNS]   (default 500 runs of each)
-#   BENCH_BUILD=<dir>  the build tree, relative to the project (default: build); one that
-#                      doesn't exist yet is configured like scripts/test does
-#   BENCH_DIR=<dir>    where the files are written (default: a new directory in TMPDIR)
-# Uses hyperfine when installed (no shell between runs), else a timed bash loop, whose
-# own fork and exec costs are counted on both sides and so pull the ratio towards 1.
+# Whole-process speed of the console front end against the floor of its two jobs:
+#   sepic-cli --dir D   against replace2k, a minimal C++ program that writes 2 KB to a
+#                       temporary file, flushes it to the disk, renames it over the
+#                       target and flushes the directory (the durable replace the
+#                       report gets);
+#   sepic-cli --stdout  against print2k, a minimal C++ program printing 2 KB.
+# All are built in the bench preset's tree (build-bench). Each pair is timed by
+# pairtime, which takes the two in turn; prints the medians and both ratios. The
+# targets are 1.1 or below for both.
+#   usage: bench/cli-speed.sh [RUNS]   (default 1000 runs of each program)
+#   BENCH_DIR=<dir>  where the files are written (default: a new directory in TMPDIR)
 set -euo pipefail
 source "$(dirname "$0")/../scripts/lib.sh"
 
-runs="${1:-500}"
-build="$ROOT/${BENCH_BUILD:-build}"
+runs="${1:-1000}"
+build="$ROOT/build-bench"
 
-if [ ! -f "$build/CMakeCache.txt" ]; then
-  ensure_packages "${BUILD_PACKAGES[@]}"
-  cmake -S "$ROOT" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-fi
-cmake -S "$ROOT" -B "$build" -DSEPIC_BUILD_BENCH=ON >/dev/null  # write2k is a bench target
-ensure_packages "${BENCH_PACKAGES[@]}" || echo "note: no hyperfine; timing with a bash loop" >&2
-build_type="$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$build/CMakeCache.txt")"
-if [ "$build_type" != RelWithDebInfo ]; then
-  echo "$build is a $build_type build; the comparison needs RelWithDebInfo" >&2
-  exit 2
-fi
-cmake --build "$build" -j "$JOBS" --target sepic-cli write2k >/dev/null
+if [ ! -f "$build/CMakeCache.txt" ]; then ensure_packages "${BUILD_PACKAGES[@]}"; fi
+build_preset bench sepic-cli replace2k print2k pairtime >/dev/null
 cli="$build/cli/sepic-cli"
-yardstick="$build/bench/write2k"
-compiler="$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$build/CMakeCache.txt")"
-flags="$(sed -n 's/^CMAKE_CXX_FLAGS_RELWITHDEBINFO:[A-Z]*=//p' "$build/CMakeCache.txt")"
+bench="$build/bench"
 
 if [ -n "${BENCH_DIR:-}" ]; then
   work="$BENCH_DIR"
@@ -39,51 +28,26 @@ else
   work="$(mktemp -d)"
   trap 'rm -rf "$work"' EXIT
 fi
-"$cli" --dir "$work" >/dev/null  # fails loudly here rather than inside the timing
+# Fail loudly here rather than inside the timing.
+"$cli" --dir "$work" >/dev/null
+"$bench/replace2k" "$work/replace2k.txt"
 
-# The two programs take turns in rounds, so that a change in the machine's load during
-# the run weighs on both alike; each mean is over all rounds (equal runs per round).
-rounds=5
-per_round=$(((runs + rounds - 1) / rounds))
-runs=$((per_round * rounds))
-times="$work/times.csv"  # program, wall, user+system (seconds), one row per round
-: >"$times"
+compiler="$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$build/CMakeCache.txt")"
+echo "build: $build ($compiler), files in $work, median of $runs runs each, pairs in turn"
 
-# Appends "NAME,WALL,CPU" for one round of the command, timed by a bash loop.
-loop_round() {
-  local name="$1" start end i
-  shift
-  start="$(date +%s%N)"
-  for ((i = 0; i < per_round; i++)); do "$@" >/dev/null; done
-  end="$(date +%s%N)"
-  awk -v n="$name" -v s="$start" -v e="$end" -v r="$per_round" \
-    'BEGIN { printf "%s,%.9f,\n", n, (e - s) / 1e9 / r }' >>"$times"
+# compare NAME_A NAME_B COMMAND_A... -- COMMAND_B...: one pair, timed and reported.
+compare() {
+  local name_a="$1" name_b="$2"
+  shift 2
+  local medians a b
+  medians="$("$bench/pairtime" "$runs" "$@")"
+  read -r a b <<<"$medians"
+  awk -v na="$name_a" -v nb="$name_b" -v a="$a" -v b="$b" 'BEGIN {
+    printf "  %-19s %7.3f ms\n  %-19s %7.3f ms\n  ratio %.2f (target: 1.1 or below)\n", na, a / 1000, nb, b / 1000, a / b
+  }'
 }
 
-for ((round = 0; round < rounds; round++)); do
-  if command -v hyperfine >/dev/null; then
-    hyperfine --shell=none --warmup 10 --runs "$per_round" --style none --export-csv "$work/round.csv" \
-      --command-name sepic-cli "$cli --dir $work" \
-      --command-name write2k "$yardstick $work/write2k.txt" >/dev/null
-    awk -F, 'NR > 1 { printf "%s,%s,%.9f\n", $1, $2, $5 + $6 }' "$work/round.csv" >>"$times"
-  else
-    loop_round sepic-cli "$cli" --dir "$work"
-    loop_round write2k "$yardstick" "$work/write2k.txt"
-  fi
-done
-
-echo "build: $build ($compiler $flags), files in $work, $runs runs each in $rounds rounds"
-awk -F, '
-  { wall[$1] += $2; cpu[$1] += $3; n[$1]++ }
-  END {
-    split("sepic-cli write2k", order, " ")
-    for (i = 1; i <= 2; i++) {
-      p = order[i]
-      wall[p] /= n[p]
-      cpu[p] /= n[p]
-      printf "%-9s mean %8.3f ms", p, wall[p] * 1000
-      if (cpu[p] > 0) printf "  (user+system %.3f ms)", cpu[p] * 1000
-      printf "\n"
-    }
-    printf "ratio sepic-cli/write2k %.2f (aim: 1.3 or below)\n", wall["sepic-cli"] / wall["write2k"]
-  }' "$times"
+echo "report file:"
+compare "sepic-cli --dir D" "replace2k" "$cli" --dir "$work" -- "$bench/replace2k" "$work/replace2k.txt"
+echo "report on stdout:"
+compare "sepic-cli --stdout" "print2k" "$cli" --stdout -- "$bench/print2k"

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <cstring>
 #include <iostream>
 #include <string_view>
 #include <vector>
@@ -47,6 +48,22 @@ std::vector<std::string> TakeFieldTexts(int argc, const char* const* argv, Field
   return rest;
 }
 
+// Whether the option parser must know the input fields' options: only to list them
+// in the help or to name one that lacks its value. Registering them costs each run
+// more than the computation, so a command line made only of the other options,
+// written as TakeFieldTexts leaves them, goes without.
+bool NeedsFieldOptions(const std::vector<std::string>& arguments) {
+  constexpr std::string_view kPlain[] = {"--json", "--stdout", "--open", "--version"};
+  return !std::all_of(arguments.begin(), arguments.end(), [&](std::string_view argument) {
+    const auto isValueOption = [&](const char* option) {
+      return argument.starts_with(option) && argument.size() > std::strlen(option) &&
+             argument[std::strlen(option)] == '=';
+    };
+    return std::find(std::begin(kPlain), std::end(kPlain), argument) != std::end(kPlain) ||
+           std::any_of(std::begin(kValueOptions), std::end(kValueOptions), isValueOption);
+  });
+}
+
 // Why a decimal separator would corrupt the report's numbers; empty when it won't.
 // The numbers hold ASCII digits, a sign and "E" before an exponent; a space or a
 // control character (line feed, carriage return) would split the number or the line.
@@ -75,10 +92,13 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
   app.set_version_flag("--version", std::string("sepic-cli ") + SEPIC_VERSION);
 
   Options options;
-  for (std::size_t i = 0; i < kInputCount; ++i) {
-    app.add_option(std::string("--") + kInputFields[i].name, options.texts[i],
-                   std::string("field text (default \"") + kInputFields[i].defaultText + "\")")
-        ->type_name("TEXT");
+  std::vector<std::string> arguments = TakeFieldTexts(argc, argv, options.texts);
+  if (NeedsFieldOptions(arguments)) {
+    for (std::size_t i = 0; i < kInputCount; ++i) {
+      app.add_option(std::string("--") + kInputFields[i].name, options.texts[i],
+                     std::string("field text (default \"") + kInputFields[i].defaultText + "\")")
+          ->type_name("TEXT");
+    }
   }
   bool json = false;
   bool toStdout = false;
@@ -96,7 +116,6 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
   app.add_flag("--open", options.openViewer, "open the written report in the desktop's viewer");
   app.allow_windows_style_options(false);
 
-  std::vector<std::string> arguments = TakeFieldTexts(argc, argv, options.texts);
   std::reverse(arguments.begin(), arguments.end());  // CLI11 takes them last-first
   try {
     app.parse(arguments);

@@ -40,6 +40,8 @@ constexpr std::array<char16_t, 128> kHighHalf{{
 // The byte of one Unicode code point, or '?' when the code page lacks it.
 char EncodeCodePoint(char32_t c) {
   if (c < 0x80) return static_cast<char>(c);
+  // The 64 letters, nearly every character of our Russian texts, without the search.
+  if (c >= 0x0410 && c <= 0x044F) return static_cast<char>(0xC0 + (c - 0x0410));
   for (std::size_t i = 0; i < kHighHalf.size(); ++i) {
     if (kHighHalf[i] != kUnassigned && kHighHalf[i] == c) return static_cast<char>(0x80 + i);
   }

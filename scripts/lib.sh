@@ -40,9 +40,6 @@ WINDOWS_PACKAGES=(
   googletest libcli11-dev nlohmann-json3-dev zip
 )
 
-# What bench/cli-speed.sh times with.
-BENCH_PACKAGES=(hyperfine)
-
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstddef>
 
+#include "platform/Utf8Character.h"
+
 namespace sepic {
 namespace {
 
@@ -76,19 +78,6 @@ std::size_t DecodeUtf8(std::string_view utf8, std::size_t i, char32_t& c) {
   }
   if (c < minimum || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return 0;
   return length;
-}
-
-void AppendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {  // the code page's characters all lie in the Basic Multilingual Plane
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
 }
 
 }  // namespace

@@ -12,16 +12,13 @@
 #include <vector>
 
 #include "platform/FileSystem.h"
+#include "platform/TemporaryName.h"
 
 namespace sepic {
 namespace {
 
 // Permissions of a new report before the umask: readable by all, like any text file.
 constexpr mode_t kReportMode = 0644;
-// Attempts at a fresh temporary name before giving up; a clash needs 62^6 bad luck.
-constexpr int kTemporaryNameAttempts = 100;
-constexpr char kTemporaryNameAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-constexpr int kTemporaryNameRandomChars = 6;
 
 std::string Reason(int error) {
   return std::strerror(error);
@@ -34,38 +31,6 @@ std::string SystemReason() {
 // Our handles are the descriptors open() gave, so they always fit back in an int.
 int Descriptor(FileSystem::Handle handle) {
   return static_cast<int>(handle);
-}
-
-// "<directory>/" of `path` ("" for a bare name) and ".<name>.", the part of a
-// temporary name before its random characters.
-struct TemporaryNameParts {
-  std::string directory;
-  std::string prefix;
-};
-
-TemporaryNameParts SplitTemporaryName(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
-  TemporaryNameParts parts{path.substr(0, nameStart), "."};
-  parts.prefix.append(path, nameStart).append(".");
-  return parts;
-}
-
-// "<directory>/.<name>.XXXXXX": hidden, beside the report, so the final rename stays
-// within one file system and is atomic.
-std::string TemporaryName(const std::string& path, std::mt19937& random) {
-  const TemporaryNameParts parts = SplitTemporaryName(path);
-  std::string name = parts.directory;
-  name.append(parts.prefix);
-  std::uniform_int_distribution<std::size_t> pick(0, sizeof kTemporaryNameAlphabet - 2);
-  for (int i = 0; i < kTemporaryNameRandomChars; ++i) name += kTemporaryNameAlphabet[pick(random)];
-  return name;
-}
-
-bool IsTemporaryName(std::string_view name, std::string_view prefix) {
-  if (name.size() != prefix.size() + kTemporaryNameRandomChars || !name.starts_with(prefix)) return false;
-  const std::string_view alphabet(kTemporaryNameAlphabet, sizeof kTemporaryNameAlphabet - 1);
-  return name.substr(prefix.size()).find_first_not_of(alphabet) == std::string_view::npos;
 }
 
 std::chrono::system_clock::time_point ModificationTime(const struct stat& status) {

@@ -8,15 +8,12 @@
 
 #include "platform/ExecutableDirectory.h"
 #include "platform/FileSystem.h"
+#include "platform/TemporaryName.h"
 #include "platform/windows/WideText.h"
 
 namespace sepic {
 namespace {
 
-// Attempts at a fresh temporary name before giving up; a clash needs 62^6 bad luck.
-constexpr int kTemporaryNameAttempts = 100;
-constexpr char kTemporaryNameAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-constexpr int kTemporaryNameRandomChars = 6;
 // WriteFile takes a 32-bit count; larger writes go in pieces of this size.
 constexpr std::size_t kLargestWrite = std::size_t{1} << 30;
 
@@ -34,37 +31,10 @@ constexpr unsigned kReadOnlyPermissions = 0444;
 // FILETIME counts 100 ns from 1601; the system clock counts from 1970.
 constexpr long long kFileTimeAt1970 = 116444736000000000LL;
 
-// "<directory>\" of `path` ("" for a bare name), and ".<name>.", the part of a
-// temporary name before its random characters.
-std::pair<std::string, std::string> SplitTemporaryName(const std::string& path) {
-  const std::size_t separator = path.find_last_of(kDirectorySeparators);
-  const std::size_t nameStart = separator == std::string::npos ? 0 : separator + 1;
-  std::string prefix = ".";
-  prefix.append(path, nameStart).append(".");
-  return {path.substr(0, nameStart), prefix};
-}
-
-bool IsTemporaryName(const std::string& name, const std::string& prefix) {
-  if (name.size() != prefix.size() + kTemporaryNameRandomChars || name.compare(0, prefix.size(), prefix) != 0) {
-    return false;
-  }
-  return name.find_first_not_of(kTemporaryNameAlphabet, prefix.size()) == std::string::npos;
-}
-
 std::chrono::system_clock::time_point ModificationTime(const FILETIME& time) {
   const long long ticks = (static_cast<long long>(time.dwHighDateTime) << 32 | time.dwLowDateTime) - kFileTimeAt1970;
   return std::chrono::system_clock::time_point(
       std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::nanoseconds(ticks * 100)));
-}
-
-// "<directory>\.<name>.XXXXXX" beside the report, so that the final move stays within
-// one volume and replaces the report in one step.
-std::string TemporaryName(const std::string& path, std::mt19937& random) {
-  const auto [directory, prefix] = SplitTemporaryName(path);
-  std::string name = directory + prefix;
-  std::uniform_int_distribution<std::size_t> pick(0, sizeof kTemporaryNameAlphabet - 2);
-  for (int i = 0; i < kTemporaryNameRandomChars; ++i) name += kTemporaryNameAlphabet[pick(random)];
-  return name;
 }
 
 class WindowsFileSystem final : public FileSystem {

@@ -9,6 +9,7 @@
 
 #include "platform/Extended.h"
 #include "tests/CaseName.h"
+#include "tests/ExpectFault.h"
 #include "tests/ExtendedPrinting.h"
 
 namespace sepic {
@@ -103,14 +104,8 @@ TEST(StoreDouble, OverflowsOnlyBeyondWhatRoundsToTheLargestDouble) {
   const Extended halfUlpAboveMax = Extended(DBL_MAX) + std::ldexp(1.0, 970);
   EXPECT_EQ(StoreDouble(Extended(DBL_MAX) + std::ldexp(1.0, 960), "x"), DBL_MAX);
   EXPECT_EQ(StoreDouble(Extended(-DBL_MAX), "x"), -DBL_MAX);
-  try {
-    StoreDouble(halfUlpAboveMax, "Pcp");
-    FAIL() << "no overflow";
-  } catch (const FloatingPointFault& fault) {
-    EXPECT_EQ(fault.kind(), FaultKind::Overflow);
-    EXPECT_EQ(fault.quantity(), "Pcp");
-    EXPECT_STREQ(fault.what(), "Floating point overflow");
-  }
+  EXPECT_FAULT_AT(StoreDouble(halfUlpAboveMax, "Pcp"), FaultKind::Overflow, "Pcp");
+  EXPECT_STREQ(FaultMessage(FaultKind::Overflow), "Floating point overflow");
 }
 
 TEST(StoreDouble, PassesNonFiniteValuesAndUnderflowsQuietly) {
@@ -123,19 +118,15 @@ TEST(StoreDouble, PassesNonFiniteValuesAndUnderflowsQuietly) {
 TEST(StoreDouble, ThrowsACarriedFaultWithItsMessageAndQuantity) {
   struct Row {
     Extended value;
+    FaultKind kind;
     const char* message;
   };
-  const Row rows[] = {{Extended(1.0) / 0.0, "Floating point division by zero"},
-                      {Extended(0.0) / 0.0, "Invalid floating point operation"},
-                      {kMaxExtended * 2.0, "Floating point overflow"}};
+  const Row rows[] = {{Extended(1.0) / 0.0, FaultKind::ZeroDivide, "Floating point division by zero"},
+                      {Extended(0.0) / 0.0, FaultKind::Invalid, "Invalid floating point operation"},
+                      {kMaxExtended * 2.0, FaultKind::Overflow, "Floating point overflow"}};
   for (const Row& row : rows) {
-    try {
-      StoreDouble(row.value, "Ai_min");
-      ADD_FAILURE() << row.message;
-    } catch (const FloatingPointFault& fault) {
-      EXPECT_STREQ(fault.what(), row.message);
-      EXPECT_EQ(fault.quantity(), "Ai_min");
-    }
+    EXPECT_FAULT_AT(StoreDouble(row.value, "Ai_min"), row.kind, "Ai_min") << row.message;
+    EXPECT_STREQ(FaultMessage(row.kind), row.message);
   }
 }
 

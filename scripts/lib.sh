@@ -96,9 +96,14 @@ prepare_windows_deps() {
 # A wine prefix of our own outside the repository (the first start fills ~700 MB),
 # with real Tahoma and the caption-button font, and a persistent wineserver with the
 # prefix's own services already running, so that no test's pipes are held by them.
-# The caller stops it with stop_wine.
+# The whole session shares one virtual display: wine's desktop process takes the
+# display of whichever program starts it, and a desktop started without one would
+# hide the window of every later program, while a second display appearing under a
+# running session upsets the console programs of that moment. The window test finds
+# the display through SEPIC_IN_XVFB. The caller stops it all with stop_wine.
 start_wine() {
   export WINEPREFIX="${SEPIC_WINEPREFIX:-/tmp/sepic-wine-$(id -u)}" WINEDEBUG=-all
+  start_session_display
   if [ ! -f "$WINEPREFIX/system.reg" ]; then
     echo "Making the wine prefix $WINEPREFIX"
     wineboot -i >/dev/null 2>&1 </dev/null
@@ -109,10 +114,44 @@ start_wine() {
   cp /usr/share/wine/fonts/tahoma.ttf /usr/share/wine/fonts/tahomabd.ttf /usr/share/wine/fonts/marlett.ttf "$fonts/"
   wineserver -p
   wine cmd /c exit >/dev/null 2>&1 </dev/null
+  hold_wine_desktop
+}
+
+# The desktop process ends a little after the last program on it, and the next program
+# would start it again holding that program's output open (so ctest would wait for
+# it). A cmd reading a pipe that this shell holds open keeps the desktop up until the
+# shell ends or stop_wine.
+hold_wine_desktop() {
+  local fifo
+  fifo="$(mktemp -u)"
+  mkfifo "$fifo"
+  wine cmd <"$fifo" >/dev/null 2>&1 &
+  exec {WINE_DESKTOP_HOLD}>"$fifo"
+  rm -f "$fifo"
 }
 
 stop_wine() {
+  [ -n "${WINE_DESKTOP_HOLD:-}" ] && exec {WINE_DESKTOP_HOLD}>&-
   [ -n "${WINEPREFIX:-}" ] && wineserver -k 2>/dev/null || true
+  [ -n "${SESSION_DISPLAY_PID:-}" ] && kill "$SESSION_DISPLAY_PID" 2>/dev/null || true
+}
+
+# An Xvfb of the session's own on a free display number (no window manager: the
+# pointer picks the window that gets the keys); sets DISPLAY and SEPIC_IN_XVFB.
+start_session_display() {
+  local number_file
+  number_file="$(mktemp)"
+  Xvfb -displayfd 3 -screen 0 800x600x24 -dpi 96 -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
+  SESSION_DISPLAY_PID=$!
+  for _ in $(seq 1 100); do
+    [ -s "$number_file" ] && break
+    sleep 0.1
+  done
+  local number
+  number="$(tr -d '[:space:]' <"$number_file")"
+  rm -f "$number_file"
+  [ -n "$number" ] || { echo "Xvfb did not start" >&2; return 1; }
+  export DISPLAY=":$number" SEPIC_IN_XVFB=1
 }
 
 # The whole suite with Extended on the software arithmetic (SEPIC_SOFT_EXTENDED=ON),

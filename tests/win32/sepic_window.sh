@@ -7,7 +7,9 @@
 # usage: sepic_window.sh PATH/TO/sepic.exe TEST_DATA_DIR PATH/TO/window-texts.exe
 # With SEPIC_WINDOW_SCREENSHOT set, the window's client area at start is saved there.
 # Runs itself under xvfb-run (no window manager: the pointer picks the window that
-# gets the keys). WINEPREFIX names a prepared prefix.
+# gets the keys) unless SEPIC_IN_XVFB=1 says DISPLAY is such a display already, the
+# one scripts/test-windows gives the whole wine session. WINEPREFIX names a prepared
+# prefix.
 set -u
 if [ "${SEPIC_IN_XVFB:-}" != 1 ]; then
   SEPIC_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 800x600x24 -dpi 96 -nolisten tcp" "$0" "$@"
@@ -68,7 +70,7 @@ dismiss_notice() {
   press "$box" Return
   gone "$TITLE" || return 1
   notepad="$(window_named "sepic.txt - Notepad")" || return 1
-  xdotool windowclose "$notepad" 2>/dev/null
+  xdotool windowkill "$notepad" 2>/dev/null  # ends Notepad with its X connection
   gone "sepic.txt - Notepad"
 }
 
@@ -79,11 +81,13 @@ BUTTON1=(389 $((PANEL_TOP + 167)))
 
 cp "$PROGRAM" "$SCRATCH/sepic.exe"
 cd "$SCRATCH" || exit 1
-LANG=C.UTF-8 wine sepic.exe &
+# Its output goes to a file: the Notepad it starts would otherwise hold ctest's pipe
+# open after this script ends.
+LANG=C.UTF-8 wine sepic.exe >"$SCRATCH/window.log" 2>&1 &
 pid=$!
 
 FORM="$(window_named "$CAPTION")"; expect "the window shows its caption" $?
-[ -n "$FORM" ] || { echo "no window"; exit 1; }
+[ -n "$FORM" ] || { echo "no window"; cat "$SCRATCH/window.log"; exit 1; }
 sleep 1  # the first paint
 expect_size="$(xdotool getwindowgeometry "$FORM" | sed -n 's/^ *Geometry: //p')"
 [ "$expect_size" = "445x405" ]; expect "client area 445x405 (got $expect_size)" $?

@@ -26,14 +26,18 @@ struct Options {
 };
 
 // The outcome of reading the command line: options to run with, or an exit status
-// with the text already printed (help, version, usage error).
+// and the text to print before ending: the help or the version on stdout (status 0),
+// a usage error on stderr (kExitUsage).
 struct ParsedCommandLine {
   std::optional<Options> options;
   int exitStatus = kExitSuccess;
+  std::string message;
 };
 
-// Reads `--NAME TEXT` / `--NAME=TEXT` for the 13 inputs and the other options. A
-// field's value is always the next argument, even when it begins with "-".
+// Reads `--NAME TEXT` / `--NAME=TEXT` for the 13 inputs and the other options. An
+// option's value is always the next argument, even when it begins with "-". A field
+// given twice takes the last text; the other options may be given once. --help or
+// --version anywhere wins over everything else.
 ParsedCommandLine ParseCommandLine(int argc, const char* const* argv);
 
 }  // namespace sepic::cli

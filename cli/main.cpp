@@ -2,7 +2,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <iostream>
 #include <string>
 #include <vector>
 
@@ -28,7 +27,8 @@ bool WriteAll(const std::string& bytes) {
   if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size() && std::fflush(stdout) == 0) {
     return true;
   }
-  std::cerr << "sepic-cli: cannot write to standard output: " << std::strerror(errno) << "\n";
+  const std::string reason = std::strerror(errno);
+  WriteMessage(stderr, "sepic-cli: cannot write to standard output: " + reason + "\n");
   return false;
 }
 
@@ -66,8 +66,9 @@ int Run(const Options& options) {
     if (options.mode == Mode::Json) WriteAll(FaultJson(fault) + "\n");
     // The first line is the window's error box text exactly; the second names the
     // quantity, as "at" does in the JSON.
-    std::cerr << ErrorText(fault.what()) << "\n";
-    if (!fault.quantity().empty()) std::cerr << "at " << fault.quantity() << "\n";
+    std::string message = ErrorText(fault.what()) + "\n";
+    if (!fault.quantity().empty()) message += "at " + fault.quantity() + "\n";
+    WriteMessage(stderr, message);
     return kExitFault;
   }
   return kExitSuccess;
@@ -83,6 +84,9 @@ int main(int argc, char** argv) {
   std::vector<const char*> pointers;
   for (const std::string& argument : arguments) pointers.push_back(argument.c_str());
   const cli::ParsedCommandLine parsed = cli::ParseCommandLine(static_cast<int>(pointers.size()), pointers.data());
-  if (!parsed.options) return parsed.exitStatus;
+  if (!parsed.options) {
+    WriteMessage(parsed.exitStatus == cli::kExitSuccess ? stdout : stderr, parsed.message);
+    return parsed.exitStatus;
+  }
   return cli::Run(*parsed.options);
 }

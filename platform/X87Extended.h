@@ -66,8 +66,17 @@ inline bool IsFinite(long double x) {
 inline double ToDouble(long double x) {
   return static_cast<double>(x);
 }
+// The x87's own integer store, in the default rounding mode (ties to even). Written
+// out rather than called as llrint, which lives in the maths library: the console
+// would load that library on every run for this one instruction.
 inline std::uint64_t NearestInteger(long double x) {
-  return static_cast<std::uint64_t>(std::llrint(x));  // ties to even in the default rounding mode
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+  long long integer;
+  __asm__("fistpll %0" : "=m"(integer) : "t"(x) : "st");
+  return static_cast<std::uint64_t>(integer);
+#else
+  return static_cast<std::uint64_t>(std::llrint(x));
+#endif
 }
 inline std::partial_ordering Compare(long double a, long double b) {
   return a <=> b;

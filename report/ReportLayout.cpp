@@ -161,7 +161,11 @@ std::string ComposeReportLine(const ReportLineSpec& row, const DesignInputs& inp
 
 std::string ComposeReportUtf8(const DesignInputs& inputs, const DesignResults& results, char16_t separator) {
   static constexpr std::string_view kLineEnd = "\r\n";
+  // Room for a report of the usual size (about 2.3 KB in UTF-8) from the start: one
+  // block instead of the eight a growing string takes, and fewer fresh pages.
+  static constexpr std::size_t kUsualReportBytes = 4096;
   std::string report;
+  report.reserve(kUsualReportBytes);
   for (const ReportLineSpec& row : ReportLayout) {
     report += ComposeLineUtf8(row, inputs, results, separator);
     for (int i = 0; i < row.lineEnds; ++i) report += kLineEnd;

@@ -8,7 +8,7 @@ JOBS="$(nproc 2>/dev/null || echo 2)"
 # interrupts the console's report write in its whole-program tests).
 BUILD_PACKAGES=(
   cmake g++ make pkg-config
-  libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev
+  libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev
   locales xvfb xauth fonts-dejavu-core fonts-dejavu-extra
   librsvg2-bin help2man strace
@@ -25,7 +25,7 @@ PACKAGE_TEST_PACKAGES=(lintian appstream desktop-file-utils xdotool xvfb xauth)
 # What the fuzz targets need: the build without the window, clang with libFuzzer and
 # the sanitizer runtimes, and llvm-symbolizer for readable crash reports.
 FUZZ_PACKAGES=(
-  cmake make libcli11-dev
+  cmake make
   clang-14 libclang-rt-14-dev llvm-14
 )
 
@@ -37,7 +37,7 @@ WINDOWS_PACKAGES=(
   cmake make
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64
   xvfb xauth xdotool fonts-wine librsvg2-bin imagemagick
-  googletest libcli11-dev nlohmann-json3-dev zip
+  googletest nlohmann-json3-dev zip
 )
 
 as_root() {
@@ -82,8 +82,8 @@ build_preset() {
 prepare_windows_deps() {
   local deps="$ROOT/build-windows-deps" scratch="${SEPIC_SCRATCH:-/tmp/sepic-$(id -u)}/gtest-build"
   mkdir -p "$deps/include" "$deps/share/cmake"
-  cp -r /usr/include/CLI /usr/include/nlohmann "$deps/include/"
-  cp -r /usr/share/cmake/CLI11 /usr/share/cmake/nlohmann_json "$deps/share/cmake/"
+  cp -r /usr/include/nlohmann "$deps/include/"
+  cp -r /usr/share/cmake/nlohmann_json "$deps/share/cmake/"
   [ -f "$deps/lib/cmake/GTest/GTestConfig.cmake" ] && return 0
   echo "Cross-building GoogleTest"
   cmake -S /usr/src/googletest -B "$scratch" -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-w64-x86_64.cmake" \

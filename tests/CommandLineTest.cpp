@@ -1,0 +1,135 @@
+#include "cli/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "CaseName.h"
+
+namespace sepic::cli {
+namespace {
+
+ParsedCommandLine Parse(std::vector<const char*> arguments) {
+  arguments.insert(arguments.begin(), "sepic-cli");
+  return ParseCommandLine(static_cast<int>(arguments.size()), arguments.data());
+}
+
+// Command lines that run: what each option leaves in the options.
+struct Accepted {
+  const char* what;
+  std::vector<const char*> arguments;
+  Mode mode;
+  const char* Vin_min;  // the first field's text
+  const char* F;        // the last field's text
+  const char* directory;
+  ReportEncoding encoding;
+  char16_t separator;   // 0: none given, the locale's
+  bool open;
+};
+
+void PrintTo(const Accepted& row, std::ostream* out) { *out << row.what; }
+
+class AcceptedCommandLine : public testing::TestWithParam<Accepted> {};
+
+TEST_P(AcceptedCommandLine, LeavesTheseOptions) {
+  const Accepted& c = GetParam();
+  const ParsedCommandLine parsed = Parse(c.arguments);
+  ASSERT_TRUE(parsed.options) << parsed.message;
+  const Options& options = *parsed.options;
+  EXPECT_EQ(options.mode, c.mode);
+  EXPECT_EQ(options.texts.front(), c.Vin_min);
+  EXPECT_EQ(options.texts.back(), c.F);
+  EXPECT_EQ(options.directory, c.directory);
+  EXPECT_EQ(options.encoding, c.encoding);
+  EXPECT_EQ(options.decimalSeparator.value_or(0), c.separator);
+  EXPECT_EQ(options.openViewer, c.open);
+}
+
+constexpr auto kFile = Mode::WriteReport;
+constexpr auto kCp1251 = ReportEncoding::Cp1251;
+constexpr auto kUtf8 = ReportEncoding::Utf8;
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, AcceptedCommandLine,
+    testing::Values(
+        Accepted{"nothing: the defaults into a file", {}, kFile, "12", "250000", "", kCp1251, 0, false},
+        Accepted{"fields take the next argument whatever it holds",
+                 {"--Vin_min", "-5", "--F", "--json"}, kFile, "-5", "--json", "", kCp1251, 0, false},
+        Accepted{"fields after equals, empty and with equals",
+                 {"--Vin_min=", "--F=a=b"}, kFile, "", "a=b", "", kCp1251, 0, false},
+        Accepted{"the last text of a field wins",
+                 {"--F", "1", "--F=2", "--F", "3"}, kFile, "12", "3", "", kCp1251, 0, false},
+        Accepted{"stdout and json", {"--stdout", "--stdout"}, Mode::ReportToStdout, "12", "250000", "", kCp1251, 0,
+                 false},
+        Accepted{"json", {"--json"}, Mode::Json, "12", "250000", "", kCp1251, 0, false},
+        Accepted{"a directory that looks like an option",
+                 {"--dir", "--help", "--open"}, kFile, "12", "250000", "--help", kCp1251, 0, true},
+        Accepted{"settings after equals",
+                 {"--dir=a=b", "--encoding=utf-8", "--decimal-separator=,"}, kFile, "12", "250000", "a=b", kUtf8,
+                 u',', false},
+        Accepted{"settings as next arguments",
+                 {"--encoding", "cp1251", "--decimal-separator", "\xD9\xAB"}, kFile, "12", "250000", "", kCp1251,
+                 u'\u066B', false}),
+    CaseName{});
+
+// Command lines that end at once: status, where the text goes and what it says.
+struct Refused {
+  const char* what;
+  std::vector<const char*> arguments;
+  int status;
+  const char* says;
+};
+
+void PrintTo(const Refused& row, std::ostream* out) { *out << row.what; }
+
+class RefusedCommandLine : public testing::TestWithParam<Refused> {};
+
+TEST_P(RefusedCommandLine, EndsWithThisStatusAndText) {
+  const Refused& c = GetParam();
+  const ParsedCommandLine parsed = Parse(c.arguments);
+  EXPECT_FALSE(parsed.options);
+  EXPECT_EQ(parsed.exitStatus, c.status);
+  EXPECT_NE(parsed.message.find(c.says), std::string::npos) << parsed.message;
+  if (c.status == kExitUsage) {
+    EXPECT_EQ(parsed.message.rfind("sepic-cli: ", 0), 0u) << parsed.message;
+    EXPECT_NE(parsed.message.find("\nusage: sepic-cli "), std::string::npos) << parsed.message;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RefusedCommandLine,
+    testing::Values(
+        Refused{"help", {"--help"}, kExitSuccess, "  --Vin_min TEXT              field text (default \"12\")\n"},
+        Refused{"short help after an error", {"--bogus", "-h"}, kExitSuccess, "Usage: sepic-cli [OPTIONS]\n"},
+        Refused{"version before an error", {"--version", "stray"}, kExitSuccess, "sepic-cli "},
+        Refused{"an unknown option", {"--bogus"}, kExitUsage, "not expected: --bogus"},
+        Refused{"a stray argument", {"stray"}, kExitUsage, "not expected: stray"},
+        Refused{"a field without its text", {"--Vin_min"}, kExitUsage, "--Vin_min needs a text"},
+        Refused{"a setting without its value", {"--json", "--dir"}, kExitUsage, "--dir needs DIR"},
+        Refused{"an empty directory", {"--dir="}, kExitUsage, "--dir needs a directory"},
+        Refused{"a setting given twice", {"--dir", "a", "--dir", "b"}, kExitUsage, "--dir may be given once"},
+        Refused{"an unknown encoding", {"--encoding", "latin1"}, kExitUsage, "not \"latin1\""},
+        Refused{"a flag with a value", {"--json=1"}, kExitUsage, "--json takes no value"},
+        Refused{"two characters as separator", {"--decimal-separator", "ab"}, kExitUsage, "exactly one character"},
+        Refused{"a digit as separator", {"--decimal-separator", "5"}, kExitUsage, "can't be a digit"},
+        Refused{"json and stdout", {"--json", "--stdout"}, kExitUsage, "exclude each other"},
+        Refused{"the first problem is told", {"--bogus", "--dir"}, kExitUsage, "--bogus"}),
+    CaseName{});
+
+TEST(CommandLineHelp, ListsEveryOptionOnceAtItsColumn) {
+  const std::string help = Parse({"--help"}).message;
+  for (const char* option : {"-h,--help ", "--version ", "--Vin_min TEXT ", "--F TEXT ", "--json ", "--stdout ",
+                             "--open ", "--dir DIR ", "--encoding cp1251|utf-8 ", "--decimal-separator C "}) {
+    const std::string line = std::string("\n  ") + option;
+    const std::size_t at = help.find(line);
+    ASSERT_NE(at, std::string::npos) << option;
+    EXPECT_EQ(help.find(line, at + 1), std::string::npos) << option;
+    const std::size_t description = help.find_first_not_of(' ', at + line.size());
+    EXPECT_EQ(description - (at + 1), 30u) << option;
+  }
+}
+
+}  // namespace
+}  // namespace sepic::cli

@@ -80,6 +80,9 @@ int Run(const Options& options) {
 int main(int argc, char** argv) {
   using namespace sepic;
   UseBinaryStandardStreams();
+  // Every output is one block written at once: it goes straight out, not through a
+  // buffer the C library would allocate and copy it into first.
+  std::setvbuf(stdout, nullptr, _IONBF, 0);
   const std::vector<std::string> arguments = CommandLineArguments(argc, argv);
   std::vector<const char*> pointers;
   for (const std::string& argument : arguments) pointers.push_back(argument.c_str());

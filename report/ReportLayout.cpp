@@ -163,7 +163,7 @@ std::string ComposeReportUtf8(const DesignInputs& inputs, const DesignResults& r
   static constexpr std::string_view kLineEnd = "\r\n";
   // Room for a report of the usual size (about 2.3 KB in UTF-8) from the start: one
   // block instead of the eight a growing string takes, and fewer fresh pages.
-  static constexpr std::size_t kUsualReportBytes = 4096;
+  static constexpr std::size_t kUsualReportBytes = 3072;
   std::string report;
   report.reserve(kUsualReportBytes);
   for (const ReportLineSpec& row : ReportLayout) {

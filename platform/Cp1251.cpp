@@ -82,21 +82,21 @@ std::size_t DecodeUtf8(std::string_view utf8, std::size_t i, char32_t& c) {
 
 }  // namespace
 
-std::string Utf8ToCp1251(std::string_view utf8) {
-  std::string out;
-  out.reserve(utf8.size());
+std::string Utf8ToCp1251(std::string utf8) {
+  std::size_t written = 0;  // never ahead of the character being read
   for (std::size_t i = 0; i < utf8.size();) {
     char32_t c = 0;
     const std::size_t length = DecodeUtf8(utf8, i, c);
     if (length == 0) {
-      out += static_cast<char>(kReplacement);
+      utf8[written++] = static_cast<char>(kReplacement);
       ++i;
     } else {
-      out += EncodeCodePoint(c);
+      utf8[written++] = EncodeCodePoint(c);
       i += length;
     }
   }
-  return out;
+  utf8.resize(written);
+  return utf8;
 }
 
 std::string Utf16ToCp1251(std::u16string_view utf16) {

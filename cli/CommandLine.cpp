@@ -48,18 +48,13 @@ constexpr std::array<ValueOption, 3> kValueOptions = {{
     {"--decimal-separator", Setting::DecimalSeparator, "C", "decimal separator (default: the locale's)"},
 }};
 
-// "  OPTION", then the description from kHelpColumn on, or on the next line when the
-// option reaches that far.
+// "  OPTION", then the description from kHelpColumn on (two spaces on, should an
+// option ever reach that far).
 void AppendHelpLine(std::string& help, std::string_view option, std::string_view description) {
   const std::size_t width = option.size() + 2;
   help += "  ";
   help += option;
-  if (width < kHelpColumn) {
-    help.append(kHelpColumn - width, ' ');
-  } else {
-    help += '\n';
-    help.append(kHelpColumn, ' ');
-  }
+  help.append(width + 2 <= kHelpColumn ? kHelpColumn - width : 2, ' ');
   help += description;
   help += '\n';
 }

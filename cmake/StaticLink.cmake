@@ -15,16 +15,12 @@ check_linker_flag(CXX "-Wl,--as-needed" SEPIC_HAVE_AS_NEEDED)
 # functions, so the console would map libm.so on every run for code it never calls:
 # about ten page faults, a tenth of its start-up. Where glibc's static maths library
 # is at hand, those two small functions come from it and libm.so is not loaded.
-set(SEPIC_ROUNDING_MODE_FROM_STATIC_LIBM "")
 if(NOT WIN32 AND SEPIC_HAVE_AS_NEEDED)
   find_library(SEPIC_STATIC_LIBM NAMES libm.a)
   if(SEPIC_STATIC_LIBM)
     set(SEPIC_ROUNDING_MODE_FROM_STATIC_LIBM "LINKER:--undefined=fegetround,--undefined=fesetround"
                                              "${SEPIC_STATIC_LIBM}")
     check_linker_flag(CXX "${SEPIC_ROUNDING_MODE_FROM_STATIC_LIBM}" SEPIC_HAVE_STATIC_ROUNDING_MODE)
-    if(NOT SEPIC_HAVE_STATIC_ROUNDING_MODE)
-      set(SEPIC_ROUNDING_MODE_FROM_STATIC_LIBM "")
-    endif()
   endif()
 endif()
 
@@ -41,7 +37,7 @@ function(sepic_link_cxx_runtime_statically target)
   if(SEPIC_HAVE_AS_NEEDED)
     target_link_options(${target} PRIVATE -Wl,--as-needed)
   endif()
-  if(SEPIC_ROUNDING_MODE_FROM_STATIC_LIBM)
+  if(SEPIC_HAVE_STATIC_ROUNDING_MODE)
     target_link_options(${target} PRIVATE ${SEPIC_ROUNDING_MODE_FROM_STATIC_LIBM})
   endif()
 endfunction()

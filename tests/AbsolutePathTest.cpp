@@ -31,6 +31,10 @@ TEST(AbsolutePathTest, NamesTheSameFileAbsolutely) {
       {"http:", root + "/a/b/http:"},  // need not exist
       {".//-x/./", root + "/a/b/-x"},
       {"../../link/..", root + "/a"},  // through the link, as the system goes
+      {"nope/..", root + "/a/b"},      // ".." after a missing name drops it
+      {"nope/../-x/../..", root + "/a"},
+      {"../../link/nope/../..", root + "/a"},  // the link resolved, the rest as written
+      {"/..", "/"},
       {"/", "/"},
       {"//usr//./lib/", "/usr/lib"},
       {root + "/link", root + "/link"},  // a link without ".." stays as named

@@ -2,10 +2,11 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <filesystem>
+#include <cstdlib>
+#include <memory>
 #include <string_view>
-#include <system_error>
 #include <vector>
 
 namespace sepic {
@@ -19,6 +20,46 @@ std::string Join(const std::vector<std::string_view>& components) {
   std::string joined;
   for (const std::string_view component : components) joined.append("/").append(component);
   return joined;
+}
+
+// The components of `path`, without "." and empty ones; `climbs` tells whether one is "..".
+std::vector<std::string_view> Components(std::string_view path, bool& climbs) {
+  std::vector<std::string_view> components;
+  climbs = false;
+  std::size_t start = 0;
+  while (start <= path.size()) {
+    std::size_t end = path.find('/', start);
+    if (end == std::string_view::npos) end = path.size();
+    const std::string_view component = path.substr(start, end - start);
+    if (!component.empty() && component != ".") components.push_back(component);
+    climbs = climbs || component == "..";
+    start = end + 1;
+  }
+  return components;
+}
+
+// The system's own name for the longest leading part of `components` that exists
+// (symbolic links and ".." followed), then the rest taken as written, where ".."
+// drops the component before it. Empty when the system can't say: a part it may not
+// look into, or a path too long for it.
+std::string ResolveExisting(const std::vector<std::string_view>& components) {
+  for (std::size_t count = components.size();; --count) {
+    const std::vector<std::string_view> leading(components.begin(), components.begin() + count);
+    const std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(Join(leading).c_str(), nullptr), &std::free);
+    if (resolved != nullptr) {
+      std::string path = resolved.get();
+      for (std::size_t i = count; i < components.size(); ++i) {
+        if (components[i] != "..") {
+          if (path.back() != '/') path += '/';
+          path.append(components[i]);
+        } else if (path.size() > 1) {
+          path.erase(std::max<std::size_t>(path.rfind('/'), 1));
+        }
+      }
+      return path;
+    }
+    if ((errno != ENOENT && errno != ENOTDIR) || count == 0) return {};
+  }
 }
 
 }  // namespace
@@ -42,27 +83,14 @@ std::string AbsolutePath(const std::string& path) {
     if (current.empty()) return path;
     absolute = current + "/" + path;
   }
-  std::vector<std::string_view> components;
   bool climbs = false;
-  std::size_t start = 0;
-  while (start <= absolute.size()) {
-    std::size_t end = absolute.find('/', start);
-    if (end == std::string::npos) end = absolute.size();
-    const std::string_view component(absolute.data() + start, end - start);
-    if (!component.empty() && component != ".") components.push_back(component);
-    climbs = climbs || component == "..";
-    start = end + 1;
-  }
+  const std::vector<std::string_view> components = Components(absolute, climbs);
   std::string normal = Join(components);
   if (!climbs) return normal;
   // "a/link/.." is not "a" when link is a symbolic link: only the system knows where
   // ".." leads. Where it can't say (a path too long to resolve), ".." stays in place.
-  std::error_code error;
-  const std::filesystem::path resolved = std::filesystem::weakly_canonical(normal, error);
-  if (error || resolved.empty()) return normal;
-  std::string text = resolved.string();
-  while (text.size() > 1 && text.back() == '/') text.pop_back();
-  return text;
+  std::string resolved = ResolveExisting(components);
+  return resolved.empty() ? normal : resolved;
 }
 
 }  // namespace sepic

@@ -27,8 +27,8 @@
 #include "fuzz/FuzzSupport.h"
 #include "platform/Cp1251.h"
 #include "platform/FloatingPointFault.h"
-#include "tests/FileBytes.h"
 #include "report/ReportLayout.h"
+#include "tests/FileBytes.h"
 
 namespace {
 
@@ -120,7 +120,7 @@ const std::vector<RowTexts>& LayoutTexts() {
   static const std::vector<RowTexts> texts = [] {
     std::vector<RowTexts> converted;
     for (const sepic::ReportLineSpec& row : sepic::ReportLayout) {
-      converted.push_back({sepic::Utf8ToCp1251(row.label), sepic::Utf8ToCp1251(row.suffix)});
+      converted.push_back({sepic::Utf8ToCp1251(row.label()), sepic::Utf8ToCp1251(row.suffix())});
     }
     return converted;
   }();
@@ -141,7 +141,7 @@ void CheckLayout(const std::string& report) {
                 line.compare(line.size() - suffix.size(), suffix.size(), suffix) == 0,
             "a line is its row's label, number and suffix", line);
     const std::string number = line.substr(label.size(), line.size() - label.size() - suffix.size());
-    Require(row.valueName == nullptr
+    Require(row.valueName() == nullptr
                 ? number.empty()
                 : !number.empty() && number.find_first_not_of(kNumberCharacters) == std::string::npos,
             "a rendered number where the row has a value", line);

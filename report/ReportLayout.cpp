@@ -1,5 +1,6 @@
 #include "report/ReportLayout.h"
 
+#include <string>
 #include <string_view>
 
 #include "design/ComputeDesign.h"
@@ -40,27 +41,37 @@ constexpr const char* ResultName(double DesignResults::*member) {
   return nullptr;
 }
 
-constexpr ReportLineSpec Heading(const char* text, int lineEnds) {
+// A row as written below, its texts as literals. Read only while compiling: the
+// table the program uses is packed from these rows.
+struct RowSource {
+  const char* label;
+  const char* valueName;
+  double DesignInputs::*input;
+  double DesignResults::*result;
+  double scale;
+  int places;
+  const char* suffix;
+  int lineEnds;
+};
+
+constexpr RowSource Heading(const char* text, int lineEnds) {
   return {text, nullptr, nullptr, nullptr, 1, kNoRounding, "", lineEnds};
 }
 
 // An input, shown as it was parsed: no scaling, no rounding.
-constexpr ReportLineSpec Echo(const char* label, double DesignInputs::*input, const char* suffix,
-                              int lineEnds) {
+constexpr RowSource Echo(const char* label, double DesignInputs::*input, const char* suffix, int lineEnds) {
   return {label, InputName(input), input, nullptr, 1, kNoRounding, suffix, lineEnds};
 }
 
-constexpr ReportLineSpec Result(const char* label, double DesignResults::*result, double scale,
-                                int places, const char* suffix, int lineEnds) {
+constexpr RowSource Result(const char* label, double DesignResults::*result, double scale, int places,
+                           const char* suffix, int lineEnds) {
   return {label, ResultName(result), nullptr, result, scale, places, suffix, lineEnds};
 }
 
 using I = DesignInputs;
 using R = DesignResults;
 
-}  // namespace
-
-constexpr std::array<ReportLineSpec, kReportRowCount> ReportLayout{{
+constexpr std::array<RowSource, kReportRowCount> kRows{{
     Heading("Параметры SEPIC", 2),
     Echo("Freq=", &I::F, " Гц", 2),
     Heading("Заданное входное напряжение", 1),
@@ -115,7 +126,7 @@ constexpr std::array<ReportLineSpec, kReportRowCount> ReportLayout{{
 // Every value row names its value: a member missing from the field tables would
 // otherwise turn the row into a heading.
 static_assert([] {
-  for (const ReportLineSpec& row : ReportLayout) {
+  for (const RowSource& row : kRows) {
     if ((row.input != nullptr || row.result != nullptr) != (row.valueName != nullptr)) return false;
   }
   return true;
@@ -125,7 +136,7 @@ static_assert([] {
 // 59-line shape expect.
 static_assert([] {
   int lines = 0;
-  for (const ReportLineSpec& row : ReportLayout) {
+  for (const RowSource& row : kRows) {
     if (row.places != kNoRounding && row.places != 0 && row.places != 2 && row.places != 4) return false;
     if (row.scale != 1 && row.scale != 100 && row.scale != 1000000) return false;
     if (row.lineEnds != 1 && row.lineEnds != 2) return false;
@@ -134,22 +145,80 @@ static_assert([] {
   return lines == 59;
 }());
 
+constexpr std::size_t TextLength(const char* text) {
+  return std::char_traits<char>::length(text);
+}
+
+// All the rows' texts, each with its NUL.
+constexpr std::size_t kTextBytes = [] {
+  std::size_t bytes = 0;
+  for (const RowSource& row : kRows) {
+    bytes += TextLength(row.label) + 1 + TextLength(row.suffix) + 1;
+    if (row.valueName != nullptr) bytes += TextLength(row.valueName) + 1;
+  }
+  return bytes;
+}();
+static_assert(kTextBytes < ReportLineSpec::kNoText, "every text's place fits a row");
+
+struct PackedLayout {
+  std::array<char, kTextBytes> texts;
+  std::array<ReportLineSpec, kReportRowCount> rows;
+};
+
+constexpr PackedLayout kPacked = [] {
+  PackedLayout packed{};
+  std::size_t end = 0;
+  const auto add = [&](const char* text) {
+    if (text == nullptr) return ReportLineSpec::kNoText;
+    const auto at = static_cast<std::uint16_t>(end);
+    for (std::size_t i = 0; text[i] != '\0'; ++i) packed.texts[end++] = text[i];
+    packed.texts[end++] = '\0';
+    return at;
+  };
+  for (std::size_t i = 0; i < kReportRowCount; ++i) {
+    const RowSource& row = kRows[i];
+    packed.rows[i] = {add(row.label), add(row.valueName), add(row.suffix), row.input,
+                      row.result,     row.scale,          row.places,      row.lineEnds};
+  }
+  return packed;
+}();
+
+constexpr std::array<char, kTextBytes> kTexts = kPacked.texts;
+
+const char* TextAt(std::uint16_t at) {
+  return at == ReportLineSpec::kNoText ? nullptr : kTexts.data() + at;
+}
+
+}  // namespace
+
+constexpr std::array<ReportLineSpec, kReportRowCount> ReportLayout = kPacked.rows;
+
+const char* ReportLineSpec::label() const {
+  return TextAt(labelAt);
+}
+const char* ReportLineSpec::valueName() const {
+  return TextAt(valueNameAt);
+}
+const char* ReportLineSpec::suffix() const {
+  return TextAt(suffixAt);
+}
+
 namespace {
 
 // The row's text as UTF-8: the source's texts as they are, the number converted once.
-std::string ComposeLineUtf8(const ReportLineSpec& row, const DesignInputs& inputs, const DesignResults& results,
-                            char16_t separator) {
-  if (row.valueName == nullptr) return row.label;
+std::string ComposeLineUtf8(const ReportLineSpec& row, const DesignInputs& inputs,
+                            const DesignResults& results, char16_t separator) {
+  if (row.valueName() == nullptr) return row.label();
   double value = row.input != nullptr ? inputs.*row.input : results.*row.result;
-  if (row.scale != 1) value = StoreDouble(Extended(value) * Extended(row.scale), row.valueName);
+  if (row.scale != 1) value = StoreDouble(Extended(value) * Extended(row.scale), row.valueName());
   if (row.places != kNoRounding) {
     try {
       value = RoundToPlaces(value, row.places);
     } catch (const FloatingPointFault& fault) {
-      throw FloatingPointFault(fault.kind(), row.valueName);
+      throw FloatingPointFault(fault.kind(), row.valueName());
     }
   }
-  return row.label + Utf16ToUtf8(FormatGeneral(value, separator)) + row.suffix;
+  return row.label() + Utf16ToUtf8(FormatGeneral(value, separator)) + row.suffix();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "design/DesignInputs.h"
@@ -14,15 +15,25 @@ inline constexpr int kNoRounding = -1;
 // One row of the report: label, at most one value (an input echoed as parsed, or a
 // result scaled and rounded), suffix, and 1 or 2 line ends (2 leaves an empty line).
 // Texts are UTF-8 in the source; lines are composed as Windows-1251 bytes.
+//
+// A row holds its texts as places in one block of all the layout's texts, not as
+// pointers: the loader would patch a table of pointers at every start of the
+// program, a page written for nothing by each run of the console.
 struct ReportLineSpec {
-  const char* label;
-  const char* valueName;                 // nullptr for a heading row
-  double DesignInputs::*input;           // set for echoed inputs
-  double DesignResults::*result;         // set for computed values
-  double scale;                          // 1, 100 or 1000000
-  int places;                            // kNoRounding, 0, 2 or 4
-  const char* suffix;
+  std::uint16_t labelAt;      // places in the block of texts;
+  std::uint16_t valueNameAt;  //   kNoText for a heading row
+  std::uint16_t suffixAt;
+  double DesignInputs::*input;    // set for echoed inputs
+  double DesignResults::*result;  // set for computed values
+  double scale;                   // 1, 100 or 1000000
+  int places;                     // kNoRounding, 0, 2 or 4
   int lineEnds;
+
+  static constexpr std::uint16_t kNoText = 0xFFFF;
+
+  const char* label() const;
+  const char* valueName() const;  // nullptr for a heading row
+  const char* suffix() const;
 };
 
 inline constexpr std::size_t kReportRowCount = 48;

@@ -43,7 +43,7 @@ std::vector<std::string> SplitLines(const std::string& report) {
 
 const ReportLineSpec& Row(std::string_view valueName) {
   for (const ReportLineSpec& row : ReportLayout) {
-    if (row.valueName != nullptr && valueName == row.valueName) return row;
+    if (row.valueName() != nullptr && valueName == row.valueName()) return row;
   }
   ADD_FAILURE() << "no row shows " << valueName;
   return ReportLayout.front();
@@ -134,7 +134,7 @@ TEST(ReportLayoutTest, LookAlikeLettersHaveTheirOwnBytes) {
 
   std::vector<std::string> headings;
   for (const ReportLineSpec& row : ReportLayout) {
-    if (row.valueName == nullptr) headings.push_back(ComposeReportLine(row, inputs, results, u'.'));
+    if (row.valueName() == nullptr) headings.push_back(ComposeReportLine(row, inputs, results, u'.'));
   }
   ASSERT_EQ(headings.size(), 9u);
   EXPECT_EQ(headings[0], "\xCF\xE0\xF0\xE0\xEC\xE5\xF2\xF0\xFB SEPIC");
@@ -150,13 +150,13 @@ TEST(ReportLayoutTest, LookAlikeLettersHaveTheirOwnBytes) {
 TEST(ReportLayoutTest, ValueLabelsAreEightCharactersSaveThreeShortOnes) {
   std::size_t rowsWithValues = 0;
   for (const ReportLineSpec& row : ReportLayout) {
-    if (row.valueName == nullptr) continue;
+    if (row.valueName() == nullptr) continue;
     ++rowsWithValues;
-    const std::string label = Utf8ToCp1251(row.label);
+    const std::string label = Utf8ToCp1251(row.label());
     SCOPED_TRACE(label);
     if (label == "Freq=" || label == "Vds=" || label == "Vr=") continue;
     EXPECT_EQ(label.size(), 8u);
-    EXPECT_EQ(label.rfind(row.valueName, 0), 0u) << "label starts with the value's name";
+    EXPECT_EQ(label.rfind(row.valueName(), 0), 0u) << "label starts with the value's name";
     EXPECT_TRUE(label.back() == '=' || label.back() == '>');
   }
   EXPECT_EQ(rowsWithValues, 13u + kResultCount);

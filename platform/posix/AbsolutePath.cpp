@@ -45,7 +45,8 @@ std::vector<std::string_view> Components(std::string_view path, bool& climbs) {
 std::string ResolveExisting(const std::vector<std::string_view>& components) {
   for (std::size_t count = components.size();; --count) {
     const std::vector<std::string_view> leading(components.begin(), components.begin() + count);
-    const std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(Join(leading).c_str(), nullptr), &std::free);
+    const std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(Join(leading).c_str(), nullptr),
+                                                               &std::free);
     if (resolved != nullptr) {
       std::string path = resolved.get();
       for (std::size_t i = count; i < components.size(); ++i) {

@@ -22,22 +22,6 @@ std::string Join(const std::vector<std::string_view>& components) {
   return joined;
 }
 
-// The components of `path`, without "." and empty ones; `climbs` tells whether one is "..".
-std::vector<std::string_view> Components(std::string_view path, bool& climbs) {
-  std::vector<std::string_view> components;
-  climbs = false;
-  std::size_t start = 0;
-  while (start <= path.size()) {
-    std::size_t end = path.find('/', start);
-    if (end == std::string_view::npos) end = path.size();
-    const std::string_view component = path.substr(start, end - start);
-    if (!component.empty() && component != ".") components.push_back(component);
-    climbs = climbs || component == "..";
-    start = end + 1;
-  }
-  return components;
-}
-
 // The system's own name for the longest leading part of `components` that exists
 // (symbolic links and ".." followed), then the rest taken as written, where ".."
 // drops the component before it. Empty when the system can't say: a part it may not
@@ -84,8 +68,17 @@ std::string AbsolutePath(const std::string& path) {
     if (current.empty()) return path;
     absolute = current + "/" + path;
   }
+  std::vector<std::string_view> components;
   bool climbs = false;
-  const std::vector<std::string_view> components = Components(absolute, climbs);
+  std::size_t start = 0;
+  while (start <= absolute.size()) {
+    std::size_t end = absolute.find('/', start);
+    if (end == std::string::npos) end = absolute.size();
+    const std::string_view component(absolute.data() + start, end - start);
+    if (!component.empty() && component != ".") components.push_back(component);
+    climbs = climbs || component == "..";
+    start = end + 1;
+  }
   std::string normal = Join(components);
   if (!climbs) return normal;
   // "a/link/.." is not "a" when link is a symbolic link: only the system knows where

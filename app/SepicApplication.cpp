@@ -2,6 +2,7 @@
 
 #include "app/ExceptionGuard.h"
 #include "platform/LocaleNumeric.h"
+#include "report/DecimalSeparator.h"
 
 namespace sepic {
 
@@ -14,13 +15,15 @@ bool SepicApplication::notify(QObject* receiver, QEvent* event) {
   return handled;
 }
 
+// The locale's separator under the rules a named one follows; a refused one is the point.
 void SepicApplication::ReadDecimalSeparator() {
-  decimalSeparator_ = UserLocaleDecimalSeparator();
+  decimalSeparator_ = SeparatorFromLocale(UserLocaleDecimalSeparator()).separator;
 }
 
 char16_t SepicApplication::DecimalSeparator() {
   const auto* application = dynamic_cast<const SepicApplication*>(QCoreApplication::instance());
-  return application != nullptr ? application->decimalSeparator_ : UserLocaleDecimalSeparator();
+  return application != nullptr ? application->decimalSeparator_
+                                 : SeparatorFromLocale(UserLocaleDecimalSeparator()).separator;
 }
 
 bool SepicApplication::event(QEvent* event) {

@@ -4,7 +4,10 @@
 #include <array>
 #include <string_view>
 #include <utility>
+#include <vector>
 
+#include "cli/VisibleText.h"
+#include "report/DecimalSeparator.h"
 #include "platform/Utf8Character.h"
 
 // The options are read here rather than by an option library: each run of the console
@@ -48,6 +51,25 @@ constexpr std::array<ValueOption, 3> kValueOptions = {{
     {"--decimal-separator", Setting::DecimalSeparator, "C", "decimal separator (default: the locale's)"},
 }};
 
+// Options that do something for one output only; beside another output they are a
+// usage error rather than silently ignored.
+struct IdleRule {
+  std::string_view option;
+  bool jsonOnly;  // idle with --json only (with --stdout they still shape the report)
+};
+constexpr std::array<IdleRule, 4> kIdleOptions = {{
+    {"--dir", false},
+    {"--open", false},
+    {"--encoding", true},
+    {"--decimal-separator", true},
+}};
+
+constexpr std::string_view kEndOfOptions = "--";
+constexpr char kOptionRules[] =
+    "\nEach option may be given once; -- ends the options, and nothing may follow it.\n"
+    "--dir and --open apply to the report file only, not to --json or --stdout;\n"
+    "--encoding and --decimal-separator shape the report, not --json.\n";
+
 // "  OPTION", then the description from kHelpColumn on (two spaces on, should an
 // option ever reach that far).
 void AppendHelpLine(std::string& help, std::string_view option, std::string_view description) {
@@ -72,38 +94,15 @@ std::string HelpText() {
   for (const ValueOption& option : kValueOptions) {
     AppendHelpLine(help, std::string(option.name) + " " + std::string(option.valueName), option.help);
   }
+  help += kOptionRules;
   return help;
-}
-
-// Why a decimal separator would corrupt the report's numbers; empty when it won't.
-// The numbers hold ASCII digits, a sign and "E" before an exponent; a space or a
-// control character (line feed, carriage return) would split the number or the line.
-std::string SeparatorProblem(char16_t separator) {
-  if (separator >= u'0' && separator <= u'9') return "a digit";
-  if (separator == u'+' || separator == u'-') return "a sign";
-  if (separator == u'E' || separator == u'e') return "the exponent letter E";
-  if (separator == u' ') return "a space";
-  if (separator < 0x20 || (separator >= 0x7F && separator <= 0x9F)) return "a control character";
-  return {};
 }
 
 ParsedCommandLine UsageError(const std::string& message) {
   return {std::nullopt, kExitUsage, "sepic-cli: " + message + "\n" + kUsage};
 }
 
-// An argument split at its first "=": "--dir=a=b" is the name "--dir" and the value "a=b".
-struct Argument {
-  std::string_view name;
-  std::optional<std::string_view> attached;
-};
-
-Argument Split(std::string_view argument) {
-  const std::size_t equals = argument.find('=');
-  if (!argument.starts_with("--") || equals == std::string_view::npos) return {argument, std::nullopt};
-  return {argument.substr(0, equals), argument.substr(equals + 1)};
-}
-
-// Applies one option's value to `options`; the reason it is refused, or empty.
+// Applies one setting's value to `options`; the reason it is refused, or empty.
 std::string ApplySetting(Setting setting, std::string_view value, Options& options) {
   switch (setting) {
     case Setting::Directory:
@@ -116,13 +115,13 @@ std::string ApplySetting(Setting setting, std::string_view value, Options& optio
       } else if (value == "utf-8") {
         options.encoding = ReportEncoding::Utf8;
       } else {
-        return "--encoding is cp1251 or utf-8, not \"" + std::string(value) + "\"";
+        return "--encoding is cp1251 or utf-8, not " + VisibleText(value);
       }
       return {};
     case Setting::DecimalSeparator:
       options.decimalSeparator = SingleUtf16Unit(value);
       if (!options.decimalSeparator) return "--decimal-separator takes exactly one character";
-      if (const std::string problem = SeparatorProblem(*options.decimalSeparator); !problem.empty()) {
+      if (const std::string problem = DecimalSeparatorProblem(*options.decimalSeparator); !problem.empty()) {
         return "--decimal-separator can't be " + problem + ": the numbers would not read back";
       }
       return {};
@@ -130,78 +129,147 @@ std::string ApplySetting(Setting setting, std::string_view value, Options& optio
   return {};
 }
 
-}  // namespace
-
-ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
+// What the arguments have said so far.
+struct Reading {
   Options options;
   bool help = false;
   bool version = false;
   bool json = false;
   bool toStdout = false;
-  std::array<bool, kValueOptions.size()> set{};
-  std::string error;  // the first problem; --help and --version still win over it
-  const auto note = [&error](std::string problem) {
-    if (error.empty()) error = std::move(problem);
-  };
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view argument = argv[i];
-    const Argument split = Split(argument);
-    const std::string name(split.name);
-    // The value of an option: after "=", or the next argument whatever it holds.
-    const auto value = [&]() -> std::optional<std::string_view> {
-      if (split.attached) return split.attached;
-      if (i + 1 < argc) return std::string_view(argv[++i]);
-      return std::nullopt;
-    };
+  std::vector<std::string> given;  // every option met, by name
+  std::string error;               // the first problem; --help and --version still win over it
 
-    const auto field = std::find_if(kInputFields.begin(), kInputFields.end(),
-                                    [&](const InputField& f) { return name == std::string("--") + f.name; });
-    if (field != kInputFields.end()) {
-      const std::optional<std::string_view> text = value();
-      if (!text) {
-        note(name + " needs a text");
-      } else {
-        options.texts[static_cast<std::size_t>(field - kInputFields.begin())] = *text;
-      }
-      continue;
-    }
-    const auto flag = std::find_if(kFlags.begin(), kFlags.end(), [&](const FlagOption& f) { return name == f.name; });
-    const bool information = name == "--help" || name == "-h" || name == "--version";
-    if (flag != kFlags.end() || information) {
-      if (split.attached) {
-        note(name + " takes no value");
-      } else if (information) {
-        (name == "--version" ? version : help) = true;
-      } else {
-        json |= flag->flag == Flag::Json;
-        toStdout |= flag->flag == Flag::Stdout;
-        options.openViewer |= flag->flag == Flag::Open;
-      }
-      continue;
-    }
-    const auto option = std::find_if(kValueOptions.begin(), kValueOptions.end(),
-                                     [&](const ValueOption& o) { return name == o.name; });
-    if (option == kValueOptions.end()) {
-      note("The following argument was not expected: " + std::string(argument));
-      continue;
-    }
-    bool& alreadySet = set[static_cast<std::size_t>(option - kValueOptions.begin())];
-    const std::optional<std::string_view> text = value();
-    if (alreadySet) {
-      note(name + " may be given once");
-    } else if (!text) {
-      note(name + " needs " + std::string(option->valueName));
-    } else {
-      note(ApplySetting(option->setting, *text, options));
-    }
-    alreadySet = true;
+  void Note(std::string problem) {
+    if (error.empty()) error = std::move(problem);
   }
-  if (help) return {std::nullopt, kExitSuccess, HelpText()};
-  if (version) return {std::nullopt, kExitSuccess, std::string("sepic-cli ") + SEPIC_VERSION + "\n"};
-  if (!error.empty()) return UsageError(error);
-  if (json && toStdout) return UsageError("--json and --stdout exclude each other");
-  options.mode = json ? Mode::Json : toStdout ? Mode::ReportToStdout : Mode::WriteReport;
-  return {options, kExitSuccess, {}};
+  // Records `name` as given; false (and a problem noted) when it was given before.
+  bool FirstTime(const std::string& name) {
+    if (std::find(given.begin(), given.end(), name) != given.end()) {
+      Note(name + " may be given once");
+      return false;
+    }
+    given.push_back(name);
+    return true;
+  }
+  bool Given(std::string_view name) const { return std::find(given.begin(), given.end(), name) != given.end(); }
+};
+
+void ReadField(std::size_t field, ArgumentCursor& cursor, Reading& reading) {
+  const std::string name(cursor.name());
+  const std::optional<std::string_view> text = cursor.Value();
+  if (!reading.FirstTime(name)) return;
+  if (!text) {
+    reading.Note(name + " needs a text");
+  } else {
+    reading.options.texts[field] = *text;
+  }
+}
+
+// A flag, --help, -h or --version; false for any other option.
+bool ReadFlag(const ArgumentCursor& cursor, Reading& reading) {
+  const std::string name(cursor.name());
+  const auto flag = std::find_if(kFlags.begin(), kFlags.end(), [&](const FlagOption& f) { return name == f.name; });
+  const bool information = name == "--help" || name == "-h" || name == "--version";
+  if (flag == kFlags.end() && !information) return false;
+  if (cursor.attached()) {
+    reading.Note(name + " takes no value");
+  } else if (information) {
+    (name == "--version" ? reading.version : reading.help) = true;
+  } else if (reading.FirstTime(name)) {
+    reading.json |= flag->flag == Flag::Json;
+    reading.toStdout |= flag->flag == Flag::Stdout;
+    reading.options.openViewer |= flag->flag == Flag::Open;
+  }
+  return true;
+}
+
+// --dir, --encoding, --decimal-separator; false for any other option.
+bool ReadSetting(ArgumentCursor& cursor, Reading& reading) {
+  const std::string name(cursor.name());
+  const auto option = std::find_if(kValueOptions.begin(), kValueOptions.end(),
+                                   [&](const ValueOption& o) { return name == o.name; });
+  if (option == kValueOptions.end()) return false;
+  const std::optional<std::string_view> text = cursor.Value();
+  if (!reading.FirstTime(name)) return true;
+  if (!text) {
+    reading.Note(name + " needs " + std::string(option->valueName));
+  } else {
+    reading.Note(ApplySetting(option->setting, *text, reading.options));
+  }
+  return true;
+}
+
+// An option that would do nothing beside the chosen output; empty when none.
+std::string IdleOption(const Reading& reading) {
+  const std::string_view output = reading.json ? "--json" : reading.toStdout ? "--stdout" : "";
+  if (output.empty()) return {};
+  for (const IdleRule& rule : kIdleOptions) {
+    if ((reading.json || !rule.jsonOnly) && reading.Given(rule.option)) {
+      return std::string(rule.option) + " does nothing with " + std::string(output);
+    }
+  }
+  return {};
+}
+
+ParsedCommandLine Finish(Reading& reading) {
+  if (reading.help) return {std::nullopt, kExitSuccess, HelpText()};
+  if (reading.version) return {std::nullopt, kExitSuccess, std::string("sepic-cli ") + SEPIC_VERSION + "\n"};
+  if (!reading.error.empty()) return UsageError(reading.error);
+  if (reading.json && reading.toStdout) return UsageError("--json and --stdout exclude each other");
+  if (const std::string idle = IdleOption(reading); !idle.empty()) return UsageError(idle);
+  reading.options.mode = reading.json ? Mode::Json : reading.toStdout ? Mode::ReportToStdout : Mode::WriteReport;
+  return {reading.options, kExitSuccess, {}};
+}
+
+}  // namespace
+
+std::optional<std::size_t> FieldOptionIndex(std::string_view option) {
+  if (!option.starts_with("--")) return std::nullopt;
+  option.remove_prefix(2);
+  const auto field = std::find_if(kInputFields.begin(), kInputFields.end(),
+                                  [&](const InputField& f) { return option == f.name; });
+  if (field == kInputFields.end()) return std::nullopt;
+  return static_cast<std::size_t>(field - kInputFields.begin());
+}
+
+ArgumentCursor::ArgumentCursor(int argc, const char* const* argv) : argc_(argc), argv_(argv) {}
+
+bool ArgumentCursor::Next() {
+  if (next_ >= argc_) return false;
+  argument_ = argv_[next_++];
+  const std::size_t equals = argument_.find('=');
+  if (!argument_.starts_with("--") || equals == std::string_view::npos) {
+    name_ = argument_;
+    attached_.reset();
+  } else {
+    name_ = argument_.substr(0, equals);
+    attached_ = argument_.substr(equals + 1);
+  }
+  return true;
+}
+
+std::optional<std::string_view> ArgumentCursor::Value() {
+  if (attached_) return attached_;
+  if (next_ < argc_) return std::string_view(argv_[next_++]);
+  return std::nullopt;
+}
+
+ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
+  Reading reading;
+  ArgumentCursor cursor(argc, argv);
+  bool optionsEnded = false;
+  while (cursor.Next()) {
+    if (!optionsEnded && cursor.argument() == kEndOfOptions) {
+      optionsEnded = true;
+    } else if (optionsEnded) {
+      reading.Note("The following argument was not expected: " + VisibleText(cursor.argument()));
+    } else if (const std::optional<std::size_t> field = FieldOptionIndex(cursor.name())) {
+      ReadField(*field, cursor, reading);
+    } else if (!ReadFlag(cursor, reading) && !ReadSetting(cursor, reading)) {
+      reading.Note("The following argument was not expected: " + VisibleText(cursor.argument()));
+    }
+  }
+  return Finish(reading);
 }
 
 }  // namespace sepic::cli

@@ -5,8 +5,8 @@
 namespace sepic::cli {
 
 void ConsoleHost::RunCommandLine(const std::vector<std::string>& argv, const std::string& workingDirectory) {
-  // A viewer that can't start is no failure of the report.
-  if (openViewer_) LaunchDetached(argv, workingDirectory);
+  // A viewer that can't start is no failure of the report, but the user asked for it.
+  if (openViewer_) viewerFailed_ = !LaunchDetached(argv, workingDirectory);
 }
 
 }  // namespace sepic::cli

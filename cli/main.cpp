@@ -8,12 +8,14 @@
 #include "cli/CommandLine.h"
 #include "cli/ConsoleHost.h"
 #include "cli/JsonOutput.h"
+#include "cli/VisibleText.h"
 #include "command/CalculateAndReport.h"
 #include "design/ComputeDesign.h"
 #include "platform/Console.h"
 #include "platform/ErrorText.h"
 #include "platform/FloatingPointFault.h"
 #include "platform/LocaleNumeric.h"
+#include "report/DecimalSeparator.h"
 
 namespace sepic::cli {
 namespace {
@@ -42,20 +44,44 @@ int PrintReport(const Options& options, char16_t separator) {
   return WriteAll(ReportBytes(options.texts, separator, options.encoding)) ? kExitSuccess : kExitFileError;
 }
 
+// The command's notice as the console prints it: the path shown by VisibleText, so
+// that a folder named with terminal sequences or a carriage return can't drive the
+// terminal or make the line read as another; the file itself is written and handed
+// to the viewer by its exact name.
+std::string ConsoleNotice(const ReportOutcome& outcome) {
+  return std::string(outcome.written ? kCompletionMessage : kFileErrorMessage) + VisibleText(outcome.path) + "\n";
+}
+
 int WriteReportFile(const Options& options, char16_t separator) {
   ConsoleHost host(options.openViewer);
   const std::string directory = options.directory.empty() ? kCurrentDirectory : options.directory;
   const ReportOutcome outcome = CalculateAndReport(options.texts, directory, host, {separator, options.encoding});
   if (!outcome.written) {
-    WriteMessage(stderr, host.notice() + "\n" + outcome.failureReason + "\n");
+    WriteMessage(stderr, ConsoleNotice(outcome) + outcome.failureReason + "\n");
     return kExitFileError;
   }
-  WriteMessage(stdout, host.notice() + "\n");
+  WriteMessage(stdout, ConsoleNotice(outcome));
+  if (host.viewerFailed()) {
+    WriteMessage(stderr, "sepic-cli: the viewer could not be started: " + std::string(kViewerProgram) + " " +
+                             VisibleText(outcome.path) + "\n");
+  }
   return kExitSuccess;
 }
 
+// The separator the report uses: the one given, else the locale's when the same rules
+// allow it, else the point, which stderr explains (not for JSON, which has none).
+char16_t ReportSeparator(const Options& options) {
+  if (options.decimalSeparator) return *options.decimalSeparator;
+  const LocaleSeparator chosen = SeparatorFromLocale(UserLocaleDecimalSeparator());
+  if (!chosen.refusedBecause.empty() && options.mode != Mode::Json) {
+    WriteMessage(stderr, "sepic-cli: the locale's decimal separator can't be " + chosen.refusedBecause +
+                             "; the report uses \"" + std::string(1, static_cast<char>(chosen.separator)) + "\"\n");
+  }
+  return chosen.separator;
+}
+
 int Run(const Options& options) {
-  const char16_t separator = options.decimalSeparator.value_or(UserLocaleDecimalSeparator());
+  const char16_t separator = ReportSeparator(options);
   try {
     switch (options.mode) {
       case Mode::Json: return PrintJson(options);

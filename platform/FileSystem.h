@@ -33,6 +33,7 @@ class FileSystem {
   struct Temporary {
     std::string path;
     std::chrono::system_clock::time_point modified;
+    std::string leadingBytes;  // its first bytes, as many as were asked for (fewer if shorter)
   };
 
   virtual ~FileSystem() = default;
@@ -55,9 +56,11 @@ class FileSystem {
   virtual std::string Remove(const std::string& path) = 0;
   // Flushes the directory's entries to the device, so a rename in it outlives a power cut.
   virtual std::string SyncDirectory(const std::string& directory) = 0;
-  // The temporary files that CreateTemporary(path, ...) could have made, by their name
-  // alone: any process's, live or abandoned. Regular files only; empty on failure.
-  virtual std::vector<Temporary> ListTemporaries(const std::string& path) = 0;
+  // The temporary files that CreateTemporary(path, ...) could have made: any run's,
+  // live or abandoned, each with its first `leadingByteCount` bytes. Only regular files
+  // of our naming; on POSIX also only those owned by this process's user and with no
+  // other name (a single link). Empty on failure.
+  virtual std::vector<Temporary> ListTemporaries(const std::string& path, std::size_t leadingByteCount) = 0;
 };
 
 // The real file system (POSIX calls, or the wide Windows API).

@@ -8,6 +8,7 @@ namespace {
 constexpr char kTemporaryNameAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 constexpr std::string_view kAlphabet(kTemporaryNameAlphabet, sizeof kTemporaryNameAlphabet - 1);
 constexpr std::size_t kTemporaryNameRandomChars = 6;
+constexpr char kTemporaryNameMarker[] = "sepic-tmp-";
 
 }  // namespace
 
@@ -15,7 +16,7 @@ TemporaryNameParts SplitTemporaryName(const std::string& path) {
   const std::size_t separator = path.find_last_of(kDirectorySeparators);
   const std::size_t nameStart = separator == std::string::npos ? 0 : separator + 1;
   TemporaryNameParts parts{path.substr(0, nameStart), "."};
-  parts.prefix.append(path, nameStart).append(".");
+  parts.prefix.append(path, nameStart).append(".").append(kTemporaryNameMarker);
   return parts;
 }
 

@@ -7,16 +7,17 @@
 namespace sepic {
 
 // The hidden temporary files the report writer makes beside a report:
-// "<directory>/.<name>.XXXXXX" with six random letters or digits, in the report's own
-// folder so that the final rename stays within one file system and replaces the report
-// in one step.
+// "<directory>/.<name>.sepic-tmp-XXXXXX" with six random letters or digits, in the
+// report's own folder so that the final rename stays within one file system and
+// replaces the report in one step. The fixed "sepic-tmp-" marks the name as ours; the
+// name alone proves nothing, so the clean-up checks the file itself as well.
 
 // Attempts at a fresh temporary name before giving up; a clash needs 62^6 bad luck.
 inline constexpr int kTemporaryNameAttempts = 100;
 
-// "<directory>/" of `path` ("" for a bare name) and ".<name>.", the part of a
-// temporary name before its random characters.
-//   Ex: SplitTemporaryName("a/sepic.txt") -> {"a/", ".sepic.txt."}
+// "<directory>/" of `path` ("" for a bare name) and ".<name>.sepic-tmp-", the part of
+// a temporary name before its random characters.
+//   Ex: SplitTemporaryName("a/sepic.txt") -> {"a/", ".sepic.txt.sepic-tmp-"}
 struct TemporaryNameParts {
   std::string directory;
   std::string prefix;
@@ -24,7 +25,7 @@ struct TemporaryNameParts {
 TemporaryNameParts SplitTemporaryName(const std::string& path);
 
 // A fresh candidate for `path`'s temporary file.
-//   Ex: TemporaryName("a/sepic.txt", random) -> "a/.sepic.txt.Qx3f9Z"
+//   Ex: TemporaryName("a/sepic.txt", random) -> "a/.sepic.txt.sepic-tmp-Qx3f9Z"
 std::string TemporaryName(const std::string& path, std::mt19937& random);
 
 // Whether a folder entry's `name` is one of ours for the report whose prefix is `prefix`.

@@ -31,6 +31,7 @@ bool ReportWriter::Open(const std::string& path) {
   Abandon();
   failed_ = false;
   failureReason_.clear();
+  leadingLine_.clear();
   path_ = path;
 
   FileSystem::Entry target;
@@ -78,6 +79,11 @@ void ReportWriter::WriteBlankLine() {
 
 void ReportWriter::Write(std::string_view bytes) {
   if (failed_ || handle_ == FileSystem::kNoHandle) return;
+  if (leadingLine_.size() < kLeadingLineLimit && !leadingLine_.ends_with('\n')) {
+    const std::string_view rest = bytes.substr(0, kLeadingLineLimit - leadingLine_.size());
+    const std::size_t lineEnd = rest.find('\n');
+    leadingLine_.append(lineEnd == std::string_view::npos ? rest : rest.substr(0, lineEnd + 1));
+  }
   if (std::string reason = fileSystem_.Write(handle_, bytes); !reason.empty()) Fail(reason);
 }
 
@@ -130,9 +136,12 @@ void ReportWriter::Abandon() {
 }
 
 void ReportWriter::RemoveAbandonedTemporaries() {
+  if (leadingLine_.empty()) return;  // nothing to recognise a leftover of ours by
   const auto abandonedBefore = std::chrono::system_clock::now() - kAbandonedTemporaryAge;
-  for (const FileSystem::Temporary& temporary : fileSystem_.ListTemporaries(path_)) {
-    if (temporary.modified < abandonedBefore) fileSystem_.Remove(temporary.path);
+  for (const FileSystem::Temporary& temporary : fileSystem_.ListTemporaries(path_, leadingLine_.size())) {
+    if (temporary.modified < abandonedBefore && temporary.leadingBytes == leadingLine_) {
+      fileSystem_.Remove(temporary.path);
+    }
   }
 }
 

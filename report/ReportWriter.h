@@ -22,7 +22,12 @@ namespace sepic {
 // report or the new one in place, never a temporary file left over, and then ends
 // the process as usual. A file-size limit makes the write fail like a full disk.
 // Temporary files that runs killed outright left behind are removed by the next
-// successful run once they are kAbandonedTemporaryAge old.
+// successful run once they are kAbandonedTemporaryAge old, and only when the file
+// itself shows it is one: a regular file of our temporary naming (a fixed marker and
+// six random characters), on POSIX owned by this user with no other link, whose
+// first line is the first line this run wrote. Anything else is kept, even at the
+// price of leaving a real leftover of ours (an empty one, or one of another
+// encoding) for a later run.
 //
 // Refused before anything is written: a directory named like the report, an existing
 // report without any write permission bit (read-only), a directory that is missing
@@ -35,6 +40,9 @@ class ReportWriter {
   // (stopped by the user, say) that loses its file only fails to rename it, reports
   // that and keeps the old report: nothing is lost by a guess that comes too early.
   static constexpr std::chrono::minutes kAbandonedTemporaryAge{10};
+  // The most of the first line that identifies a leftover: a report's first line is
+  // "Параметры SEPIC" (17 bytes in Windows-1251 with CR LF, 27 in UTF-8).
+  static constexpr std::size_t kLeadingLineLimit = 64;
 
   explicit ReportWriter(FileSystem& fileSystem = SystemFileSystem());
   ~ReportWriter();  // a report not closed successfully is abandoned: the temporary file goes
@@ -69,6 +77,7 @@ class ReportWriter {
   FileSystem::Handle handle_ = FileSystem::kNoHandle;
   bool failed_ = false;
   std::string failureReason_;
+  std::string leadingLine_;  // the first line written (up to kLeadingLineLimit bytes)
   std::optional<DeferredTermination> deferredTermination_;  // from the temporary file to its end
 };
 

@@ -58,7 +58,7 @@ class RefusingFileSystem : public FileSystem {
   std::string Rename(const std::string&, const std::string&) override { return "refused"; }
   std::string Remove(const std::string&) override { return "refused"; }
   std::string SyncDirectory(const std::string&) override { return "refused"; }
-  std::vector<Temporary> ListTemporaries(const std::string&) override { return {}; }
+  std::vector<Temporary> ListTemporaries(const std::string&, std::size_t) override { return {}; }
 
   std::string inspected;
 };

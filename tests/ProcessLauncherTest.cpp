@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -108,6 +109,26 @@ TEST(ProcessLauncherTest, StandardStreamsAreTheNullDevice) {
                              scratch.WithSeparator()));
   ASSERT_TRUE(AppearsWithin(streams));
   EXPECT_EQ(ReadText(streams), "/dev/null\n/dev/null\n/dev/null\n");
+}
+
+// Descriptors the caller left open without close-on-exec (a shell's 10 and 255, any
+// library's) stay with the caller: the program gets its standard streams only.
+TEST(ProcessLauncherTest, InheritsNoDescriptorBeyondTheStandardStreams) {
+  ScratchDirectory scratch;
+  const fs::path listing = scratch.path() / "descriptors";
+  const int plain = ::open("/dev/null", O_RDONLY);  // no O_CLOEXEC
+  ASSERT_GE(plain, 3);
+  const std::vector<int> leaked = {plain, 10, 251};
+  for (const int descriptor : {10, 251}) ASSERT_EQ(::dup2(plain, descriptor), descriptor);
+  // The checks come before any redirection, for which the shell itself opens fd 10.
+  std::string script = "open=; for d in";
+  for (const int descriptor : leaked) script.append(" ").append(std::to_string(descriptor));
+  script += "; do [ -e /proc/$$/fd/$d ] && open=\"$open $d\"; done; echo \"open:$open\" >part; mv part descriptors";
+  const bool started = LaunchDetached({"/bin/sh", "-c", script}, scratch.WithSeparator());
+  for (const int descriptor : leaked) ::close(descriptor);
+  ASSERT_TRUE(started);
+  ASSERT_TRUE(AppearsWithin(listing));
+  EXPECT_EQ(ReadText(listing), "open:\n");
 }
 
 // The working directory is the report's folder, which may hold anything: a program

@@ -27,6 +27,7 @@ namespace fs = std::filesystem;
 const std::string kOldReport = "old report, much longer than the new one\r\nsecond line\r\n";
 const std::string kNewLine = "Vin_min = 4,5";
 const std::string kNewReport = kNewLine + "\r\n";
+constexpr uid_t kNobody = 65534;  // Debian's "nobody" and "nogroup"
 
 void WriteBytes(const fs::path& path, const std::string& bytes, mode_t mode) {
   sepic::WriteBytes(path, bytes);
@@ -151,7 +152,7 @@ TEST_F(ReportWriterTest, OldReportStaysWholeWhileTheNewOneIsWritten) {
   EXPECT_EQ(ReadBytes(ReportPath()), kOldReport);
   const std::vector<std::string> names = Names(scratch_.path());
   ASSERT_EQ(names.size(), 2u);
-  EXPECT_EQ(names[0].rfind(".sepic.txt.", 0), 0u) << names[0];
+  EXPECT_EQ(names[0].rfind(".sepic.txt.sepic-tmp-", 0), 0u) << names[0];
   EXPECT_EQ(ReadBytes(scratch_.path() / names[0]), kNewReport);
 
   ASSERT_TRUE(writer.Close());
@@ -315,9 +316,9 @@ class FailingFileSystem final : public FileSystem {
     if (Fails(Operation::SyncDirectory)) return Injected();
     return real_.SyncDirectory(directory);
   }
-  std::vector<Temporary> ListTemporaries(const std::string& path) override {
+  std::vector<Temporary> ListTemporaries(const std::string& path, std::size_t leadingByteCount) override {
     Fails(Operation::ListTemporaries);
-    return real_.ListTemporaries(path);
+    return real_.ListTemporaries(path, leadingByteCount);
   }
 
   int Count(Operation operation) const {
@@ -438,39 +439,61 @@ void MakeOld(const fs::path& path, std::chrono::seconds age) {
 }
 
 // Runs killed outright (kill -9) leave their temporary files; the next successful
-// run removes those of our naming that are old enough that no live run owns them.
-TEST_F(ReportWriterTest, ASuccessfulRunRemovesAbandonedTemporaries) {
+// run removes those that are provably its own leftovers and old enough that no live
+// run owns them. The user's own files are never taken for leftovers, whatever they
+// are named.
+TEST_F(ReportWriterTest, ASuccessfulRunRemovesOnlyItsOwnAbandonedTemporaries) {
   const auto abandoned = std::chrono::duration_cast<std::chrono::seconds>(ReportWriter::kAbandonedTemporaryAge);
   const auto old = abandoned + std::chrono::seconds(60);
   const auto young = abandoned - std::chrono::seconds(60);
+  const std::string leftover = kNewReport + "Vin_typ = 1";  // a report cut short by a kill
+  enum class Kind { File, Directory, SecondLink };
   struct Entry {
     const char* name;
-    bool directory;
+    Kind kind;
+    std::string bytes;
     std::chrono::seconds age;
     bool removed;
   };
   const Entry entries[] = {
-      {".sepic.txt.Ab3dE9", false, old, true},
-      {".sepic.txt.zzzzzz", false, std::chrono::hours(24 * 400), true},
-      {".sepic.txt.Yq7pL2", false, young, false},       // perhaps a live run's
-      {".sepic.txt.Ab3dE", false, old, false},          // too short for our names
-      {".sepic.txt.Ab3dE90", false, old, false},        // too long
-      {".sepic.txt.Ab-dE9", false, old, false},         // not our alphabet
-      {".other.txt.Ab3dE9", false, old, false},         // another file's
-      {"sepic.txt.Ab3dE9", false, old, false},          // not hidden
-      {".sepic.txt.Dir123", true, old, false},          // not a regular file
+      {".sepic.txt.sepic-tmp-Ab3dE9", Kind::File, leftover, old, true},
+      {".sepic.txt.sepic-tmp-zzzzzz", Kind::File, kNewReport, std::chrono::hours(24 * 400), true},
+      {".sepic.txt.sepic-tmp-Yq7pL2", Kind::File, leftover, young, false},     // perhaps a live run's
+      {".sepic.txt.sepic-tmp-Ab3dE", Kind::File, leftover, old, false},        // too short for our names
+      {".sepic.txt.sepic-tmp-Ab3dE90", Kind::File, leftover, old, false},      // too long
+      {".sepic.txt.sepic-tmp-Ab-dE9", Kind::File, leftover, old, false},       // not our alphabet
+      {".sepic.txt.Ab3dE9", Kind::File, leftover, old, false},                 // no marker: the user's
+      {".sepic.txt.backup", Kind::File, "keep\n", old, false},                 // the user's backup
+      {".sepic.txt.sepic-tmp-Usr001", Kind::File, "keep\n", old, false},       // our name, not our bytes
+      {".sepic.txt.sepic-tmp-Usr002", Kind::File, kOldReport, old, false},     // another report's first line
+      {".sepic.txt.sepic-tmp-Usr003", Kind::File, "", old, false},             // empty: no proof either way
+      {".sepic.txt.sepic-tmp-Usr004", Kind::File, kNewLine, old, false},       // a line of ours, unended
+      {".sepic.txt.sepic-tmp-Lnk002", Kind::SecondLink, leftover, old, false}, // the file has another name
+      {".other.txt.sepic-tmp-Ab3dE9", Kind::File, leftover, old, false},       // another file's
+      {"sepic.txt.sepic-tmp-Ab3dE9", Kind::File, leftover, old, false},        // not hidden
+      {".sepic.txt.sepic-tmp-Dir123", Kind::Directory, "", old, false},        // not a regular file
   };
   for (const Entry& entry : entries) {
     const fs::path path = scratch_.path() / entry.name;
-    if (entry.directory) {
+    if (entry.kind == Kind::Directory) {
       fs::create_directory(path);
     } else {
-      WriteBytes(path, kOldReport, 0644);
+      WriteBytes(path, entry.bytes, 0644);
     }
+    if (entry.kind == Kind::SecondLink) fs::create_hard_link(path, scratch_.path() / "keep-this-name");
     MakeOld(path, entry.age);
   }
-  const fs::path link = scratch_.path() / ".sepic.txt.Lnk123";
-  fs::create_symlink(scratch_.path() / ".sepic.txt.Ab3dE9", link);
+  const fs::path link = scratch_.path() / ".sepic.txt.sepic-tmp-Lnk123";
+  fs::create_symlink(scratch_.path() / ".sepic.txt.sepic-tmp-Ab3dE9", link);
+  // Another user's file in a shared folder, the same in every other way (only root
+  // can give a file away).
+  const fs::path foreign = scratch_.path() / ".sepic.txt.sepic-tmp-Oth001";
+  const bool asRoot = ::geteuid() == 0;
+  if (asRoot) {
+    WriteBytes(foreign, leftover, 0644);
+    ASSERT_EQ(::chown(foreign.c_str(), kNobody, kNobody), 0);
+    MakeOld(foreign, old);
+  }
 
   // A failed run touches none of them.
   WriteBytes(ReportPath(), kOldReport, 0444);
@@ -481,12 +504,17 @@ TEST_F(ReportWriterTest, ASuccessfulRunRemovesAbandonedTemporaries) {
 
   ReportWriter writer;
   ASSERT_TRUE(writer.Open(ReportPath()));
-  writer.WriteLine(kNewLine);
+  writer.Write(kNewLine.substr(0, 3));  // the first line may come in pieces
+  writer.Write(kNewLine.substr(3));
+  writer.WriteBlankLine();
   ASSERT_TRUE(writer.Close());
   for (const Entry& entry : entries) {
     EXPECT_EQ(fs::exists(scratch_.path() / entry.name), !entry.removed) << entry.name;
   }
   EXPECT_TRUE(fs::is_symlink(link));
+  if (asRoot) {
+    EXPECT_TRUE(fs::exists(foreign));
+  }
   EXPECT_EQ(ReadBytes(ReportPath()), kNewReport);
 }
 
@@ -518,7 +546,7 @@ class SignallingFileSystem final : public FileSystem {
   std::string Rename(const std::string& from, const std::string& to) override { return real_.Rename(from, to); }
   std::string Remove(const std::string& path) override { return real_.Remove(path); }
   std::string SyncDirectory(const std::string& directory) override { return real_.SyncDirectory(directory); }
-  std::vector<Temporary> ListTemporaries(const std::string& path) override { return real_.ListTemporaries(path); }
+  std::vector<Temporary> ListTemporaries(const std::string& path, std::size_t leadingByteCount) override { return real_.ListTemporaries(path, leadingByteCount); }
 
   int seenWhileWriting = -1;
 

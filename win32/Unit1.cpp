@@ -177,8 +177,9 @@ void TForm1::Show(int showCommand) {
   ::SetFocus(Button1);
 }
 
+// The locale's separator under the rules a named one follows; a refused one is the point.
 void TForm1::ReadDecimalSeparator() {
-  decimalSeparator_ = UserLocaleDecimalSeparator();
+  decimalSeparator_ = SeparatorFromLocale(UserLocaleDecimalSeparator()).separator;
 }
 
 void TForm1::Button1Click() {

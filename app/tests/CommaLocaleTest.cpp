@@ -98,6 +98,26 @@ class CommaLocaleTest : public QObject {
     QVERIFY(RunCommand() == WithCommas(sepic::DefaultReport()));
   }
 
+  // A locale can be made to hold anything as its decimal point: one that would corrupt
+  // the numbers ("12E5" reading as 12e5) is refused as --decimal-separator refuses it,
+  // and the report uses the point.
+  void refusedLocaleSeparatorFallsBackToThePoint() {
+    sepic::ScratchDirectory locales;
+    const std::string source = locales.WithSeparator() + "e_TEST";
+    const std::string make = "sed '/^LC_NUMERIC/,/^END LC_NUMERIC/c\\LC_NUMERIC\\ndecimal_point \"<U0045>\"\\n"
+                             "thousands_sep \"\"\\ngrouping -1\\nEND LC_NUMERIC' /usr/share/i18n/locales/C >'" +
+                             source + "' && localedef -f UTF-8 -i '" + source + "' '" + source + ".UTF-8'";
+    if (std::system(make.c_str()) != 0) QSKIP("localedef could not make a test locale");
+    ::setenv("LOCPATH", locales.path().c_str(), 1);
+    ChangeLocale("e_TEST.UTF-8");
+    const char16_t separator = sepic::SepicApplication::DecimalSeparator();
+    const std::string report = RunCommand();
+    ::unsetenv("LOCPATH");
+    ChangeLocale(kCommaLocale);
+    QCOMPARE(separator, u'.');
+    QVERIFY(report == sepic::DefaultReport());
+  }
+
   // A comma typed as the decimal point means the same as a full stop.
   void commaInAFieldIsTheDecimalPoint() {
     form_->Edit2->setText("12,5");

@@ -25,6 +25,8 @@ constexpr int kStartFailedStatus = 127;
 // What the program gets as its standard input, output and error.
 constexpr char kNullDevice[] = "/dev/null";
 constexpr int kStandardStreams = 3;
+// The most descriptors marked one by one where close_range is missing (Linux before 5.11).
+constexpr long kDescriptorLimitCap = 65536;
 
 // The absolute paths to try for `program`, worked out before fork(): the PATH walk
 // allocates, and between fork and exec only async-signal-safe calls are allowed.
@@ -63,7 +65,7 @@ std::vector<std::string> CandidatePaths(const std::string& program) {
 }
 
 // Runs in the grandchild; only async-signal-safe calls.
-[[noreturn]] void StartProgram(int pipeEnd, int nullDevice, const char* workingDirectory,
+[[noreturn]] void StartProgram(int pipeEnd, int nullDevice, int descriptorLimit, const char* workingDirectory,
                                const std::vector<const char*>& candidates, char* const* arguments,
                                const sigset_t& emptySignalSet) {
   // A GUI process may block signals or ignore SIGPIPE; the program starts with defaults.
@@ -74,6 +76,13 @@ std::vector<std::string> CandidatePaths(const std::string& program) {
   for (int stream = 0; stream < kStandardStreams; ++stream) {
     const int result = stream == nullDevice ? ::fcntl(stream, F_SETFD, 0) : ::dup2(nullDevice, stream);
     if (result < 0) ReportStartFailure(pipeEnd, errno);
+  }
+  // Nor any other descriptor the caller left open without close-on-exec (a shell's,
+  // a library's): they close at exec, the start pipe's end with them.
+  if (::close_range(kStandardStreams, ~0U, CLOSE_RANGE_CLOEXEC) != 0) {
+    for (int descriptor = kStandardStreams; descriptor < descriptorLimit; ++descriptor) {
+      ::fcntl(descriptor, F_SETFD, FD_CLOEXEC);
+    }
   }
   if (::chdir(workingDirectory) != 0) ReportStartFailure(pipeEnd, errno);
   int error = ENOENT;
@@ -100,6 +109,9 @@ bool LaunchDetached(const std::vector<std::string>& argv, const std::string& wor
   arguments.push_back(nullptr);
   sigset_t emptySignalSet;
   sigemptyset(&emptySignalSet);
+  // For kernels without close_range: the highest descriptor number the child can hold.
+  const long openMax = ::sysconf(_SC_OPEN_MAX);
+  const int descriptorLimit = openMax > 0 && openMax < kDescriptorLimitCap ? static_cast<int>(openMax) : kDescriptorLimitCap;
 
   const int nullDevice = ::open(kNullDevice, O_RDWR | O_CLOEXEC);
   if (nullDevice < 0) return false;
@@ -124,7 +136,7 @@ bool LaunchDetached(const std::vector<std::string>& argv, const std::string& wor
     const pid_t grandchild = ::fork();
     if (grandchild < 0) ReportStartFailure(startPipe[1], errno);
     if (grandchild > 0) ::_exit(0);
-    StartProgram(startPipe[1], nullDevice, workingDirectory.c_str(), candidates, arguments.data(),
+    StartProgram(startPipe[1], nullDevice, descriptorLimit, workingDirectory.c_str(), candidates, arguments.data(),
                  emptySignalSet);
   }
 

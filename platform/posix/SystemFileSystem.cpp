@@ -38,6 +38,30 @@ std::chrono::system_clock::time_point ModificationTime(const struct stat& status
   return std::chrono::system_clock::time_point(std::chrono::duration_cast<std::chrono::system_clock::duration>(sinceEpoch));
 }
 
+// The first `count` bytes of the regular file `name` in `directory`, which must still
+// be the file `expected` describes. Never blocks or follows a link: whatever took
+// the name since is not read.
+bool ReadLeadingBytes(int directory, const char* name, const struct stat& expected, std::size_t count,
+                      std::string& bytes) {
+  const int descriptor = ::openat(directory, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (descriptor < 0) return false;
+  struct stat status {};
+  bool same = ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && status.st_ino == expected.st_ino &&
+              status.st_dev == expected.st_dev;
+  bytes.assign(count, '\0');
+  std::size_t total = 0;
+  while (same && total < count) {
+    const ssize_t got = ::pread(descriptor, bytes.data() + total, count - total, static_cast<off_t>(total));
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) same = false;
+    if (got <= 0) break;
+    total += static_cast<std::size_t>(got);
+  }
+  bytes.resize(total);
+  ::close(descriptor);
+  return same;
+}
+
 class PosixFileSystem final : public FileSystem {
  public:
   std::string Inspect(const std::string& path, Entry& entry) override {
@@ -136,7 +160,7 @@ class PosixFileSystem final : public FileSystem {
     return reason;
   }
 
-  std::vector<Temporary> ListTemporaries(const std::string& path) override {
+  std::vector<Temporary> ListTemporaries(const std::string& path, std::size_t leadingByteCount) override {
     const TemporaryNameParts parts = SplitTemporaryName(path);
     const std::string directory = parts.directory.empty() ? "." : parts.directory;
     std::vector<Temporary> found;
@@ -146,10 +170,12 @@ class PosixFileSystem final : public FileSystem {
       if (!IsTemporaryName(entry->d_name, parts.prefix)) continue;
       struct stat status {};
       if (::fstatat(::dirfd(listing.get()), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0) continue;
-      if (!S_ISREG(status.st_mode)) continue;
+      if (!S_ISREG(status.st_mode) || status.st_uid != ::geteuid() || status.st_nlink != 1) continue;
+      std::string leading;
+      if (!ReadLeadingBytes(::dirfd(listing.get()), entry->d_name, status, leadingByteCount, leading)) continue;
       std::string temporaryPath = parts.directory;
       temporaryPath.append(entry->d_name);
-      found.push_back({std::move(temporaryPath), ModificationTime(status)});
+      found.push_back({std::move(temporaryPath), ModificationTime(status), std::move(leading)});
     }
     return found;
   }

@@ -37,6 +37,26 @@ std::chrono::system_clock::time_point ModificationTime(const FILETIME& time) {
       std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::nanoseconds(ticks * 100)));
 }
 
+// The first `count` bytes of a regular file, opened without following a reparse
+// point and without keeping others from writing or removing it.
+bool ReadLeadingBytes(const std::wstring& path, std::size_t count, std::string& bytes) {
+  const HANDLE file = ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                    nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  bool regular = ::GetFileType(file) == FILE_TYPE_DISK;
+  bytes.assign(count, '\0');
+  std::size_t total = 0;
+  while (regular && total < count) {
+    DWORD got = 0;
+    if (!::ReadFile(file, bytes.data() + total, static_cast<DWORD>(count - total), &got, nullptr)) regular = false;
+    if (got == 0) break;
+    total += got;
+  }
+  bytes.resize(total);
+  ::CloseHandle(file);
+  return regular;
+}
+
 class WindowsFileSystem final : public FileSystem {
  public:
   std::string Inspect(const std::string& path, Entry& entry) override {
@@ -129,7 +149,7 @@ class WindowsFileSystem final : public FileSystem {
   // MOVEFILE_WRITE_THROUGH has already put the move on the device.
   std::string SyncDirectory(const std::string&) override { return {}; }
 
-  std::vector<Temporary> ListTemporaries(const std::string& path) override {
+  std::vector<Temporary> ListTemporaries(const std::string& path, std::size_t leadingByteCount) override {
     const auto [directory, prefix] = SplitTemporaryName(path);
     std::vector<Temporary> found;
     WIN32_FIND_DATAW entry{};
@@ -139,7 +159,9 @@ class WindowsFileSystem final : public FileSystem {
       const std::string name = windows::Narrow(entry.cFileName);
       if (!IsTemporaryName(name, prefix)) continue;
       if (entry.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) continue;
-      found.push_back({directory + name, ModificationTime(entry.ftLastWriteTime)});
+      std::string leading;
+      if (!ReadLeadingBytes(windows::Widen(directory + name), leadingByteCount, leading)) continue;
+      found.push_back({directory + name, ModificationTime(entry.ftLastWriteTime), std::move(leading)});
     } while (::FindNextFileW(search, &entry));
     ::FindClose(search);
     return found;

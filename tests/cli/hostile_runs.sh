@@ -25,22 +25,26 @@ mkdir -p "$SCRATCH/bin"
 cat >"$SCRATCH/bin/xdg-open" <<'VIEWER'
 #!/bin/sh
 streams="$(readlink /proc/$$/fd/0 /proc/$$/fd/1 /proc/$$/fd/2)"
-{ pwd; printf 'arg:%s\n' "$@"; echo "$streams"; } >"$VIEWER_LOG.part"
+leaked=""
+for d in 11 251; do [ -e /proc/$$/fd/$d ] && leaked="$leaked $d"; done
+{ pwd; printf 'arg:%s\n' "$@"; echo "$streams"; echo "leaked:$leaked"; } >"$VIEWER_LOG.part"
 mv "$VIEWER_LOG.part" "$VIEWER_LOG"
 sleep "${VIEWER_STAYS:-0}"
 VIEWER
 chmod +x "$SCRATCH/bin/xdg-open"
 export VIEWER_LOG="$SCRATCH/viewer.log"
 
-# The viewer gets the absolute path of the file written, and the null device.
+# The viewer gets the absolute path of the file written, and the null device as its
+# only descriptors, whatever the caller left open.
 mkdir -p "$SCRATCH/a/b/-x"
-(cd "$SCRATCH/a/b" && PATH="$SCRATCH/bin:$PATH" "$CLI" --dir -x --open >/dev/null)
+(cd "$SCRATCH/a/b" && PATH="$SCRATCH/bin:$PATH" "$CLI" --dir -x --open >/dev/null 11</dev/null 251</dev/null)
 await_file "$VIEWER_LOG"
 expect_eq "viewer's arguments and streams" "$SCRATCH/a/b/-x
 arg:$SCRATCH/a/b/-x/sepic.txt
 /dev/null
 /dev/null
-/dev/null" "$(cat "$VIEWER_LOG" 2>/dev/null)"
+/dev/null
+leaked:" "$(cat "$VIEWER_LOG" 2>/dev/null)"
 rm -f "$VIEWER_LOG"
 
 # A caller reading our output to its end doesn't wait for the viewer.
@@ -95,13 +99,22 @@ else
   echo "note: strace can't trace here; the signal cases were not run"
 fi
 
-# Temporary files of runs killed outright go once they are clearly abandoned.
+# Temporary files of runs killed outright go once they are clearly abandoned, and
+# only those that are provably ours: the user's files stay whatever their names.
 fresh_folder stale
-touch -d '-1 hour' "$SCRATCH/stale/.sepic.txt.Ab3dE9" "$SCRATCH/stale/.other.txt.Ab3dE9"
-touch "$SCRATCH/stale/.sepic.txt.Yq7pL2"
+leftover="$(head -c 40 "$GOLDEN")"  # a report cut short by a kill
+for name in .sepic.txt.sepic-tmp-Ab3dE9 .other.txt.sepic-tmp-Ab3dE9 .sepic.txt.sepic-tmp-Yq7pL2 .sepic.txt.Ab3dE9; do
+  printf '%s' "$leftover" >"$SCRATCH/stale/$name"
+done
+echo keep >"$SCRATCH/stale/.sepic.txt.backup"
+echo keep >"$SCRATCH/stale/.sepic.txt.sepic-tmp-Usr001"
+touch -d '2 hours ago' "$SCRATCH/stale/".*.txt.*
+touch "$SCRATCH/stale/.sepic.txt.sepic-tmp-Yq7pL2"
 run --dir "$SCRATCH/stale"
-expect_eq "abandoned temporary removed, young one kept" ".other.txt.Ab3dE9 .sepic.txt.Yq7pL2 sepic.txt " \
+expect_eq "abandoned temporary removed; young, foreign and the user's kept" \
+  ".other.txt.sepic-tmp-Ab3dE9 .sepic.txt.Ab3dE9 .sepic.txt.backup .sepic.txt.sepic-tmp-Usr001 .sepic.txt.sepic-tmp-Yq7pL2 sepic.txt " \
   "$(names_in "$SCRATCH/stale")"
+expect_eq "the user's backup intact" "keep" "$(cat "$SCRATCH/stale/.sepic.txt.backup")"
 
 # A current directory deeper than PATH_MAX: the default run writes there as --dir . does.
 deep="$(cd "$SCRATCH" && long=$(printf 'd%.0s' $(seq 200)) &&

@@ -129,7 +129,7 @@ class FailingFileSystem final : public FileSystem {
   }
   std::string Remove(const std::string& path) override { return real_.Remove(path); }
   std::string SyncDirectory(const std::string& directory) override { return real_.SyncDirectory(directory); }
-  std::vector<Temporary> ListTemporaries(const std::string& path) override { return real_.ListTemporaries(path); }
+  std::vector<Temporary> ListTemporaries(const std::string& path, std::size_t leadingByteCount) override { return real_.ListTemporaries(path, leadingByteCount); }
 
  private:
   FileSystem& real_ = SystemFileSystem();

@@ -1,0 +1,30 @@
+#include "report/DecimalSeparator.h"
+
+#include <utility>
+
+#include "platform/Utf8Character.h"
+
+namespace sepic {
+namespace {
+
+constexpr char16_t kFallbackSeparator = u'.';
+
+}  // namespace
+
+std::string DecimalSeparatorProblem(char16_t separator) {
+  if (separator >= u'0' && separator <= u'9') return "a digit";
+  if (separator == u'+' || separator == u'-') return "a sign";
+  if (separator == u'E' || separator == u'e') return "the exponent letter E";
+  if (separator == u' ') return "a space";
+  if (separator < 0x20 || (separator >= 0x7F && separator <= 0x9F)) return "a control character";
+  if (IsSpaceOrFormatCharacter(separator)) return "a space or an invisible character";
+  return {};
+}
+
+LocaleSeparator SeparatorFromLocale(char16_t localeSeparator) {
+  std::string problem = DecimalSeparatorProblem(localeSeparator);
+  if (problem.empty()) return {localeSeparator, {}};
+  return {kFallbackSeparator, std::move(problem)};
+}
+
+}  // namespace sepic

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+namespace sepic {
+
+// Why a decimal separator would corrupt the report's numbers, for the user; empty
+// when it won't. The numbers hold ASCII digits, a sign and "E" before an exponent; a
+// space or a control character (line feed, carriage return) would split the number or
+// the line, and a character that can't be seen or told from a space (a no-break or
+// zero-width space, U+FEFF, a line separator: every Unicode space, separator and
+// format character) would make "12" + it + "5" read as 125 or as two numbers.
+//   Ex: DecimalSeparatorProblem(u'5') -> "a digit";  DecimalSeparatorProblem(u',') -> ""
+std::string DecimalSeparatorProblem(char16_t separator);
+
+// The separator a report is written with when the user's locale has `localeSeparator`:
+// that one unless DecimalSeparatorProblem refuses it, then the point. The same rule
+// as for a separator the user names, since a locale can be made to hold anything.
+//   Ex: SeparatorFromLocale(u',') -> {u',', ""}   SeparatorFromLocale(u'E') -> {u'.', "the exponent letter E"}
+struct LocaleSeparator {
+  char16_t separator;
+  std::string refusedBecause;  // why the locale's was not taken; empty when it was
+};
+LocaleSeparator SeparatorFromLocale(char16_t localeSeparator);
+
+}  // namespace sepic

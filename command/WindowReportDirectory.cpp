@@ -7,13 +7,16 @@ namespace sepic {
 
 FolderLookup WindowReportDirectory(const std::string& executableDirectory,
                                    const std::function<FolderLookup()>& documents) {
-  if (!executableDirectory.empty() && IsWritableDirectory(executableDirectory)) return {executableDirectory, {}};
+  const bool installed = !executableDirectory.empty() && IsSystemDirectory(executableDirectory);
+  if (!executableDirectory.empty() && !installed && IsWritableDirectory(executableDirectory)) {
+    return {executableDirectory, {}};
+  }
   FolderLookup found = documents();
   if (!found.directory.empty()) {
     if (found.directory.back() != kDirectorySeparator) found.directory += kDirectorySeparator;
     return found;
   }
-  if (!executableDirectory.empty()) return {executableDirectory, {}};
+  if (!executableDirectory.empty() && !installed) return {executableDirectory, {}};
   return found;
 }
 

@@ -8,14 +8,15 @@
 namespace sepic {
 
 // Where a window writes its report, decided anew on each press of the button:
-//   1. The executable's directory, when this user may create files in it (a program
-//      unpacked into a folder of one's own keeps its report beside it).
-//   2. Otherwise (an installed program in a folder only the administrator may write
-//      to, or an executable path that can't be read) the user's documents folder from
-//      `documents`.
-//   3. When that is unknown too, the executable's directory all the same, so that the
-//      writer names its path in the file-error message.
-// Never the root folder: with neither directory known, the failure of `documents`.
+//   1. The executable's directory, when this user may create files in it and it is no
+//      system folder (IsSystemDirectory): a program unpacked into a folder of one's own
+//      keeps its report beside it.
+//   2. Otherwise (an installed program, whoever runs it, root included; a folder this
+//      user can't write to; an executable path that can't be read) the user's
+//      documents folder from `documents`.
+//   3. When that is unknown too, the executable's directory all the same if it is no
+//      system folder, so that the writer names its path in the file-error message.
+// Never the root folder or a system folder: then the failure of `documents`.
 //   Ex: ("/usr/bin/", documents -> "/home/a/Documents") -> {"/home/a/Documents/", ""}
 FolderLookup WindowReportDirectory(const std::string& executableDirectory,
                                    const std::function<FolderLookup()>& documents);

@@ -22,7 +22,8 @@ inline constexpr char kTextViewerProgram[] = "xdg-open";
 // Windows: a bare program name is taken from the system directory only (never from
 // the program's own or the current folder, where a planted file could wait); an
 // argument with spaces or quotes is quoted so that it arrives as one; no handle is
-// inherited.
+// inherited; a working directory Windows refuses (too long, or "\\?\" verbatim) gives
+// way to the system directory.
 bool LaunchDetached(const std::vector<std::string>& argv, const std::string& workingDirectory);
 
 }  // namespace sepic

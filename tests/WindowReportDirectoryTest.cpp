@@ -25,6 +25,8 @@ TEST(WindowReportDirectoryTest, ExecutableFolderWhenWritableElseDocuments) {
   const std::string documents = scratch.WithSeparator() + "Documents";
   const FolderLookup found{documents, {}};
   const FolderLookup unknown{{}, "The home folder is unknown"};
+  const std::string systemLink = scratch.WithSeparator() + "bin-link/";
+  fs::create_directory_symlink("/usr/bin", scratch.path() / "bin-link");
   struct Row {
     const char* what;
     std::string executableDirectory;
@@ -38,6 +40,12 @@ TEST(WindowReportDirectoryTest, ExecutableFolderWhenWritableElseDocuments) {
       {"executable path unreadable", "", found, {documents + "/", {}}, 1},
       {"read-only and no documents", installed, unknown, {installed, {}}, 1},
       {"nothing known", "", unknown, unknown, 1},
+      // An installed program writes into the documents folder whoever runs it: root
+      // may write beside it, and nothing would remove the report with the package.
+      {"installed under /usr", "/usr/bin/", found, {documents + "/", {}}, 1},
+      {"a link to a system folder", systemLink, found, {documents + "/", {}}, 1},
+      {"the root folder", "/", found, {documents + "/", {}}, 1},
+      {"installed and no documents", "/usr/bin/", unknown, unknown, 1},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);

@@ -223,6 +223,12 @@ void TForm1::OnCommand(WPARAM wParam) {
   if ((id == kButton1Id && HIWORD(wParam) == BN_CLICKED) || (id == IDOK && ::GetFocus() == Button1)) {
     Button1Click();
   }
+  // The dialog manager moves the default-button frame only for keys: when a click puts
+  // the focus into a field, the button must lose the frame it got from Tab, since
+  // Return there presses nothing.
+  if (HIWORD(wParam) == EN_SETFOCUS && (::GetWindowLongPtrW(Button1, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON) {
+    ::SendMessageW(Button1, BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
+  }
 }
 
 LRESULT TForm1::HandleFormMessage(UINT message, WPARAM wParam, LPARAM lParam) {

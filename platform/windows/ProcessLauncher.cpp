@@ -45,10 +45,14 @@ bool LaunchDetached(const std::vector<std::string>& argv, const std::string& wor
   startup.cb = sizeof startup;
   PROCESS_INFORMATION process{};
   // No inherited handles: the program holds none of our files, pipes or console streams.
-  if (!::CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                        directory.empty() ? nullptr : directory.c_str(), &startup, &process)) {
-    return false;
-  }
+  const auto start = [&](const std::wstring& in) {
+    return ::CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                            in.empty() ? nullptr : in.c_str(), &startup, &process) != FALSE;
+  };
+  // A working folder Windows won't start a program in (longer than MAX_PATH, or in
+  // the verbatim "\\?\" form) is replaced by the system directory: the program gets
+  // its file by an absolute path, so only the folder it starts in differs.
+  if (!start(directory) && (directory.empty() || !start(SystemDirectory()))) return false;
   ::CloseHandle(process.hThread);
   ::CloseHandle(process.hProcess);
   return true;

@@ -1,6 +1,7 @@
-// window-texts.exe TITLE: prints the text of every control of the visible top-level
-// window captioned TITLE, one per line in UTF-8, so a test can read what a message
-// box or the main window shows. Exit status 1 when there is no such window.
+// window-texts.exe TITLE [default]: prints the text of every control of the visible
+// top-level window captioned TITLE, one per line in UTF-8, so a test can read what a
+// message box or the main window shows; with "default", only the buttons drawn as the
+// default button (BS_DEFPUSHBUTTON). Exit status 1 when there is no such window.
 #include <windows.h>
 
 #include <shellapi.h>
@@ -12,7 +13,13 @@
 
 namespace {
 
-BOOL CALLBACK PrintText(HWND control, LPARAM) {
+BOOL CALLBACK PrintText(HWND control, LPARAM defaultButtonsOnly) {
+  if (defaultButtonsOnly != 0) {
+    wchar_t className[32] = {};
+    ::GetClassNameW(control, className, 32);
+    const LONG_PTR style = ::GetWindowLongPtrW(control, GWL_STYLE);
+    if (::lstrcmpiW(className, L"Button") != 0 || (style & BS_TYPEMASK) != BS_DEFPUSHBUTTON) return TRUE;
+  }
   // WM_GETTEXT, not GetWindowTextW: that one reads no other process's edit fields.
   wchar_t text[512] = {};
   ::SendMessageW(control, WM_GETTEXT, 512, reinterpret_cast<LPARAM>(text));
@@ -25,9 +32,10 @@ BOOL CALLBACK PrintText(HWND control, LPARAM) {
 int main() {
   int count = 0;
   wchar_t** arguments = ::CommandLineToArgvW(::GetCommandLineW(), &count);
-  if (arguments == nullptr || count != 2) return 2;
+  if (arguments == nullptr || count < 2 || count > 3) return 2;
+  const bool defaultButtonsOnly = count == 3 && std::wstring(arguments[2]) == L"default";
   HWND window = ::FindWindowW(nullptr, arguments[1]);
   if (window == nullptr || !::IsWindowVisible(window)) return 1;
-  ::EnumChildWindows(window, &PrintText, 0);
+  ::EnumChildWindows(window, &PrintText, defaultButtonsOnly ? 1 : 0);
   return 0;
 }

@@ -50,8 +50,9 @@ gone() {
   done
   return 1
 }
-# texts TITLE: the texts of that window's controls, one a line.
-texts() { wine "$TEXTS" "$1" 2>/dev/null | tr -d '\r'; }
+# texts TITLE [default]: the texts of that window's controls (or of its default
+# buttons only), one a line.
+texts() { wine "$TEXTS" "$@" 2>/dev/null | tr -d '\r'; }
 # press WINDOW KEY...: the keys go to the window under the pointer.
 press() { local w="$1"; shift; xdotool mousemove --window "$w" 5 5 key --delay 50 "$@"; }
 click() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
@@ -130,6 +131,17 @@ click "$FORM" "${BUTTON1[@]}"
 dismiss_notice; expect "after the error box the button works again" $?
 cmp -s sepic.txt "$GOLDEN" && [ "$(stat -c %Y sepic.txt)" != "$(date -d '2000-01-01' +%s)" ]
 expect "the report is written anew" $?
+
+# The default-button frame follows the focus: Tab from F gives it to the button, and a
+# mouse click into a field takes it away again, as Tab would (Return there does nothing).
+EDIT13=(389 $((PANEL_TOP + 31)))
+click "$FORM" "${EDIT13[@]}"
+xdotool key --delay 100 Tab
+sleep 0.5
+[ "$(texts "$CAPTION" default)" = "Ок" ]; expect "Tab to the button gives it the default frame" $?
+click "$FORM" "${EDIT1[@]}"
+sleep 0.5
+[ -z "$(texts "$CAPTION" default)" ]; expect "a click into a field takes the frame from the button" $?
 
 echo "$passes passed, $failures failed"
 [ "$failures" = 0 ]

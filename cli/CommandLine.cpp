@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "cli/VisibleText.h"
-#include "report/DecimalSeparator.h"
 #include "platform/Utf8Character.h"
+#include "report/DecimalSeparator.h"
 
 // The options are read here rather than by an option library: each run of the console
 // would pay more to set such a library up (and the standard streams it brings) than

@@ -116,6 +116,43 @@ expect_eq "abandoned temporary removed; young, foreign and the user's kept" \
   "$(names_in "$SCRATCH/stale")"
 expect_eq "the user's backup intact" "keep" "$(cat "$SCRATCH/stale/.sepic.txt.backup")"
 
+# A locale whose decimal point would corrupt the numbers ("12E5", "1255", a number split
+# by a space or a line end) is refused as --decimal-separator refuses it: the report
+# uses the point and stderr says why.
+locale_source=/usr/share/i18n/locales/C
+if [ -f "$locale_source" ] && command -v localedef >/dev/null; then
+  mkdir -p "$SCRATCH/locales"
+  for point in 0045 0035 002B 0020 000A 200B 00A0; do
+    sed '/^LC_NUMERIC/,/^END LC_NUMERIC/c\LC_NUMERIC\ndecimal_point "<U'"$point"'>"\nthousands_sep ""\ngrouping -1\nEND LC_NUMERIC' \
+      "$locale_source" >"$SCRATCH/locales/p$point"
+    if ! localedef -f UTF-8 -i "$SCRATCH/locales/p$point" "$SCRATCH/locales/p$point.UTF-8" 2>/dev/null; then
+      echo "note: localedef could not make a locale with U+$point as its decimal point"
+      continue
+    fi
+    LOCPATH="$SCRATCH/locales" LC_ALL="p$point.UTF-8" cli --stdout --encoding utf-8 >"$SCRATCH/out" 2>"$SCRATCH/err"
+    status=$?
+    expect_eq "locale point U+$point: status" 0 "$status"
+    expect_has "locale point U+$point: the point instead" $'\nVin_typ=12.5 ' "$(cat "$SCRATCH/out")"
+    expect_has "locale point U+$point: said on stderr" "the locale's decimal separator can't be" "$(cat "$SCRATCH/err")"
+  done
+else
+  echo "note: no locale sources for localedef; the locale separator cases were not run"
+fi
+
+# A folder named with terminal sequences or a carriage return is shown visibly and can't
+# pass for another file; the file itself goes where it was asked.
+odd=$'x\rСформирован файл /fake'
+mkdir -p "$SCRATCH/$odd" "$SCRATCH/"$'c\e]0;title\a\e[31m'
+run --dir "$SCRATCH/$odd"
+expect_eq "carriage return: the notice" "Сформирован файл \$'$SCRATCH/x\\rСформирован файл /fake/sepic.txt'" "$OUT"
+expect "carriage return: the report is in that folder" "$([ -f "$SCRATCH/$odd/sepic.txt" ]; echo $?)"
+run --dir "$SCRATCH/"$'c\e]0;title\a\e[31m'
+expect_eq "terminal sequences: the notice" "Сформирован файл \$'$SCRATCH/c\\e]0;title\\a\\e[31m/sepic.txt'" "$OUT"
+run $'--bogus\e[2J'
+expect_has "terminal sequences in an unknown option" "not expected: \$'--bogus\\e[2J'" "$ERR"
+run --encoding $'\rutf-8'
+expect_has "carriage return in --encoding" "not \$'\\rutf-8'" "$ERR"
+
 # A current directory deeper than PATH_MAX: the default run writes there as --dir . does.
 deep="$(cd "$SCRATCH" && long=$(printf 'd%.0s' $(seq 200)) &&
         for _ in $(seq 25); do mkdir "$long" && cd "$long" || exit 1; done &&

@@ -14,6 +14,7 @@
 #include "platform/LocaleNumeric.h"
 #include "platform/ProcessLauncher.h"
 #include "platform/windows/WideText.h"
+#include "report/DecimalSeparator.h"
 #include "win32/MessageBoxes.h"
 #include "win32/Resources.h"
 

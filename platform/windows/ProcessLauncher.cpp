@@ -11,6 +11,10 @@
 namespace sepic {
 namespace {
 
+// The longest current directory Windows takes: MAX_PATH less the trailing separator
+// and the terminating null.
+constexpr std::size_t kLongestCurrentDirectory = MAX_PATH - 2;
+
 // The system directory ("C:\Windows\System32"), without a trailing separator.
 std::wstring SystemDirectory() {
   const UINT length = ::GetSystemDirectoryW(nullptr, 0);
@@ -29,6 +33,11 @@ std::wstring ProgramPath(const std::wstring& program) {
   return system.empty() ? std::wstring() : system + L"\\" + program;
 }
 
+// A working directory CreateProcessW refuses by its form alone, whatever it holds.
+bool RefusedForItsForm(const std::wstring& directory) {
+  return directory.size() > kLongestCurrentDirectory || directory.starts_with(L"\\\\?\\");
+}
+
 }  // namespace
 
 bool LaunchDetached(const std::vector<std::string>& argv, const std::string& workingDirectory) {
@@ -41,18 +50,21 @@ bool LaunchDetached(const std::vector<std::string>& argv, const std::string& wor
   std::wstring commandLine = windows::JoinCommandLine(arguments);
   const std::wstring directory = windows::Widen(workingDirectory);
 
+  // A working folder Windows takes as none by its form (longer than a current
+  // directory may be, or in the verbatim "\\?\" form) gives way to the system
+  // directory: the program gets its file by an absolute path, so only the folder it
+  // starts in differs. (Handed such a folder, wine's CreateProcessW has corrupted its
+  // own heap.) A folder that is merely missing still fails the start.
+  const std::wstring startIn = RefusedForItsForm(directory) ? SystemDirectory() : directory;
+
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION process{};
   // No inherited handles: the program holds none of our files, pipes or console streams.
-  const auto start = [&](const std::wstring& in) {
-    return ::CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                            in.empty() ? nullptr : in.c_str(), &startup, &process) != FALSE;
-  };
-  // A working folder Windows won't start a program in (longer than MAX_PATH, or in
-  // the verbatim "\\?\" form) is replaced by the system directory: the program gets
-  // its file by an absolute path, so only the folder it starts in differs.
-  if (!start(directory) && (directory.empty() || !start(SystemDirectory()))) return false;
+  if (!::CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                        startIn.empty() ? nullptr : startIn.c_str(), &startup, &process)) {
+    return false;
+  }
   ::CloseHandle(process.hThread);
   ::CloseHandle(process.hProcess);
   return true;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -148,6 +149,17 @@ TEST(WindowsProcessLauncher, ReportsAProgramThatCannotBeStarted) {
   EXPECT_FALSE(LaunchDetached({"cmd.exe", "/c", "exit"}, scratch.WithSeparator() + "gone\\"));
 }
 
+// A report folder Windows takes as no working directory (verbatim, or beyond MAX_PATH)
+// doesn't keep the viewer from starting; it starts in the system folder instead.
+TEST(WindowsProcessLauncher, StartsWhereTheWorkingFolderIsRefusedForItsForm) {
+  ScratchDirectory scratch;
+  std::wstring longFolder = scratch.path().wstring();
+  while (longFolder.size() < 300) longFolder += L"\\" + std::wstring(50, L'd');
+  ASSERT_TRUE(fs::create_directories(L"\\\\?\\" + longFolder));
+  EXPECT_TRUE(LaunchDetached({"cmd.exe", "/c", "exit"}, "\\\\?\\" + scratch.WithSeparator()));
+  EXPECT_TRUE(LaunchDetached({"cmd.exe", "/c", "exit"}, windows::Narrow(longFolder) + "\\"));
+}
+
 TEST(WindowsReportFolder, WritableDirectoryIsTriedWithAFileThatGoes) {
   ScratchDirectory scratch;
   EXPECT_TRUE(IsWritableDirectory(scratch.WithSeparator()));
@@ -177,6 +189,34 @@ TEST(WindowsAbsolutePath, ResolvesRelativeNamesFromTheCurrentDirectory) {
   EXPECT_EQ(AbsolutePath("..\\..\\.\\a\\"), base + "\\a");
   EXPECT_EQ(AbsolutePath(base + "/a/./b/.."), base + "\\a");
   fs::current_path(callerDirectory);
+}
+
+// A verbatim path names exactly what Windows opens: "abc." is a folder of its own, not
+// "abc". A folder beyond MAX_PATH comes back in that form, which any program can open.
+TEST(WindowsAbsolutePath, VerbatimAndLongFoldersNameTheFolderOpened) {
+  EXPECT_EQ(AbsolutePath("\\\\?\\Z:\\some\\abc.\\"), "\\\\?\\Z:\\some\\abc.");
+  EXPECT_EQ(AbsolutePath("\\\\?\\Z:\\x \\..\\y"), "\\\\?\\Z:\\x \\..\\y");
+  EXPECT_EQ(AbsolutePath("\\\\?\\Z:\\"), "\\\\?\\Z:\\");
+  const std::string longFolder = "C:\\" + std::string(300, 'd');
+  EXPECT_EQ(AbsolutePath(longFolder + "\\"), "\\\\?\\" + longFolder);
+  const std::string longShare = "\\\\server\\share\\" + std::string(300, 'd');
+  EXPECT_EQ(AbsolutePath(longShare), "\\\\?\\UNC\\server\\share\\" + std::string(300, 'd'));
+  EXPECT_EQ(AbsolutePath("C:\\short"), "C:\\short");
+}
+
+// The folders Windows and installed programs own are never a report's place.
+TEST(WindowsReportFolder, SystemFoldersAreKnown) {
+  wchar_t windowsFolder[MAX_PATH] = {};
+  ASSERT_GT(::GetWindowsDirectoryW(windowsFolder, MAX_PATH), 0u);
+  const std::string system = windows::Narrow(windowsFolder);
+  EXPECT_TRUE(IsSystemDirectory(system));
+  EXPECT_TRUE(IsSystemDirectory(system + "\\system32\\"));
+  const char* programFiles = std::getenv("ProgramFiles");
+  ASSERT_NE(programFiles, nullptr);
+  EXPECT_TRUE(IsSystemDirectory(std::string(programFiles) + "\\Converter\\"));
+  ScratchDirectory scratch;
+  EXPECT_FALSE(IsSystemDirectory(scratch.WithSeparator()));
+  EXPECT_FALSE(IsSystemDirectory(system + "x"));  // a sibling that merely begins alike
 }
 
 }  // namespace

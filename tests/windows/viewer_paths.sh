@@ -13,6 +13,10 @@ expect() {  # expect NAME CONDITION-RESULT
   if [ "$2" = 0 ]; then passes=$((passes + 1)); else failures=$((failures + 1)); echo "FAIL: $1"; fi
 }
 
+# windows_path PATH: the Windows name of a Linux path on wine's Z: drive, whatever its
+# length (winepath cuts names at MAX_PATH and drops a trailing dot).
+windows_path() { local path="${1//\//\\}"; printf 'Z:%s' "$path"; }
+
 # notepad_command: the command line of the Notepad this prefix started (waiting up to
 # 10 s), with NULs as spaces; then ends that Notepad.
 notepad_command() {
@@ -31,8 +35,10 @@ notepad_command() {
 
 # A folder whose name ends in a dot, reached through the verbatim "\\?\" form that keeps it.
 mkdir -p "$SCRATCH/some/abc."
-verbatim="\\\\?\\$(winepath -w "$SCRATCH/some/abc.")"
-out="$(wine "$CLI" --open --dir "$verbatim" 2>"$SCRATCH/err" | tr -d '\r')"
+verbatim="\\\\?\\$(windows_path "$SCRATCH/some/abc.")"
+# Through files, never a pipe: the Notepad it starts would hold a pipe open.
+wine "$CLI" --open --dir "$verbatim" </dev/null >"$SCRATCH/out" 2>"$SCRATCH/err"
+out="$(tr -d '\r' <"$SCRATCH/out")"
 expect "dotted folder: the report is in abc." "$([ -f "$SCRATCH/some/abc./sepic.txt" ]; echo $?)"
 expect "dotted folder: the notice names it" "$([ "$out" = "Сформирован файл $verbatim\\sepic.txt" ]; echo $?)"
 [ "$out" = "Сформирован файл $verbatim\\sepic.txt" ] || echo "  notice: $out"
@@ -47,7 +53,8 @@ esac
 long="$SCRATCH"
 for _ in $(seq 6); do long="$long/$(printf 'd%.0s' $(seq 50))"; done
 mkdir -p "$long"
-out="$(wine "$CLI" --open --dir "$(winepath -w "$long")" 2>"$SCRATCH/err" | tr -d '\r')"
+wine "$CLI" --open --dir "$(windows_path "$long")" </dev/null >"$SCRATCH/out" 2>"$SCRATCH/err"
+out="$(tr -d '\r' <"$SCRATCH/out")"
 expect "long folder: written" "$([ -f "$long/sepic.txt" ]; echo $?)"
 shown="${out#Сформирован файл }"
 command="$(notepad_command)"

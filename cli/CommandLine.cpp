@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "cli/VisibleText.h"
-#include "platform/Utf8Character.h"
+#include "platform/text/Utf8Character.h"
 #include "report/DecimalSeparator.h"
 
 // The options are read here rather than by an option library: each run of the console

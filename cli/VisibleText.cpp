@@ -4,7 +4,7 @@
 #include <array>
 #include <optional>
 
-#include "platform/Utf8Character.h"
+#include "platform/text/Utf8Character.h"
 
 namespace sepic::cli {
 namespace {

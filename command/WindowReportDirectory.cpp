@@ -1,14 +1,15 @@
 #include "command/WindowReportDirectory.h"
 
-#include "platform/ExecutableDirectory.h"
-#include "platform/WritableDirectory.h"
+#include "platform/os/SystemNames.h"
 
 namespace sepic {
 
 FolderLookup WindowReportDirectory(const std::string& executableDirectory,
+                                   const std::function<bool(const std::string&)>& isWritable,
+                                   const std::function<bool(const std::string&)>& isSystem,
                                    const std::function<FolderLookup()>& documents) {
-  const bool installed = !executableDirectory.empty() && IsSystemDirectory(executableDirectory);
-  if (!executableDirectory.empty() && !installed && IsWritableDirectory(executableDirectory)) {
+  const bool installed = !executableDirectory.empty() && isSystem(executableDirectory);
+  if (!executableDirectory.empty() && !installed && isWritable(executableDirectory)) {
     return {executableDirectory, {}};
   }
   FolderLookup found = documents();

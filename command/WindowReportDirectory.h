@@ -3,14 +3,14 @@
 #include <functional>
 #include <string>
 
-#include "platform/DocumentsDirectory.h"
+#include "platform/os/FolderLookup.h"
 
 namespace sepic {
 
 // Where a window writes its report, decided anew on each press of the button:
-//   1. The executable's directory, when this user may create files in it and it is no
-//      system folder (IsSystemDirectory): a program unpacked into a folder of one's own
-//      keeps its report beside it.
+//   1. The executable's directory, when this user may create files in it by
+//      `isWritable` and it is no system folder by `isSystem`: a program unpacked into
+//      a folder of one's own keeps its report beside it.
 //   2. Otherwise (an installed program, whoever runs it, root included; a folder this
 //      user can't write to; an executable path that can't be read) the user's
 //      documents folder from `documents`.
@@ -19,6 +19,8 @@ namespace sepic {
 // Never the root folder or a system folder: then the failure of `documents`.
 //   Ex: ("/usr/bin/", documents -> "/home/a/Documents") -> {"/home/a/Documents/", ""}
 FolderLookup WindowReportDirectory(const std::string& executableDirectory,
+                                   const std::function<bool(const std::string&)>& isWritable,
+                                   const std::function<bool(const std::string&)>& isSystem,
                                    const std::function<FolderLookup()>& documents);
 
 }  // namespace sepic

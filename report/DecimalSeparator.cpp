@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "platform/Utf8Character.h"
+#include "platform/text/Utf8Character.h"
 
 namespace sepic {
 namespace {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/os/WritableDirectory.h"
 #include "tests/ScratchDirectory.h"
 
 namespace sepic {
@@ -50,10 +51,12 @@ TEST(WindowReportDirectoryTest, ExecutableFolderWhenWritableElseDocuments) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
     int asked = 0;
-    const FolderLookup chosen = WindowReportDirectory(row.executableDirectory, [&] {
+    const auto documents = [&] {
       ++asked;
       return row.documents;
-    });
+    };
+    const FolderLookup chosen =
+        WindowReportDirectory(row.executableDirectory, IsWritableDirectory, IsSystemDirectory, documents);
     EXPECT_EQ(chosen.directory, row.expected.directory);
     EXPECT_EQ(chosen.failureReason, row.expected.failureReason);
     EXPECT_EQ(asked, row.documentsAsked);

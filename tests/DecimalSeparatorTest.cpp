@@ -1,0 +1,61 @@
+#include "report/DecimalSeparator.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace sepic {
+namespace {
+
+// Each class of refused character at its edges, and the usual separators (including
+// ones Windows-1251 lacks, which are only shown as "?") accepted.
+TEST(DecimalSeparatorTest, RefusesWhatWouldSplitOrChangeANumber) {
+  const struct {
+    char16_t separator;
+    const char* problem;
+  } rows[] = {
+      {u'0', "a digit"},   {u'9', "a digit"},   {u'+', "a sign"},
+      {u'-', "a sign"},    {u'E', "the exponent letter E"},
+      {u'e', "the exponent letter E"},          {u' ', "a space"},
+      {u'\0', "a control character"},           {u'\n', "a control character"},
+      {u'\r', "a control character"},           {0x1F, "a control character"},
+      {0x7F, "a control character"},            {0x9F, "a control character"},
+      {u'.', ""},          {u',', ""},          {u'/', ""},
+      {u':', ""},          {u'\u066B', ""},     {u'\u00B7', ""},
+      {u'\u2396', ""},     {u'\u200A', "a space or an invisible character"},
+      // Unicode spaces, separators and format characters read as nothing or as a gap:
+      // "12" + U+200B + "5" would read back as 125.
+      {0xA0, "a space or an invisible character"},    {u'\u2007', "a space or an invisible character"},
+      {u'\u3000', "a space or an invisible character"}, {u'\u200B', "a space or an invisible character"},
+      {u'\uFEFF', "a space or an invisible character"}, {u'\u2028', "a space or an invisible character"},
+      {u'\u2029', "a space or an invisible character"}, {u'\u00AD', "a space or an invisible character"},
+      {u'\u202E', "a space or an invisible character"}, {u'\u2060', "a space or an invisible character"},
+      {u'\u061C', "a space or an invisible character"}, {u'\u180E', "a space or an invisible character"},
+      {u'\u202F', "a space or an invisible character"}, {u'\u205F', "a space or an invisible character"},
+  };
+  for (const auto& row : rows) {
+    EXPECT_EQ(DecimalSeparatorProblem(row.separator), row.problem) << "U+" << std::hex << int{row.separator};
+  }
+}
+
+// The locale's separator follows the same rule: a refused one gives way to the point,
+// with the reason for the user.
+TEST(DecimalSeparatorTest, TheLocalesSeparatorFollowsTheSameRule) {
+  const struct {
+    char16_t locale;
+    char16_t used;
+    const char* refusedBecause;
+  } rows[] = {
+      {u',', u',', ""},  {u'\u066B', u'\u066B', ""},  {u'E', u'.', "the exponent letter E"},
+      {u'5', u'.', "a digit"},  {u'\n', u'.', "a control character"},
+      {u'\u200B', u'.', "a space or an invisible character"},
+  };
+  for (const auto& row : rows) {
+    const LocaleSeparator chosen = SeparatorFromLocale(row.locale);
+    EXPECT_EQ(chosen.separator, row.used) << "U+" << std::hex << int{row.locale};
+    EXPECT_EQ(chosen.refusedBecause, row.refusedBecause) << "U+" << std::hex << int{row.locale};
+  }
+}
+
+}  // namespace
+}  // namespace sepic

@@ -45,32 +45,36 @@ struct Stage {
   }
 };
 
-// Midpoints of each phase (integrals), plus both ends of each phase (peaks); each point
-// with the length of time it stands for (0 for the ends).
+// In time order: each phase's two ends (approached from inside it), standing for no
+// time, and its midpoints between them, each standing for its share of the phase.
 std::vector<std::pair<double, double>> Samples(const Stage& s) {
   std::vector<std::pair<double, double>> points;
+  const double nudge = s.T * 1e-13;
   const double phases[][2] = {{0, s.D * s.T}, {s.D * s.T, s.T}};
   for (const auto& phase : phases) {
     const double width = (phase[1] - phase[0]) / kSamplesPerPhase;
+    points.emplace_back(phase[0], 0.0);
     for (int k = 0; k < kSamplesPerPhase; ++k) points.emplace_back(phase[0] + (k + 0.5) * width, width);
+    points.emplace_back(phase[1] - nudge, 0.0);
   }
-  // The phase ends, approached from inside each phase.
-  const double nudge = s.T * 1e-13;
-  for (const double t : {0.0, s.D * s.T - nudge, s.D * s.T, s.T - nudge}) points.emplace_back(t, 0.0);
   return points;
 }
 
+// Averages, RMS and extremes of one current, and the charge it has moved since time 0
+// (at a midpoint: up to that moment, half its interval in).
 struct Reading {
   double sumSquares = 0, sum = 0, max = -INFINITY, min = INFINITY;
   double charge = 0, maxCharge = 0, minCharge = 0;
-  void Add(double value, double dt) {
+  double Add(double value, double dt) {
     sumSquares += value * value * dt;
     sum += value * dt;
     max = std::max(max, value);
     min = std::min(min, value);
+    const double now = charge + value * dt / 2;
     charge += value * dt;
-    maxCharge = std::max(maxCharge, charge);
-    minCharge = std::min(minCharge, charge);
+    maxCharge = std::max(maxCharge, now);
+    minCharge = std::min(minCharge, now);
+    return now;
   }
   double Rms(double period) const { return std::sqrt(sumSquares / period); }
 };
@@ -78,6 +82,7 @@ struct Reading {
 PointRatings FromWaveforms(const DesignInputs& in, const PartsInUse& parts, double vin, double d, double iout) {
   const Stage s(in, parts, vin, d, iout);
   Reading l1, l2, sw, diode, cp, cout, cin;
+  double outputHigh = -INFINITY, outputLow = INFINITY;  // Cout's charge over C plus its current through ESR
   for (const auto& [t, dt] : Samples(s)) {
     const double i1 = s.IL1(t), i2 = s.IL2(t);
     const double diodeCurrent = s.On(t) ? 0 : i1 + i2;
@@ -86,7 +91,10 @@ PointRatings FromWaveforms(const DesignInputs& in, const PartsInUse& parts, doub
     sw.Add(s.On(t) ? i1 + i2 : 0, dt);
     diode.Add(diodeCurrent, dt);
     cp.Add(s.On(t) ? -i2 : i1, dt);
-    cout.Add(diodeCurrent - iout, dt);
+    const double coutCharge = cout.Add(diodeCurrent - iout, dt);
+    const double output = coutCharge / parts.Cout + parts.ESR * (diodeCurrent - iout);
+    outputHigh = std::max(outputHigh, output);
+    outputLow = std::min(outputLow, output);
     cin.Add(i1 - s.iL1Mean, dt);
   }
   PointRatings r;
@@ -107,8 +115,7 @@ PointRatings FromWaveforms(const DesignInputs& in, const PartsInUse& parts, doub
   r.ICp_rms = cp.Rms(s.T);
   r.Vcp_ripple = (cp.maxCharge - cp.minCharge) / parts.Cp;
   r.ICout_rms = cout.Rms(s.T);
-  // The capacitive and resistive parts added at their peaks, a bound on their sum.
-  r.Vout_ripple = (cout.maxCharge - cout.minCharge) / parts.Cout + parts.ESR * (cout.max - cout.min);
+  r.Vout_ripple = outputHigh - outputLow;
   r.ICin_rms = cin.Rms(s.T);
   r.Vsw = vin + in.Vout + in.Vd;  // open: Cp's source voltage plus the conducting diode's output side
   r.Vd_rev = vin + in.Vout;        // blocking: the output above, Cp's source voltage below

@@ -145,17 +145,27 @@ TEST(StageAnalysis, ThePartsInUseAreTheReportsUnlessChosen) {
   EXPECT_EQ(a.points[0].ratings.dIL2, defaults.points[0].ratings.dIL2);
 }
 
-// The ESR that uses up the rest of dVout at the worst source voltage, Vin_min here.
+// The ESR that uses up the rest of dVout at the worst source voltage: more than the sum
+// of the capacitive ripple and ESR * Isw_pk allows, since the two peak at different moments.
 TEST(StageAnalysis, EsrBudgetIsWhatTheCapacitanceLeavesOfDVout) {
   const StageAnalysis a = AnalyseStage(Design("default"), {});
   ASSERT_TRUE(a.ESR_max);
-  EXPECT_NEAR(*a.ESR_max, (0.01 - 0.004371849) / 20.10458, 1e-9);
-  PartChoice atBudget;
-  atBudget[5] = *a.ESR_max;
-  const StageAnalysis b = AnalyseStage(Design("default"), atBudget);
-  double worst = 0;
-  for (const SourcePoint& point : b.points) worst = std::max(worst, point.ratings.Vout_ripple);
-  EXPECT_NEAR(worst, 0.01, 1e-15);
+  EXPECT_GT(*a.ESR_max, (0.01 - 0.004371849) / 20.10458);
+  for (const double scale : {1.0, 1.0001}) {
+    PartChoice choice;
+    choice[5] = *a.ESR_max * scale;
+    const StageAnalysis b = AnalyseStage(Design("default"), choice);
+    double worst = 0;
+    for (const SourcePoint& point : b.points) worst = std::max(worst, point.ratings.Vout_ripple);
+    ASSERT_FALSE(b.warnings.empty());
+    if (scale == 1.0) {
+      EXPECT_NEAR(worst, 0.01, 1e-12);
+      EXPECT_EQ(b.warnings.size(), 1u) << "only Cp's";
+    } else {
+      EXPECT_GT(worst, 0.01);
+      EXPECT_EQ(b.warnings.front().quantity, "ESR");
+    }
+  }
 }
 
 struct WarningCase {

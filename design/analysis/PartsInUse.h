@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "design/DesignResults.h"
+#include "design/analysis/Unit.h"
 
 namespace sepic {
 
@@ -22,17 +23,18 @@ struct PartField {
   const char* name;
   double PartsInUse::*member;
   double DesignResults::*minimum;  // nullptr: the report gives no minimum
+  Unit unit;
   const char* help;
 };
 
 inline constexpr std::array<PartField, kPartCount> kPartFields{{
-    {"L1", &PartsInUse::L1, &DesignResults::L1, "input inductor L1 in use, H (default: the report's minimum)"},
-    {"L2", &PartsInUse::L2, &DesignResults::L2, "output inductor L2 in use, H (default: the report's minimum)"},
-    {"Cp", &PartsInUse::Cp, &DesignResults::Cp, "coupling capacitor Cp in use, F (default: the report's minimum)"},
-    {"Cout", &PartsInUse::Cout, &DesignResults::Cout,
+    {"L1", &PartsInUse::L1, &DesignResults::L1, Unit::Henry, "input inductor L1 in use, H (default: the report's minimum)"},
+    {"L2", &PartsInUse::L2, &DesignResults::L2, Unit::Henry, "output inductor L2 in use, H (default: the report's minimum)"},
+    {"Cp", &PartsInUse::Cp, &DesignResults::Cp, Unit::Farad, "coupling capacitor Cp in use, F (default: the report's minimum)"},
+    {"Cout", &PartsInUse::Cout, &DesignResults::Cout, Unit::Farad,
      "output capacitor Cout in use, F (default: the report's minimum)"},
-    {"Cin", &PartsInUse::Cin, &DesignResults::Cin, "input capacitor Cin in use, F (default: the report's minimum)"},
-    {"ESR", &PartsInUse::ESR, nullptr, "equivalent series resistance of Cout, ohm (default 0)"},
+    {"Cin", &PartsInUse::Cin, &DesignResults::Cin, Unit::Farad, "input capacitor Cin in use, F (default: the report's minimum)"},
+    {"ESR", &PartsInUse::ESR, nullptr, Unit::Ohm, "equivalent series resistance of Cout, ohm (default 0)"},
 }};
 
 // The values the user chose, in kPartFields order; an unset one is the report's minimum

@@ -1,6 +1,8 @@
 #include "design/analysis/PointRatings.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "platform/FloatingPointFault.h"
 
@@ -35,14 +37,7 @@ PointRatings RatePoint(const DesignInputs& in, const PartsInUse& parts, double v
   r.ICp_rms = std::sqrt(duty * r.IL2_rms * r.IL2_rms + off * r.IL1_rms * r.IL1_rms);
   r.Vcp_ripple = iout * duty * period / parts.Cp;
   r.ICout_rms = std::sqrt(iout * iout * duty / off + off * ripple * ripple / 12.0);
-  // Cout gives the load its current while the switch conducts, and takes the diode's
-  // excess over the load while it is open; where a large ripple takes the diode's
-  // current below the load late in that phase, Cout's charge swings further than the
-  // on-phase alone. ESR adds its share of the current's full swing, Isw_pk.
-  const double excess = r.Isw_pk - iout;  // Cout's current as the switch opens
-  const bool diodeBelowLoad = excess < ripple;
-  const double charge = diodeBelowLoad ? excess * excess * off * period / (2.0 * ripple) : iout * duty * period;
-  r.Vout_ripple = charge / parts.Cout + parts.ESR * r.Isw_pk;
+  r.Vout_ripple = OutputRipple(iout, duty, period, ripple, parts.Cout, parts.ESR);
   r.ICin_rms = r.dIL1 / std::sqrt(12.0);
   r.Vsw = vin + in.Vout + in.Vd;
   r.Vd_rev = vin + in.Vout;
@@ -57,6 +52,34 @@ PointRatings RatePoint(const DesignInputs& in, const PartsInUse& parts, double v
     }
   }
   return r;
+}
+
+double OutputRipple(double iout, double duty, double period, double switchRipple, double cout, double esr) {
+  // Time 0 is the switch closing; Cout's charge is 0 there. While the switch conducts
+  // Cout gives the load its current; while it is open it takes what the diode carries
+  // beyond the load, a current falling by `switchRipple` from `opening` to `closing`.
+  const double onTime = duty * period;
+  const double offTime = period - onTime;
+  const double onCharge = iout * onTime;
+  const double opening = iout / (1.0 - duty) + switchRipple / 2.0 - iout;
+  const double closing = opening - switchRipple;
+  const double fall = switchRipple / offTime;  // A/s
+  const auto voltage = [&](double charge, double current) { return charge / cout + esr * current; };
+  double candidates[5] = {
+      voltage(0, -iout),                // the switch closes
+      voltage(-onCharge, -iout),        // it opens: the charge at its lowest,
+      voltage(-onCharge, opening),      //   the current at its highest
+      voltage(0, closing),              // the period ends
+      voltage(0, closing),              // the open phase's top, below when it lies inside
+  };
+  // While open the voltage is a downward parabola in time, highest where the falling
+  // current's resistive drop falls as fast as the charge rises.
+  const double top = fall > 0 ? (opening - esr * fall * cout) / fall : -1.0;
+  if (top > 0 && top < offTime) {
+    candidates[4] = voltage(-onCharge + opening * top - fall * top * top / 2.0, opening - fall * top);
+  }
+  const auto [lowest, highest] = std::minmax_element(std::begin(candidates), std::end(candidates));
+  return *highest - *lowest;
 }
 
 }  // namespace sepic

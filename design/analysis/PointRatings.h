@@ -5,6 +5,7 @@
 
 #include "design/DesignInputs.h"
 #include "design/analysis/PartsInUse.h"
+#include "design/analysis/Unit.h"
 
 namespace sepic {
 
@@ -27,9 +28,6 @@ struct PointRatings {
 
 inline constexpr std::size_t kRatingCount = 22;
 static_assert(sizeof(PointRatings) == kRatingCount * sizeof(double), "one double per rating");
-
-// What a quantity is measured in.
-enum class Unit { None, Volt, Ampere, Watt, Percent, Henry, Farad, Ohm };
 
 struct RatingField {
   const char* name;
@@ -68,6 +66,15 @@ inline constexpr std::array<RatingField, kRatingCount> kRatingFields{{
 // figure has no meaning to print.
 //   Ex: defaults at Vin_min (D 0.6958) with the report's parts -> Iin 11.437, Isw_pk 16.96
 PointRatings RatePoint(const DesignInputs& inputs, const PartsInUse& parts, double vin, double duty, double iout);
+
+// The output ripple, peak to peak, of Cout with `esr` in series: its charge and the
+// resistive drop of its current, both triangle-shaped while the switch is open
+// (`switchRipple` = dIL1 + dIL2), summed at each moment. Without ESR it is the charge
+// the load takes while the switch conducts, Iout D / (Cout F), unless the ripple takes
+// the diode's current below the load late in the open phase, when the charge swings
+// further. With ESR it is below the sum of the capacitive ripple and ESR * Isw_pk,
+// since the two peak at different moments.
+double OutputRipple(double iout, double duty, double period, double switchRipple, double cout, double esr);
 
 // Whether the load keeps both inductor currents' sum above zero all period long.
 inline bool IsContinuous(const PointRatings& ratings, double iout) { return iout >= ratings.Iout_crit; }

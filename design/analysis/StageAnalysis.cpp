@@ -12,10 +12,10 @@ struct Worst {
   std::optional<AnalysisWarning> warning;
   double excess = 0;
 
-  void Offer(WarningKind kind, const char* quantity, double value, double limit) {
+  void Offer(WarningKind kind, const char* quantity, double value, double limit, Unit unit) {
     const double ratio = value / limit;
     if (!warning || ratio > excess) {
-      warning = AnalysisWarning{kind, quantity, value, limit};
+      warning = AnalysisWarning{kind, quantity, value, limit, unit};
       excess = ratio;
     }
   }
@@ -26,30 +26,44 @@ void WarnPartsBelowMinimum(const StageAnalysis& a, const PartChoice& choice, std
     const PartField& field = kPartFields[i];
     if (!field.minimum || !choice[i]) continue;
     const double minimum = a.results.*field.minimum;
-    if (*choice[i] < minimum) out.push_back({WarningKind::PartBelowMinimum, field.name, *choice[i], minimum});
+    if (*choice[i] < minimum) {
+      out.push_back({WarningKind::PartBelowMinimum, field.name, *choice[i], minimum, field.unit});
+    }
   }
 }
 
-// The ESR that keeps the output ripple within dVout at every source voltage where the
-// relations hold; a warning when the ESR in use exceeds it or when none is left.
+// The largest ESR that keeps the output ripple within dVout at every source voltage
+// where the relations hold; a warning when the ESR in use exceeds it or when the
+// capacitance alone leaves none. The ripple grows with ESR; bisection finds the limit.
 void BudgetEsr(StageAnalysis& a) {
-  std::optional<double> budget;
-  Worst capacitive;
-  for (const SourcePoint& point : a.points) {
-    if (!point.continuous) continue;
-    const PointRatings& r = point.ratings;
-    const double capacitiveRipple = r.Vout_ripple - a.parts.ESR * r.Isw_pk;  // what Cout's capacitance alone gives
-    const double pointBudget = (a.inputs.dVout - capacitiveRipple) / r.Isw_pk;
-    budget = budget ? std::min(*budget, pointBudget) : pointBudget;
-    capacitive.Offer(WarningKind::NoEsrBudget, "Vout_ripple", capacitiveRipple, a.inputs.dVout);
-  }
-  if (!budget) return;
-  if (!(*budget > 0)) {
-    a.warnings.push_back(*capacitive.warning);
+  const double period = 1.0 / a.inputs.F;
+  const auto worstRipple = [&a, period](double esr) {
+    std::optional<double> worst;
+    for (const SourcePoint& point : a.points) {
+      if (!point.continuous) continue;
+      const PointRatings& r = point.ratings;
+      const double ripple = OutputRipple(a.inputs.Iout, r.D, period, r.dIL1 + r.dIL2, a.parts.Cout, esr);
+      worst = worst ? std::max(*worst, ripple) : ripple;
+    }
+    return worst;
+  };
+  const std::optional<double> capacitive = worstRipple(0);
+  if (!capacitive) return;
+  const double dVout = a.inputs.dVout;
+  if (!(*capacitive < dVout)) {
+    a.warnings.push_back({WarningKind::NoEsrBudget, "Vout_ripple", *capacitive, dVout, Unit::Volt});
     return;
   }
-  a.ESR_max = *budget;
-  if (a.parts.ESR > *budget) a.warnings.push_back({WarningKind::EsrAboveBudget, "ESR", a.parts.ESR, *budget});
+  double within = 0;
+  double beyond = 1.0;
+  while (*worstRipple(beyond) <= dVout && beyond < 1e300) beyond *= 2;
+  for (int step = 0; step < 200 && within < beyond; ++step) {
+    const double middle = within + (beyond - within) / 2;
+    if (middle <= within || middle >= beyond) break;
+    (*worstRipple(middle) <= dVout ? within : beyond) = middle;
+  }
+  a.ESR_max = within;
+  if (a.parts.ESR > within) a.warnings.push_back({WarningKind::EsrAboveBudget, "ESR", a.parts.ESR, within, Unit::Ohm});
 }
 
 }  // namespace
@@ -71,12 +85,12 @@ StageAnalysis AnalyseStage(const DesignInputs& inputs, const PartChoice& choice)
   Worst cpRipple, duty, load;
   for (const SourcePoint& point : a.points) {
     const PointRatings& r = point.ratings;
-    if (!point.continuous) load.Offer(WarningKind::LoadBelowCritical, "Iout", inputs.Iout, r.Iout_crit);
-    if (r.D > kDutyLimit) duty.Offer(WarningKind::DutyAboveLimit, "D", r.D, kDutyLimit);
+    if (!point.continuous) load.Offer(WarningKind::LoadBelowCritical, "Iout", inputs.Iout, r.Iout_crit, Unit::Ampere);
+    if (r.D > kDutyLimit) duty.Offer(WarningKind::DutyAboveLimit, "D", r.D, kDutyLimit, Unit::None);
     // Cp holds the source less L1's drop; Gcp is the ripple allowed on that voltage.
     const double allowed = inputs.Gcp / 100.0 * (r.Vin - r.Iin * inputs.RL1);
     if (point.continuous && r.Vcp_ripple > allowed) {
-      cpRipple.Offer(WarningKind::CpRippleAboveGcp, "Vcp_ripple", r.Vcp_ripple, allowed);
+      cpRipple.Offer(WarningKind::CpRippleAboveGcp, "Vcp_ripple", r.Vcp_ripple, allowed, Unit::Volt);
     }
   }
   for (const Worst* worst : {&cpRipple, &duty, &load}) {

@@ -32,6 +32,7 @@ struct AnalysisWarning {
   std::string quantity;
   double value;
   double limit;
+  Unit unit;  // of value and limit
 };
 
 // The stage at each of the report's three source voltages.

@@ -54,10 +54,13 @@ template <typename Visit>
 void ForEachSweepPoint(const DesignInputs& inputs, const PartsInUse& parts, const SweepPlan& plan, Visit&& visit) {
   const double designVoltages[] = {inputs.Vin_min, inputs.Vin_typ, inputs.Vin_max};
   const std::uint64_t vinCount = plan.vin ? plan.vin->count : 3;
+  // In amperes, so that the ends are the design's load times FROM and TO exactly.
+  const SweepAxis loads{plan.loadFraction.from * inputs.Iout, plan.loadFraction.to * inputs.Iout,
+                        plan.loadFraction.count};
   for (std::uint64_t v = 0; v < vinCount; ++v) {
     const double vin = plan.vin ? plan.vin->At(v) : designVoltages[v];
-    for (std::uint64_t l = 0; l < plan.loadFraction.count; ++l) {
-      visit(EvaluateSweepPoint(inputs, parts, vin, plan.loadFraction.At(l) * inputs.Iout));
+    for (std::uint64_t l = 0; l < loads.count; ++l) {
+      visit(EvaluateSweepPoint(inputs, parts, vin, loads.At(l)));
     }
   }
 }

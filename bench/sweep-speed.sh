@@ -2,8 +2,10 @@
 # Whole-process speed and memory of a sweep: `sepic-cli sweep --csv` over 1,000 source
 # voltages x 1,000 loads (a million points, CSV to /dev/null) against ComputeGrid, the
 # same million bare ComputeDesign calls. Timed in turn by pairtime; prints the medians,
-# points per second and the ratio (target: 1.5 or below), then the peak memory of a
-# sweep of ten thousand points and of a million (it must not grow with the points).
+# points per second and the ratio (target: 1.5 or below); then, since a machine shared
+# with other work stretches wall time unevenly, the processor time (user + system) of
+# one run of each, and the peak memory of a sweep of ten thousand points and of a
+# million (it must not grow with the points).
 #   usage: bench/sweep-speed.sh [RUNS]   (default 3 runs of each program)
 set -euo pipefail
 source "$(dirname "$0")/../scripts/lib.sh"
@@ -28,6 +30,12 @@ awk -v a="$a" -v b="$b" -v n="$points" 'BEGIN {
 }'
 
 if [ -x /usr/bin/time ]; then
+  cpu_a="$(/usr/bin/time -f '%U %S' "${sweep[@]}" 2>&1 >/dev/null)"
+  cpu_b="$(/usr/bin/time -f '%U %S' "$bench/ComputeGrid" 1000 1000 2>&1 >/dev/null)"
+  awk -v a="$cpu_a" -v b="$cpu_b" 'BEGIN {
+    split(a, x, " "); split(b, y, " "); ta = x[1] + x[2]; tb = y[1] + y[2]
+    printf "  processor time: sweep %.2f s, bare %.2f s, ratio %.2f\n", ta, tb, ta / tb
+  }'
   small="$(/usr/bin/time -f %M "$cli" sweep --csv --vin 9:36:100 --load 0.1:1:100 2>&1 >/dev/null)"
   large="$(/usr/bin/time -f %M "${sweep[@]}" 2>&1 >/dev/null)"
   echo "  peak memory: ${small} KiB for 10,000 points, ${large} KiB for 1,000,000"

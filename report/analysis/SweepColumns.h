@@ -1,7 +1,7 @@
 #pragma once
 
 #include <optional>
-#include <vector>
+#include <array>
 
 #include "design/analysis/Sweep.h"
 
@@ -18,7 +18,10 @@ struct SweepColumn {
   std::optional<double> ValueAt(const SweepPoint& point) const;
 };
 
-const std::vector<SweepColumn>& SweepColumns();
+// The figures of the report's computation (D, Aa, five losses, KPD), then the ratings
+// but Vin and D.
+inline constexpr std::size_t kSweepColumnCount = 8 + kRatingCount - 2;
+const std::array<SweepColumn, kSweepColumnCount>& SweepColumns();
 
 // Whether a rating still holds below the critical load: where conduction stops being
 // continuous, only the source voltage and the critical load itself.

@@ -1,6 +1,7 @@
 #include "report/analysis/SweepCsv.h"
 
 #include <charconv>
+#include <string_view>
 
 #include "report/analysis/SweepColumns.h"
 
@@ -8,6 +9,9 @@ namespace sepic {
 namespace {
 
 constexpr char kLineEnd[] = "\r\n";
+// Room for a row's numbers: Vin, Iout, ccm and the columns, each at most 24 characters
+// in its shortest form ("-2.2250738585072014e-308") and a comma.
+constexpr std::size_t kRowNumbersSize = (kSweepColumnCount + 3) * 25;
 constexpr char kDiscontinuous[] = "discontinuous conduction: below Iout_crit the ratings do not hold";
 
 void AppendNumber(std::string& out, double value) {
@@ -41,20 +45,36 @@ std::string SweepCsvHeader() {
 }
 
 void AppendSweepCsvRow(std::string& out, const SweepPoint& point) {
-  AppendNumber(out, point.Vin);
-  out += ',';
-  AppendNumber(out, point.Iout);
-  out += point.fault ? "," : point.continuous ? ",true" : ",false";
-  for (const SweepColumn& column : SweepColumns()) {
+  // The row's numbers go into one buffer and join `out` in a single append: a million
+  // rows are a million appends, not thirty million.
+  char row[kRowNumbersSize];
+  char* end = row;
+  const auto number = [&end, &row](double value) {
+    end = std::to_chars(end, row + sizeof row, value).ptr;
+  };
+  number(point.Vin);
+  *end++ = ',';
+  number(point.Iout);
+  const auto& columns = SweepColumns();
+  if (point.fault || !point.continuous) {
+    out.append(row, end);
+    out += point.fault ? "," : ",false";
+    for (const SweepColumn& column : columns) {
+      out += ',';
+      if (const std::optional<double> value = column.ValueAt(point)) AppendNumber(out, *value);
+    }
     out += ',';
-    if (const std::optional<double> value = column.ValueAt(point)) AppendNumber(out, *value);
+    AppendText(out, point.fault ? std::string(point.fault->what()) + " at " + point.fault->quantity() : kDiscontinuous);
+    out += kLineEnd;
+    return;
   }
+  for (const char c : std::string_view(",true")) *end++ = c;
+  for (const SweepColumn& column : columns) {
+    *end++ = ',';
+    number(column.member ? point.*column.member : point.ratings.*column.rating);
+  }
+  out.append(row, end);
   out += ',';
-  if (point.fault) {
-    AppendText(out, std::string(point.fault->what()) + " at " + point.fault->quantity());
-  } else if (!point.continuous) {
-    AppendText(out, kDiscontinuous);
-  }
   out += kLineEnd;
 }
 

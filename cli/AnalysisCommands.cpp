@@ -6,12 +6,12 @@
 #include <string>
 
 #include "cli/CommandLine.h"
-#include "cli/JsonOutput.h"
 #include "design/ComputeDesign.h"
 #include "design/analysis/StageAnalysis.h"
-#include "platform/Console.h"
-#include "platform/ErrorText.h"
-#include "platform/LocaleNumeric.h"
+#include "platform/os/Console.h"
+#include "platform/os/LocaleNumeric.h"
+#include "platform/text/ErrorText.h"
+#include "report/JsonOutput.h"
 #include "report/analysis/AnalysisJson.h"
 #include "report/analysis/AnalysisTable.h"
 #include "report/analysis/SpiceNetlist.h"

@@ -7,7 +7,7 @@
 
 #include "design/ComputeDesign.h"
 #include "design/analysis/StageAnalysis.h"
-#include "platform/FloatingPointFault.h"
+#include "platform/numeric/FloatingPointFault.h"
 
 // A second evaluation of the ratings, from the circuit rather than the closed forms:
 // both inductor currents drawn as sampled waveforms over one period, every rating read

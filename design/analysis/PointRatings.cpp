@@ -4,7 +4,7 @@
 #include <cmath>
 #include <iterator>
 
-#include "platform/FloatingPointFault.h"
+#include "platform/numeric/FloatingPointFault.h"
 
 // Both inductor currents are triangles around their averages (Iin through L1, Iout
 // through L2); while the switch conducts it carries both, while it is open the diode

@@ -6,7 +6,7 @@
 #include "design/DesignInputs.h"
 #include "design/analysis/PartsInUse.h"
 #include "design/analysis/PointRatings.h"
-#include "platform/FloatingPointFault.h"
+#include "platform/numeric/FloatingPointFault.h"
 
 namespace sepic {
 

@@ -5,7 +5,7 @@
 #include <charconv>
 #include <string_view>
 
-#include "platform/Utf8Character.h"
+#include "platform/text/Utf8Character.h"
 
 namespace sepic {
 namespace {

@@ -60,9 +60,8 @@ int Sweep(const AnalysisOptions& options, Output& output) {
   const bool json = options.format == AnalysisFormat::Json;
   std::string block = json ? SweepJsonOpening(inputs, results, parts) : SweepCsvHeader();
   bool first = true;
-  bool writing = true;
+  bool writing = true;  // until stdout fails: then the sweep stops
   ForEachSweepPoint(inputs, parts, options.plan, [&](const SweepPoint& point) {
-    if (!writing) return;
     if (json) {
       AppendSweepJsonRow(block, point, first);
     } else {
@@ -73,6 +72,7 @@ int Sweep(const AnalysisOptions& options, Output& output) {
       writing = output.Write(block);
       block.clear();
     }
+    return writing;
   });
   if (json) block += SweepJsonClosing() + "\n";
   if (writing) output.Write(block);

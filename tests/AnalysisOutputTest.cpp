@@ -71,6 +71,7 @@ TEST(SweepOutput, JsonAndCsvRowsAgree) {
     AppendSweepJsonRow(json, point, first);
     AppendSweepCsvRow(csv, point);
     first = false;
+    return true;
   });
   json += SweepJsonClosing();
   const auto rows = nlohmann::ordered_json::parse(json)["rows"];

@@ -13,7 +13,10 @@ DesignInputs Defaults() { return ParseInputs(DefaultFieldTexts()); }
 
 std::vector<SweepPoint> Collect(const DesignInputs& in, const PartsInUse& parts, const SweepPlan& plan) {
   std::vector<SweepPoint> points;
-  ForEachSweepPoint(in, parts, plan, [&points](const SweepPoint& point) { points.push_back(point); });
+  ForEachSweepPoint(in, parts, plan, [&points](const SweepPoint& point) {
+    points.push_back(point);
+    return true;
+  });
   return points;
 }
 
@@ -64,6 +67,14 @@ TEST(Sweep, PointsBelowTheCriticalLoadAreMarked) {
 }
 
 // A point that faults is kept as that fault, and the sweep goes on.
+TEST(Sweep, StopsWhenTheVisitorSaysSo) {
+  const DesignInputs in = Defaults();
+  const StageAnalysis a = AnalyseStage(in, {});
+  int visits = 0;
+  ForEachSweepPoint(in, a.parts, SweepPlan{}, [&visits](const SweepPoint&) { return ++visits < 4; });
+  EXPECT_EQ(visits, 4);
+}
+
 TEST(Sweep, AFaultingPointIsReportedAndTheNextOneComputed) {
   const DesignInputs in = Defaults();
   const StageAnalysis a = AnalyseStage(in, {});

@@ -49,7 +49,8 @@ struct SweepPoint {
 SweepPoint EvaluateSweepPoint(const DesignInputs& inputs, const PartsInUse& parts, double vin, double iout);
 
 // Calls `visit(point)` for every point of `plan`, source voltage by source voltage, load
-// by load within each; one point at a time, so memory does not grow with their number.
+// by load within each, until it returns false; one point at a time, so memory does not
+// grow with their number.
 template <typename Visit>
 void ForEachSweepPoint(const DesignInputs& inputs, const PartsInUse& parts, const SweepPlan& plan, Visit&& visit) {
   const double designVoltages[] = {inputs.Vin_min, inputs.Vin_typ, inputs.Vin_max};
@@ -60,7 +61,7 @@ void ForEachSweepPoint(const DesignInputs& inputs, const PartsInUse& parts, cons
   for (std::uint64_t v = 0; v < vinCount; ++v) {
     const double vin = plan.vin ? plan.vin->At(v) : designVoltages[v];
     for (std::uint64_t l = 0; l < loads.count; ++l) {
-      visit(EvaluateSweepPoint(inputs, parts, vin, loads.At(l)));
+      if (!visit(EvaluateSweepPoint(inputs, parts, vin, loads.At(l)))) return;
     }
   }
 }

@@ -70,25 +70,15 @@ constexpr char kOptionRules[] =
     "--dir and --open apply to the report file only, not to --json or --stdout;\n"
     "--encoding and --decimal-separator shape the report, not --json.\n";
 
-// "  OPTION", then the description from kHelpColumn on (two spaces on, should an
-// option ever reach that far).
-void AppendHelpLine(std::string& help, std::string_view option, std::string_view description) {
-  const std::size_t width = option.size() + 2;
-  help += "  ";
-  help += option;
-  help.append(width + 2 <= kHelpColumn ? kHelpColumn - width : 2, ' ');
-  help += description;
-  help += '\n';
-}
-
 std::string HelpText() {
   std::string help = kDescription;
-  help += "Usage: sepic-cli [OPTIONS]\n\nOptions:\n";
+  help += "Usage: sepic-cli [OPTIONS]\n"
+          "       sepic-cli analyse|sweep|spice [OPTIONS]   (see sepic-cli COMMAND --help)\n\nOptions:\n";
   AppendHelpLine(help, "-h,--help", "Print this help message and exit");
   AppendHelpLine(help, "--version", "Display program version information and exit");
   for (const InputField& field : kInputFields) {
     AppendHelpLine(help, std::string("--") + field.name + " TEXT",
-                   std::string("field text (default \"") + field.defaultText + "\")");
+                   std::string(field.description) + " (default \"" + field.defaultText + "\")");
   }
   for (const FlagOption& flag : kFlags) AppendHelpLine(help, flag.name, flag.help);
   for (const ValueOption& option : kValueOptions) {
@@ -222,6 +212,15 @@ ParsedCommandLine Finish(Reading& reading) {
 }
 
 }  // namespace
+
+void AppendHelpLine(std::string& help, std::string_view option, std::string_view description) {
+  const std::size_t width = option.size() + 2;
+  help += "  ";
+  help += option;
+  help.append(width + 2 <= kHelpColumn ? kHelpColumn - width : 2, ' ');
+  help += description;
+  help += '\n';
+}
 
 std::optional<std::size_t> FieldOptionIndex(std::string_view option) {
   if (!option.starts_with("--")) return std::nullopt;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <optional>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -74,5 +74,9 @@ class ArgumentCursor {
   std::string_view name_;
   std::optional<std::string_view> attached_;
 };
+
+// Appends "  OPTION", then the description from the help's description column on (two
+// spaces on, should an option ever reach that far), then a line end.
+void AppendHelpLine(std::string& help, std::string_view option, std::string_view description);
 
 }  // namespace sepic::cli

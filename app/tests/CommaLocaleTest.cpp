@@ -126,6 +126,13 @@ class CommaLocaleTest : public QObject {
   }
 };
 
+// With LOCPATH set, the C library's newlocale keeps the search path it built: its own
+// allocation, not this program's, which the leak checker of sanitized builds must not
+// count (the hook is read by the sanitizer runtime only).
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:__argz_add_sep\n";
+}
+
 int main(int argc, char** argv) {
   // Before the application object exists, whose constructor calls setlocale(LC_ALL, "").
   if (CommaLocaleInstalled()) ::setenv("LC_ALL", kCommaLocale, 1);

@@ -129,7 +129,10 @@ if [ -f "$locale_source" ] && command -v localedef >/dev/null; then
       echo "note: localedef could not make a locale with U+$point as its decimal point"
       continue
     fi
-    LOCPATH="$SCRATCH/locales" LC_ALL="p$point.UTF-8" cli --stdout --encoding utf-8 >"$SCRATCH/out" 2>"$SCRATCH/err"
+    # No leak check here: with LOCPATH set, the C library's newlocale keeps the search
+    # path it built (its own allocation, not ours).
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" LOCPATH="$SCRATCH/locales" LC_ALL="p$point.UTF-8" \
+      cli --stdout --encoding utf-8 >"$SCRATCH/out" 2>"$SCRATCH/err"
     status=$?
     expect_eq "locale point U+$point: status" 0 "$status"
     expect_has "locale point U+$point: the point instead" $'\nVin_typ=12.5 ' "$(cat "$SCRATCH/out")"

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <string>
 
+#include "design/FieldTable.h"
+
 namespace sepic {
 
 // The thirteen design parameters, in field order (Edit1 ... Edit13): volts, amperes,
@@ -13,9 +15,6 @@ struct DesignInputs {
   double RL1 = 0, RL2 = 0, Rsw = 0, Rcp = 0, Vd = 0, Gcp = 0, F = 0;
 };
 
-inline constexpr std::size_t kInputCount = 13;
-static_assert(sizeof(DesignInputs) == kInputCount * sizeof(double), "one double per input");
-
 // One input: its engineering name, its member and the text the window starts with.
 struct InputField {
   const char* name;
@@ -23,7 +22,7 @@ struct InputField {
   const char* defaultText;
 };
 
-inline constexpr std::array<InputField, kInputCount> kInputFields{{
+inline constexpr auto kInputFields = std::to_array<InputField>({
     {"Vin_min", &DesignInputs::Vin_min, "12"},
     {"Vin_typ", &DesignInputs::Vin_typ, "12.5"},
     {"Vin_max", &DesignInputs::Vin_max, "13"},
@@ -37,9 +36,24 @@ inline constexpr std::array<InputField, kInputCount> kInputFields{{
     {"Vd", &DesignInputs::Vd, "0.4"},
     {"Gcp", &DesignInputs::Gcp, "5"},
     {"F", &DesignInputs::F, "250000"},
-}};
+});
 
-// The thirteen field texts, in field order, as 8-bit strings.
+// The number of inputs: the rows of kInputFields.
+inline constexpr std::size_t kInputCount = kInputFields.size();
+static_assert(sizeof(DesignInputs) == kInputCount * sizeof(double),
+              "a member of DesignInputs has no row in kInputFields (or a row has no member)");
+static_assert(EveryRowNamed(kInputFields), "a row of kInputFields has no name or no member");
+static_assert(EachMemberOnce(kInputFields), "a member of DesignInputs has two rows in kInputFields");
+static_assert(
+    [] {
+      for (const InputField& field : kInputFields) {
+        if (field.defaultText == nullptr) return false;
+      }
+      return true;
+    }(),
+    "a row of kInputFields has no default text");
+
+// The field texts (thirteen), in field order, as 8-bit strings.
 using FieldTexts = std::array<std::string, kInputCount>;
 
 // The window's default texts, in field order.

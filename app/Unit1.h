@@ -6,8 +6,7 @@
 #include <QPushButton>
 #include <QWidget>
 #include <array>
-#include <functional>
-#include <string>
+#include <cstddef>
 
 #include "app/SchematicImage.h"
 #include "design/DesignInputs.h"

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <stdexcept>
-#include <vector>
+#include <string>
 
 #include "form/WindowDescription.h"
 #include "platform/LocaleNumeric.h"

@@ -1,11 +1,11 @@
-#include "platform/Cp1251.h"
+#include "platform/text/Cp1251.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 
-#include "platform/Utf8Character.h"
+#include "platform/text/Utf8Character.h"
 
 namespace sepic {
 namespace {

@@ -4,7 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/FileSystem.h"
+#include "platform/os/FileSystem.h"
+#include "platform/os/SystemFileSystem.h"
 
 namespace sepic {
 
@@ -31,6 +32,9 @@ class ForwardingFileSystem : public FileSystem {
   std::vector<Temporary> ListTemporaries(const std::string& path) override {
     return target_.ListTemporaries(path);
   }
+  std::string AbsolutePath(const std::string& path) override { return target_.AbsolutePath(path); }
+  void HoldTermination() override { target_.HoldTermination(); }
+  void ReleaseTermination() override { target_.ReleaseTermination(); }
 
  protected:
   FileSystem& target() { return target_; }

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ProcessLauncher.h"
+#include "platform/os/ProcessLauncher.h"
 #include "tests/CurrentDirectoryGuard.h"
 #include "tests/ScratchDirectory.h"
 

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/os/SystemFileSystem.h"
 #include "report/ReportWriter.h"
 #include "tests/CurrentDirectoryGuard.h"
 #include "tests/FileBytes.h"
@@ -95,7 +96,7 @@ class ReportWriterTest : public ::testing::Test {
 };
 
 TEST_F(ReportWriterTest, NewReportHoldsExactlyTheWrittenBytes) {
-  ReportWriter writer;
+  ReportWriter writer(SystemFileSystem());
   ASSERT_TRUE(writer.Open(ReportPath()));
   WriteLine(writer, kNewLine);
   WriteBlankLine(writer);
@@ -135,7 +136,7 @@ TEST_F(ReportWriterTest, ReplacesAnyOldReportByAFreshFileWithItsPermissions) {
     }
     ScopedUmask mask(c.mask);
 
-    ReportWriter writer;
+    ReportWriter writer(SystemFileSystem());
     ASSERT_TRUE(writer.Open(ReportPath())) << writer.failureReason();
     WriteLine(writer, kNewLine);
     ASSERT_TRUE(writer.Close()) << writer.failureReason();
@@ -154,7 +155,7 @@ TEST_F(ReportWriterTest, ReplacesAnyOldReportByAFreshFileWithItsPermissions) {
 // Until Close the old report is whole; the new one grows in a hidden file beside it.
 TEST_F(ReportWriterTest, OldReportStaysWholeWhileTheNewOneIsWritten) {
   WriteBytes(ReportPath(), kOldReport, 0644);
-  ReportWriter writer;
+  ReportWriter writer(SystemFileSystem());
   ASSERT_TRUE(writer.Open(ReportPath()));
   WriteLine(writer, kNewLine);
 
@@ -170,7 +171,7 @@ TEST_F(ReportWriterTest, OldReportStaysWholeWhileTheNewOneIsWritten) {
 }
 
 TEST_F(ReportWriterTest, RelativePathWritesIntoTheWorkingDirectory) {
-  ReportWriter writer;
+  ReportWriter writer(SystemFileSystem());
   bool opened = false;
   bool closed = false;
   {
@@ -226,7 +227,7 @@ TEST_F(ReportWriterTest, RefusesTargetsThatMustBeKept) {
     c.setUp(scratch.path());
     const std::vector<std::string> before = Snapshot(scratch.path());
 
-    ReportWriter writer;
+    ReportWriter writer(SystemFileSystem());
     EXPECT_FALSE(writer.Open(scratch.path() / c.reportPath));
     EXPECT_EQ(writer.failureReason(), std::strerror(c.expectedError));
     WriteLine(writer, kNewLine);
@@ -247,7 +248,7 @@ TEST_F(ReportWriterTest, SymbolicLinkIsReplacedNotFollowed) {
     if (!dangling) WriteBytes(target, kOldReport, 0644);
     fs::create_symlink(target, scratch.path() / "sepic.txt");
 
-    ReportWriter writer;
+    ReportWriter writer(SystemFileSystem());
     ASSERT_TRUE(writer.Open(scratch.path() / "sepic.txt")) << writer.failureReason();
     WriteLine(writer, kNewLine);
     ASSERT_TRUE(writer.Close()) << writer.failureReason();
@@ -330,7 +331,6 @@ class FailingFileSystem final : public ForwardingFileSystem {
     Fails(Operation::ListTemporaries);
     return target().ListTemporaries(path);
   }
-
   int Count(Operation operation) const {
     return static_cast<int>(std::count(calls.begin(), calls.end(), operation));
   }
@@ -484,12 +484,12 @@ TEST_F(ReportWriterTest, ASuccessfulRunRemovesAbandonedTemporaries) {
 
   // A failed run touches none of them.
   WriteBytes(ReportPath(), kOldReport, 0444);
-  ReportWriter refused;
+  ReportWriter refused(SystemFileSystem());
   ASSERT_FALSE(refused.Open(ReportPath()));
   for (const Entry& entry : entries) EXPECT_TRUE(fs::exists(scratch_.path() / entry.name)) << entry.name;
   fs::remove(ReportPath());
 
-  ReportWriter writer;
+  ReportWriter writer(SystemFileSystem());
   ASSERT_TRUE(writer.Open(ReportPath()));
   WriteLine(writer, kNewLine);
   ASSERT_TRUE(writer.Close());
@@ -557,7 +557,7 @@ TEST_F(ReportWriterTest, WriterGivenUpWithoutCloseLeavesTheOldReport) {
   const std::vector<std::string> before = Snapshot(scratch_.path());
   const std::size_t descriptors = OpenDescriptorCount();
   {
-    ReportWriter writer;
+    ReportWriter writer(SystemFileSystem());
     ASSERT_TRUE(writer.Open(ReportPath()));
     WriteLine(writer, kNewLine);
   }
@@ -566,11 +566,11 @@ TEST_F(ReportWriterTest, WriterGivenUpWithoutCloseLeavesTheOldReport) {
 }
 
 TEST_F(ReportWriterTest, CloseWithoutAnOpenReportFails) {
-  ReportWriter writer;
+  ReportWriter writer(SystemFileSystem());
   EXPECT_FALSE(writer.Close());
   EXPECT_EQ(writer.failureReason(), std::strerror(EBADF));
 
-  ReportWriter closedTwice;
+  ReportWriter closedTwice(SystemFileSystem());
   ASSERT_TRUE(closedTwice.Open(ReportPath()));
   ASSERT_TRUE(closedTwice.Close());
   EXPECT_FALSE(closedTwice.Close());

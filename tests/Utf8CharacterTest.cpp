@@ -1,4 +1,4 @@
-#include "platform/Utf8Character.h"
+#include "platform/text/Utf8Character.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/FloatingPointFault.h"
+#include "platform/numeric/FloatingPointFault.h"
 #include "tests/FileBytes.h"
 #include "tests/ScratchDirectory.h"
 #include "window/ApplicationTitle.h"

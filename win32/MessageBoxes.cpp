@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "platform/windows/WideText.h"
+#include "platform/os/windows/WideText.h"
 #include "window/ApplicationTitle.h"
 #include "window/ErrorBox.h"
 

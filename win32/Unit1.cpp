@@ -7,8 +7,8 @@
 #include <string>
 
 #include "form/WindowDescription.h"
-#include "platform/LocaleNumeric.h"
-#include "platform/windows/WideText.h"
+#include "platform/os/LocaleNumeric.h"
+#include "platform/os/windows/WideText.h"
 #include "win32/MessageBoxes.h"
 #include "win32/Resources.h"
 

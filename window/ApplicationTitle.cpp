@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/ExecutableDirectory.h"
+#include "platform/os/ExecutableDirectory.h"
 
 namespace sepic {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "platform/ErrorText.h"
+#include "platform/text/ErrorText.h"
 
 namespace sepic {
 

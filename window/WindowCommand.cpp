@@ -4,7 +4,7 @@
 
 #include "command/CalculateAndReport.h"
 #include "command/WindowReportDirectory.h"
-#include "platform/ProcessLauncher.h"
+#include "platform/os/ProcessLauncher.h"
 #include "window/ErrorBox.h"
 
 namespace sepic {
@@ -32,13 +32,14 @@ void PressOk(const FieldTexts& texts, const WindowServices& services, const std:
     WindowCommandHost host(boxes, title, services.launchProgram);
     const char16_t separator = services.decimalSeparator();
     // Decided anew on each press: either folder may change while the window is open.
-    const FolderLookup folder = WindowReportDirectory(services.executableDirectory, services.documentsDirectory);
+    const FolderLookup folder =
+        WindowReportDirectory(services.executableDirectory, services.isWritable, services.documentsDirectory);
     if (folder.directory.empty()) {
       ReportBytes(texts, separator, ReportEncoding::Cp1251);
       host.ShowNotice(kFileErrorMessage + std::string(kReportFileName));
       return;
     }
-    CalculateAndReport(texts, folder.directory, host, {separator});
+    CalculateAndReport(texts, folder.directory, host, *services.fileSystem, {separator});
   });
 }
 

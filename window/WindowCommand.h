@@ -6,8 +6,11 @@
 
 #include "command/CommandHost.h"
 #include "design/DesignInputs.h"
-#include "platform/DocumentsDirectory.h"
-#include "platform/ExecutableDirectory.h"
+#include "platform/os/DocumentsDirectory.h"
+#include "platform/os/ExecutableDirectory.h"
+#include "platform/os/FileSystem.h"
+#include "platform/os/SystemFileSystem.h"
+#include "platform/os/WritableDirectory.h"
 #include "window/MessageBoxes.h"
 
 namespace sepic {
@@ -27,7 +30,9 @@ ProgramLauncher DetachedProgramLauncher();
 struct WindowServices {
   MessageBoxes* messageBoxes = nullptr;  // nullptr: the toolkit's real boxes
   std::string executableDirectory = ExecutableDirectory();
-  std::function<FolderLookup()> documentsDirectory = &DocumentsDirectory;  // asked per report
+  std::function<bool(const std::string&)> isWritable = &IsWritableDirectory;  // asked per report
+  std::function<FolderLookup()> documentsDirectory = &DocumentsDirectory;     // asked per report
+  FileSystem* fileSystem = &SystemFileSystem();
   ProgramLauncher launchProgram = DetachedProgramLauncher();
   std::function<char16_t()> decimalSeparator;  // read per report; empty: the toolkit's
 };

@@ -10,7 +10,7 @@
 #include <cwchar>
 #include <string>
 
-#include "platform/windows/WideText.h"
+#include "platform/os/windows/WideText.h"
 
 namespace {
 

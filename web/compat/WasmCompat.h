@@ -1,0 +1,90 @@
+// Force-included into every file of the WebAssembly build (and only there): supplies
+// the few C++20 library pieces that emscripten's bundled libc++ 13 lacks, so that the
+// core compiles unchanged. Each piece steps aside where the library has its own.
+#pragma once
+
+#ifdef __cplusplus
+
+#include <bit>
+#include <charconv>
+#include <compare>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <type_traits>
+#include <utility>
+
+#ifndef __cpp_lib_bit_cast
+namespace std {
+template <class To, class From>
+  requires(sizeof(To) == sizeof(From) && is_trivially_copyable_v<To> && is_trivially_copyable_v<From>)
+constexpr To bit_cast(const From& from) noexcept {
+  return __builtin_bit_cast(To, from);
+}
+}  // namespace std
+#endif
+
+#if !defined(_LIBCPP_VERSION) || _LIBCPP_VERSION < 14000
+// Three-way comparison of pairs, member by member. In namespace sepic, where the
+// core's one pair comparison finds it.
+namespace sepic {
+template <class A, class B>
+constexpr auto operator<=>(const std::pair<A, B>& x, const std::pair<A, B>& y) {
+  using Result = std::common_comparison_category_t<decltype(x.first <=> y.first), decltype(x.second <=> y.second)>;
+  if (const Result first = x.first <=> y.first; first != 0) return first;
+  return Result(x.second <=> y.second);
+}
+}  // namespace sepic
+
+namespace std {
+// The shortest text that reads back to the same double, in fixed or scientific form,
+// whichever is shorter (fixed on a tie), as std::to_chars(first, last, value) prints
+// it. Fixed integers are printed exactly ("%.0f": 697336818189303424, not the shortest
+// digits padded with zeros).
+inline to_chars_result to_chars(char* first, char* last, double value) {
+  char scientific[40];
+  int precision = 0;
+  for (; precision < 17; ++precision) {
+    std::snprintf(scientific, sizeof scientific, "%.*e", precision, value);
+    if (std::strtod(scientific, nullptr) == value) break;
+  }
+  std::snprintf(scientific, sizeof scientific, "%.*e", precision, value);
+  // scientific is [-]d[.ddd]e(+|-)XX; split it into sign, digits and exponent.
+  const char* text = scientific;
+  const bool negative = *text == '-';
+  if (negative) ++text;
+  char digits[24];
+  int count = 0;
+  const char* p = text;
+  for (; *p != 'e'; ++p) {
+    if (*p != '.') digits[count++] = *p;
+  }
+  const int exponent = std::atoi(p + 1);
+  // Fixed form.
+  char fixed[400];
+  int fixedLength = 0;
+  if (negative) fixed[fixedLength++] = '-';
+  if (exponent >= count - 1) {
+    fixedLength += std::snprintf(fixed + fixedLength, sizeof fixed - fixedLength, "%.0f", negative ? -value : value);
+  } else if (exponent >= 0) {
+    for (int i = 0; i < count; ++i) {
+      if (i == exponent + 1) fixed[fixedLength++] = '.';
+      fixed[fixedLength++] = digits[i];
+    }
+  } else {
+    fixed[fixedLength++] = '0';
+    fixed[fixedLength++] = '.';
+    for (int i = 0; i < -exponent - 1; ++i) fixed[fixedLength++] = '0';
+    for (int i = 0; i < count; ++i) fixed[fixedLength++] = digits[i];
+  }
+  const int scientificLength = static_cast<int>(std::strlen(scientific));
+  const char* chosen = fixedLength <= scientificLength ? fixed : scientific;
+  const int length = fixedLength <= scientificLength ? fixedLength : scientificLength;
+  if (last - first < length) return {last, errc::value_too_large};
+  std::memcpy(first, chosen, static_cast<size_t>(length));
+  return {first + length, errc{}};
+}
+}  // namespace std
+#endif
+
+#endif  // __cplusplus

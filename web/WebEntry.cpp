@@ -144,6 +144,30 @@ std::string FormJson() {
   return out;
 }
 
+// Whether the console would take this decimal separator: status 0, or kExitUsage with
+// its reason (the console's own words) in part 1.
+void CheckSeparator(char16_t separator) {
+  std::string text;
+  if (separator < 0x80) {
+    text += static_cast<char>(separator);
+  } else if (separator < 0x800) {
+    text += static_cast<char>(0xC0 | (separator >> 6));
+    text += static_cast<char>(0x80 | (separator & 0x3F));
+  } else {
+    text += static_cast<char>(0xE0 | (separator >> 12));
+    text += static_cast<char>(0x80 | ((separator >> 6) & 0x3F));
+    text += static_cast<char>(0x80 | (separator & 0x3F));
+  }
+  const char* arguments[] = {"sepic-cli", "--decimal-separator", text.c_str(), "--stdout"};
+  const cli::ParsedCommandLine parsed = cli::ParseCommandLine(4, arguments);
+  if (parsed.options) return;
+  outcome.status = parsed.exitStatus;
+  // "sepic-cli: <reason>\n<usage>": the reason alone.
+  std::string reason = parsed.message.substr(0, parsed.message.find('\n'));
+  if (const std::size_t colon = reason.find(": "); colon != std::string::npos) reason.erase(0, colon + 2);
+  outcome.parts[1] = reason;
+}
+
 template <typename Job>
 int Guarded(Job job) {
   outcome = Outcome{};
@@ -175,6 +199,12 @@ EMSCRIPTEN_KEEPALIVE int sepic_console(const char* arguments, int size, int coun
 EMSCRIPTEN_KEEPALIVE int sepic_window(const char* texts, int size, int separator) {
   using namespace sepic::web;
   return Guarded([&] { RunWindow(SplitTexts(texts, size), static_cast<char16_t>(separator)); });
+}
+
+// Whether the console would take this separator (see CheckSeparator); the texts are unused.
+EMSCRIPTEN_KEEPALIVE int sepic_separator(const char*, int, int separator) {
+  using namespace sepic::web;
+  return Guarded([&] { CheckSeparator(static_cast<char16_t>(separator)); });
 }
 
 // The window's description as JSON (part 0), for laying the page out at build time.

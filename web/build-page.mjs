@@ -71,6 +71,7 @@ function page(styles, scripts) {
     BUTTON_HEIGHT: form.button.height,
     BUTTON_CAPTION: escapeHtml(form.button.caption),
     REPORT_FILE: escapeHtml(form.reportFileName),
+    ICON: `data:image/svg+xml;base64,${fs.readFileSync(path.join(root, 'packaging', 'sepic.svg')).toString('base64')}`,
     FORM_JSON: JSON.stringify(form).replace(/</g, '\\u003c'),
     STYLES: styles,
     SCRIPTS: scripts,

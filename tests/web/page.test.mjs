@@ -94,14 +94,17 @@ try {
     check((await page.textContent('#Button1')) === 'Ок', 'the button is "Ок"');
     check((await page.inputValue('#separator')) === ',', 'the separator comes from the browser locale (ru-RU: ",")');
 
-    // Typing and Enter on the button: the download equals the native console's bytes.
+    // Typing and Enter on the button: the download equals the native console's bytes
+    // for the same texts (each case starts from the default texts).
+    const form = JSON.parse(await page.textContent('#form-description'));
     const cases = [
       { edits: {}, fields: {}, separator: ',' },
       { edits: { Edit1: '9', Edit6: '2,5', Edit13: '300000' }, fields: { Vin_min: '9', Iout: '2,5', F: '300000' }, separator: '.' },
-      { edits: { Edit4: '1e3', Edit5: 'abc', Edit11: '-0.7' }, fields: { Vout: '1e3', dVout: 'abc', Vd: '-0.7' }, separator: '·' },
+      { edits: { Edit4: '1e3', Edit7: 'abc', Edit11: '-0.7' }, fields: { Vout: '1e3', RL1: 'abc', Vd: '-0.7' }, separator: '·' },
     ];
     for (const { edits, fields, separator } of cases) {
-      const result = await press(page, edits, separator);
+      const typed = Object.fromEntries(form.fields.map((field, i) => [`Edit${i + 1}`, field.defaultText]));
+      const result = await press(page, { ...typed, ...edits }, separator);
       const expected = nativeReport(fields, separator);
       check(result.bytes !== null && Buffer.compare(result.bytes, expected) === 0, `download equals sepic-cli --stdout for ${JSON.stringify(fields)} with "${separator}"`);
       check(result.name === 'sepic.txt' && result.box === 'Сформирован файл sepic.txt', `saved as sepic.txt with the notice (${result.box})`);
@@ -126,9 +129,10 @@ try {
     await page.fill('#Edit2', '13,25');
     await page.fill('#Edit12', '3');
     await page.fill('#separator', ',');
-    const link = page.url();
+    const link = await page.getAttribute('#designLink', 'href');
     const second = await openPage(link, origin);
-    check((await second.page.inputValue('#Edit2')) === '13,25' && (await second.page.inputValue('#Edit12')) === '3' && (await second.page.inputValue('#separator')) === ',', 'the address round-trips the design');
+    const reopened = [await second.page.inputValue('#Edit2'), await second.page.inputValue('#Edit12'), await second.page.inputValue('#separator')];
+    check(JSON.stringify(reopened) === JSON.stringify(['13,25', '3', ',']), `the address round-trips the design (${reopened} from ${link})`);
     await second.context.close();
     check(problems.length === 0, `no console error after use ${problems.join('; ')}`);
     if (screenshot) await page.screenshot({ path: screenshot, fullPage: true });

@@ -1,6 +1,6 @@
 // Lays the page out from the window's description (read from the WebAssembly core
-// itself) and writes it twice: a site to serve (index.html with its scripts and the
-// module beside it) and one self-contained file that opens from disk.
+// itself) and writes it as one self-contained file that opens from disk, and as the
+// page of a site to serve (the same bytes as index.html).
 //   node web/build-page.mjs CORE_DIR OUT_DIR   (CORE_DIR holds sepic-core.js/.wasm)
 //   -> OUT_DIR/site/..., OUT_DIR/sepic.html
 import fs from 'node:fs';
@@ -82,38 +82,19 @@ function page(styles, scripts) {
 const inlineScript = (text) => `<script>${text.replace(/<\/script/gi, '<\\/script')}</script>`;
 const pageStyle = read(path.join(here, 'page', 'page.css'));
 
-// The site: the scripts as files beside the page.
-const site = path.join(outDir, 'site');
-fs.mkdirSync(site, { recursive: true });
-for (const [from, to] of [
-  [path.join(coreDir, 'sepic-core.js'), 'sepic-core.js'],
-  [path.join(coreDir, 'sepic-core.wasm'), 'sepic-core.wasm'],
-  [path.join(here, 'page', 'page.js'), 'page.js'],
-  [path.join(here, 'page', 'page.css'), 'page.css'],
-  [chartScript, 'uPlot.iife.min.js'],
-  [chartStyle, 'uPlot.min.css'],
-]) {
-  fs.copyFileSync(from, path.join(site, to));
-}
-fs.writeFileSync(
-  path.join(site, 'index.html'),
-  page(
-    '<link rel="stylesheet" href="uPlot.min.css">\n<link rel="stylesheet" href="page.css">',
-    '<script src="uPlot.iife.min.js"></script>\n<script src="sepic-core.js"></script>\n<script src="page.js"></script>',
-  ),
-);
-
-// One file: styles and scripts inline, the module as base64.
-fs.writeFileSync(
-  path.join(outDir, kPageFileName),
-  page(
+// One file: styles and scripts inline, the module as base64. It is also the site's
+// page: one request, the module decoded in memory while the page is laid out.
+const onePage = page(
     `<style>${read(chartStyle)}\n${pageStyle}</style>`,
     [
-      inlineScript(read(chartScript)),
+      `<script id="chart-library" type="text/plain">${read(chartScript).replace(/<\/script/gi, '<\\/script')}</script>`,
       `<script id="sepic-core-wasm" type="application/octet-stream">${wasm.toString('base64')}</script>`,
       inlineScript(read(path.join(coreDir, 'sepic-core.js'))),
       inlineScript(read(path.join(here, 'page', 'page.js'))),
     ].join('\n'),
-  ),
 );
+const site = path.join(outDir, 'site');
+fs.mkdirSync(site, { recursive: true });
+fs.writeFileSync(path.join(outDir, kPageFileName), onePage);
+fs.writeFileSync(path.join(site, 'index.html'), onePage);
 console.log(`${path.join(site, 'index.html')}\n${path.join(outDir, kPageFileName)}`);

@@ -135,7 +135,16 @@ try {
     check(JSON.stringify(reopened) === JSON.stringify(['13,25', '3', ',']), `the address round-trips the design (${reopened} from ${link})`);
     await second.context.close();
     check(problems.length === 0, `no console error after use ${problems.join('; ')}`);
-    if (screenshot) await page.screenshot({ path: screenshot, fullPage: true });
+    await context.close();
+  }
+
+  // The picture for the README: the default design computed, the notice closed.
+  if (screenshot) {
+    const { page, context } = await openPage(`${origin}/`, origin);
+    await page.setViewportSize({ width: 1180, height: 720 });
+    await press(page, {}, ',');
+    await page.click('#dialogOk');
+    await page.screenshot({ path: screenshot });
     await context.close();
   }
 

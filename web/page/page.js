@@ -11,16 +11,19 @@
   const designLink = document.getElementById('designLink');
   const kStatusFault = 1;
 
-  // The module: from the file beside the page, or from the page itself when it was
-  // built as one file.
-  function decodeBase64(text) {
-    const binary = atob(text);
-    const bytes = new Uint8Array(binary.length);
-    for (let i = 0; i < binary.length; ++i) bytes[i] = binary.charCodeAt(i);
-    return bytes;
-  }
+  // The module comes inline as base64; the browser decodes it from a data: address and
+  // compiles it as it streams in.
   const embedded = document.getElementById('sepic-core-wasm');
-  const coreReady = createSepicCore(embedded ? { wasmBinary: decodeBase64(embedded.textContent.trim()) } : {});
+  const coreReady = createSepicCore({
+    instantiateWasm(imports, done) {
+      const source = fetch(`data:application/wasm;base64,${embedded.textContent.trim()}`);
+      WebAssembly.instantiateStreaming(source, imports).then(
+        (result) => done(result.instance, result.module),
+        () => source.then((response) => response.arrayBuffer()).then((bytes) => WebAssembly.instantiate(bytes, imports)).then((result) => done(result.instance, result.module)),
+      );
+      return {};
+    },
+  });
   let core = null;
 
   // Calls an entry point with texts (UTF-8, NUL-separated); returns its status and parts.
@@ -239,6 +242,17 @@
     }));
   }
 
+  // The chart library comes with the page as text and runs only when the first chart is
+  // drawn, so that the page starts without it.
+  function chartLibrary() {
+    if (typeof uPlot === 'undefined') {
+      const script = document.createElement('script');
+      script.textContent = document.getElementById('chart-library').textContent;
+      document.head.append(script);
+    }
+    return uPlot;
+  }
+
   // Efficiency (left axis) and losses (right axis) against `x`, one line per source
   // voltage when the rows hold several; the discontinuous region shaded.
   function drawChart(id, title, x, rows) {
@@ -269,7 +283,8 @@
       });
       ctx.restore();
     };
-    return new uPlot({
+    const Chart = chartLibrary();
+    return new Chart({
       title, width: 520, height: 260, series,
       scales: { x: { time: false } },
       axes: [{ label: x }, { scale: '%', label: '%' }, { scale: 'W', side: 1, label: 'Вт', grid: { show: false } }],

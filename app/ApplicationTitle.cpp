@@ -1,6 +1,6 @@
 #include "app/ApplicationTitle.h"
 
-#include "platform/ExecutableDirectory.h"
+#include "platform/os/ExecutableDirectory.h"
 
 namespace sepic {
 

@@ -1,7 +1,7 @@
 #include "app/SepicApplication.h"
 
 #include "app/ExceptionGuard.h"
-#include "platform/LocaleNumeric.h"
+#include "platform/os/LocaleNumeric.h"
 
 namespace sepic {
 

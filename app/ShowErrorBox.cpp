@@ -1,7 +1,7 @@
 #include "app/ShowErrorBox.h"
 
 #include "app/ApplicationTitle.h"
-#include "platform/ErrorText.h"
+#include "platform/text/ErrorText.h"
 
 namespace sepic {
 

@@ -13,6 +13,8 @@
 #include "command/CalculateAndReport.h"
 #include "command/WindowReportDirectory.h"
 #include "form/WindowDescription.h"
+#include "platform/os/SystemFileSystem.h"
+#include "platform/os/WritableDirectory.h"
 
 namespace sepic {
 
@@ -104,7 +106,8 @@ void TForm1::Button1Click() {
     for (std::size_t i = 0; i < kInputCount; ++i) texts[i] = edits[i]->text().toStdString();
     WindowCommandHost host(*services_.messageBoxes, services_.launchProgram);
     const char16_t separator = services_.decimalSeparator();
-    const FolderLookup folder = WindowReportDirectory(services_.executableDirectory, services_.documentsDirectory);
+    const FolderLookup folder = WindowReportDirectory(services_.executableDirectory, &IsWritableDirectory,
+                                                      services_.documentsDirectory);
     if (folder.directory.empty()) {
       // Nowhere to write, and never the root folder: a fault still comes first, as
       // in any run; then the file-error message names the report alone.
@@ -112,7 +115,7 @@ void TForm1::Button1Click() {
       host.ShowNotice(kFileErrorMessage + std::string(kReportFileName));
       return;
     }
-    CalculateAndReport(texts, folder.directory, host, {separator});
+    CalculateAndReport(texts, folder.directory, host, SystemFileSystem(), {separator});
   });
 }
 

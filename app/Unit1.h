@@ -14,8 +14,8 @@
 #include "app/SepicApplication.h"
 #include "app/WindowCommandHost.h"
 #include "design/DesignInputs.h"
-#include "platform/DocumentsDirectory.h"
-#include "platform/ExecutableDirectory.h"
+#include "platform/os/DocumentsDirectory.h"
+#include "platform/os/ExecutableDirectory.h"
 
 namespace sepic {
 

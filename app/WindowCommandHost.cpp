@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "app/ApplicationTitle.h"
-#include "platform/ProcessLauncher.h"
+#include "platform/os/ProcessLauncher.h"
 
 namespace sepic {
 

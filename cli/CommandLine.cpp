@@ -5,7 +5,8 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/Utf8Character.h"
+#include "platform/text/Utf8Character.h"
+#include "report/DecimalSeparator.h"
 
 // The options are read here rather than by an option library: each run of the console
 // would pay more to set such a library up (and the standard streams it brings) than
@@ -75,18 +76,6 @@ std::string HelpText() {
   return help;
 }
 
-// Why a decimal separator would corrupt the report's numbers; empty when it won't.
-// The numbers hold ASCII digits, a sign and "E" before an exponent; a space or a
-// control character (line feed, carriage return) would split the number or the line.
-std::string SeparatorProblem(char16_t separator) {
-  if (separator >= u'0' && separator <= u'9') return "a digit";
-  if (separator == u'+' || separator == u'-') return "a sign";
-  if (separator == u'E' || separator == u'e') return "the exponent letter E";
-  if (separator == u' ') return "a space";
-  if (separator < 0x20 || (separator >= 0x7F && separator <= 0x9F)) return "a control character";
-  return {};
-}
-
 ParsedCommandLine UsageError(const std::string& message) {
   return {std::nullopt, kExitUsage, "sepic-cli: " + message + "\n" + kUsage};
 }
@@ -122,7 +111,7 @@ std::string ApplySetting(Setting setting, std::string_view value, Options& optio
     case Setting::DecimalSeparator:
       options.decimalSeparator = SingleUtf16Unit(value);
       if (!options.decimalSeparator) return "--decimal-separator takes exactly one character";
-      if (const std::string problem = SeparatorProblem(*options.decimalSeparator); !problem.empty()) {
+      if (const std::string problem = DecimalSeparatorProblem(*options.decimalSeparator); !problem.empty()) {
         return "--decimal-separator can't be " + problem + ": the numbers would not read back";
       }
       return {};

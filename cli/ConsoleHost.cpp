@@ -1,6 +1,6 @@
 #include "cli/ConsoleHost.h"
 
-#include "platform/ProcessLauncher.h"
+#include "platform/os/ProcessLauncher.h"
 
 namespace sepic::cli {
 

@@ -7,13 +7,14 @@
 
 #include "cli/CommandLine.h"
 #include "cli/ConsoleHost.h"
-#include "cli/JsonOutput.h"
 #include "command/CalculateAndReport.h"
 #include "design/ComputeDesign.h"
-#include "platform/Console.h"
-#include "platform/ErrorText.h"
-#include "platform/FloatingPointFault.h"
-#include "platform/LocaleNumeric.h"
+#include "platform/numeric/FloatingPointFault.h"
+#include "platform/os/Console.h"
+#include "platform/os/LocaleNumeric.h"
+#include "platform/os/SystemFileSystem.h"
+#include "platform/text/ErrorText.h"
+#include "report/JsonOutput.h"
 
 namespace sepic::cli {
 namespace {
@@ -45,7 +46,8 @@ int PrintReport(const Options& options, char16_t separator) {
 int WriteReportFile(const Options& options, char16_t separator) {
   ConsoleHost host(options.openViewer);
   const std::string directory = options.directory.empty() ? kCurrentDirectory : options.directory;
-  const ReportOutcome outcome = CalculateAndReport(options.texts, directory, host, {separator, options.encoding});
+  const ReportOutcome outcome = CalculateAndReport(options.texts, directory, host, SystemFileSystem(),
+                                                   {separator, options.encoding});
   if (!outcome.written) {
     WriteMessage(stderr, host.notice() + "\n" + outcome.failureReason + "\n");
     return kExitFileError;

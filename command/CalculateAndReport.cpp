@@ -3,8 +3,6 @@
 #include <utility>
 
 #include "design/ComputeDesign.h"
-#include "platform/AbsolutePath.h"
-#include "platform/ExecutableDirectory.h"
 #include "report/ReportLayout.h"
 #include "report/ReportWriter.h"
 
@@ -27,7 +25,7 @@ std::string ReportBytes(const FieldTexts& texts, char16_t separator, ReportEncod
 }
 
 ReportOutcome CalculateAndReport(const FieldTexts& texts, std::string directory, CommandHost& host,
-                                 const CommandOptions& options) {
+                                 FileSystem& fileSystem, const CommandOptions& options) {
   if (directory.empty() || directory.back() != kDirectorySeparator) directory += kDirectorySeparator;
 
   // Every line is composed before the file system is touched: a fault here leaves any
@@ -38,10 +36,10 @@ ReportOutcome CalculateAndReport(const FieldTexts& texts, std::string directory,
   // directory; the user and the viewer get it absolute, so that "..", a name like an
   // option ("-x") or a URL ("http:") reach no one as anything but this file.
   ReportOutcome outcome;
-  std::string absoluteDirectory = AbsolutePath(directory);
+  std::string absoluteDirectory = fileSystem.AbsolutePath(directory);
   if (absoluteDirectory.back() != kDirectorySeparator) absoluteDirectory += kDirectorySeparator;
   outcome.path = absoluteDirectory + kReportFileName;
-  ReportWriter writer(options.fileSystem != nullptr ? *options.fileSystem : SystemFileSystem());
+  ReportWriter writer(fileSystem);
   if (!WriteReport(writer, directory + kReportFileName, report)) {
     outcome.failureReason = writer.failureReason();
     host.ShowNotice(kFileErrorMessage + outcome.path);

@@ -4,8 +4,8 @@
 
 #include "command/CommandHost.h"
 #include "design/DesignInputs.h"
-#include "platform/FileSystem.h"
-#include "platform/ProcessLauncher.h"
+#include "platform/os/FileSystem.h"
+#include "platform/os/SystemNames.h"
 
 namespace sepic {
 
@@ -21,7 +21,6 @@ enum class ReportEncoding { Cp1251, Utf8 };
 struct CommandOptions {
   char16_t decimalSeparator = u'.';  // the front end reads it from the user's locale
   ReportEncoding encoding = ReportEncoding::Cp1251;
-  FileSystem* fileSystem = nullptr;  // nullptr: the real file system
 };
 
 struct ReportOutcome {
@@ -36,15 +35,16 @@ struct ReportOutcome {
 std::string ReportBytes(const FieldTexts& texts, char16_t separator, ReportEncoding encoding);
 
 // The one command: the report of ReportBytes replaces "sepic.txt" in `directory` (a
-// kDirectorySeparator is appended when missing; "" becomes the bare separator), then
-// shows "Сформирован файл <path>" and starts the viewer (kViewerProgram <path>, in
+// kDirectorySeparator is appended when missing; "" becomes the bare separator) on
+// `fileSystem` (the front ends pass SystemFileSystem()), then shows
+// "Сформирован файл <path>" and starts the viewer (kViewerProgram <path>, in
 // `directory`) through `host`. <path> is the report's absolute, normalised path
-// (AbsolutePath), the same in both messages and for the viewer; a relative
+// (FileSystem::AbsolutePath), the same in both messages and for the viewer; a relative
 // `directory` is taken from the current directory. A floating-point fault propagates
 // as FloatingPointFault before the file system is touched. A report that can't be
 // written shows "Ошибка открытия файла <path>", leaves any earlier report untouched,
 // and is returned as not written.
 ReportOutcome CalculateAndReport(const FieldTexts& texts, std::string directory, CommandHost& host,
-                                 const CommandOptions& options = {});
+                                 FileSystem& fileSystem, const CommandOptions& options = {});
 
 }  // namespace sepic

@@ -1,13 +1,13 @@
 #include "command/WindowReportDirectory.h"
 
-#include "platform/ExecutableDirectory.h"
-#include "platform/WritableDirectory.h"
+#include "platform/os/SystemNames.h"
 
 namespace sepic {
 
 FolderLookup WindowReportDirectory(const std::string& executableDirectory,
+                                   const std::function<bool(const std::string&)>& isWritable,
                                    const std::function<FolderLookup()>& documents) {
-  if (!executableDirectory.empty() && IsWritableDirectory(executableDirectory)) return {executableDirectory, {}};
+  if (!executableDirectory.empty() && isWritable(executableDirectory)) return {executableDirectory, {}};
   FolderLookup found = documents();
   if (!found.directory.empty()) {
     if (found.directory.back() != kDirectorySeparator) found.directory += kDirectorySeparator;

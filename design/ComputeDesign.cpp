@@ -1,8 +1,8 @@
 #include "design/ComputeDesign.h"
 
-#include "platform/Extended.h"
-#include "platform/ExtendedPrecision.h"
-#include "platform/PowersOfTen.h"
+#include "platform/numeric/Extended.h"
+#include "platform/numeric/ExtendedPrecision.h"
+#include "platform/numeric/PowersOfTen.h"
 
 // Every formula below is one extended expression, and its brackets are its
 // evaluation order: they decide both the rounding of each intermediate and which fault

@@ -25,8 +25,9 @@
 #include "command/CommandHost.h"
 #include "design/DesignInputs.h"
 #include "fuzz/FuzzSupport.h"
-#include "platform/Cp1251.h"
-#include "platform/FloatingPointFault.h"
+#include "platform/numeric/FloatingPointFault.h"
+#include "platform/os/SystemFileSystem.h"
+#include "platform/text/Cp1251.h"
 #include "report/ReportLayout.h"
 #include "tests/FileBytes.h"
 
@@ -167,7 +168,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   bool faulted = false;
   sepic::ReportOutcome outcome;
   try {
-    outcome = sepic::CalculateAndReport(texts, work.Directory(), host);
+    outcome = sepic::CalculateAndReport(texts, work.Directory(), host, sepic::SystemFileSystem());
   } catch (const sepic::FloatingPointFault&) {
     faulted = true;
   }

@@ -16,7 +16,7 @@
 #include <string>
 
 #include "fuzz/FuzzSupport.h"
-#include "platform/FloatingPointFault.h"
+#include "platform/numeric/FloatingPointFault.h"
 #include "report/FormatGeneral.h"
 #include "report/RoundToPlaces.h"
 

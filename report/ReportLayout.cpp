@@ -4,10 +4,10 @@
 #include <string_view>
 
 #include "design/ComputeDesign.h"
-#include "platform/Cp1251.h"
-#include "platform/Extended.h"
-#include "platform/FloatingPointFault.h"
-#include "platform/Utf8Character.h"
+#include "platform/numeric/Extended.h"
+#include "platform/numeric/FloatingPointFault.h"
+#include "platform/text/Cp1251.h"
+#include "platform/text/Utf8Character.h"
 #include "report/FormatGeneral.h"
 #include "report/RoundToPlaces.h"
 

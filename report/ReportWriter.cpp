@@ -4,7 +4,7 @@
 #include <cstring>
 #include <utility>
 
-#include "platform/ExecutableDirectory.h"
+#include "platform/os/SystemNames.h"
 
 namespace sepic {
 namespace {
@@ -50,11 +50,11 @@ bool ReportWriter::Open(const std::string& path) {
   if (directory.kind != FileSystem::EntryKind::Directory) return Fail(std::strerror(ENOTDIR));
   if (!directory.anyWriteBit) return Fail(std::strerror(EACCES));
 
-  deferredTermination_.emplace();
+  HoldTermination();
   if (std::string reason = fileSystem_.CreateTemporary(path, temporaryPath_, handle_); !reason.empty()) {
     handle_ = FileSystem::kNoHandle;
     temporaryPath_.clear();
-    deferredTermination_.reset();
+    ReleaseTermination();
     return Fail(reason);
   }
   if (target.kind == FileSystem::EntryKind::Regular) {
@@ -104,7 +104,7 @@ bool ReportWriter::Close() {
   // The new report is in place whatever this says; a failure here would only make
   // the old one come back after a power cut on a device that lies about flushing.
   fileSystem_.SyncDirectory(DirectoryOf(path_));
-  deferredTermination_.reset();
+  ReleaseTermination();
   RemoveAbandonedTemporaries();
   return true;
 }
@@ -126,7 +126,7 @@ void ReportWriter::Abandon() {
     fileSystem_.Remove(temporaryPath_);
     temporaryPath_.clear();
   }
-  deferredTermination_.reset();
+  ReleaseTermination();
 }
 
 void ReportWriter::RemoveAbandonedTemporaries() {
@@ -134,6 +134,18 @@ void ReportWriter::RemoveAbandonedTemporaries() {
   for (const FileSystem::Temporary& temporary : fileSystem_.ListTemporaries(path_)) {
     if (temporary.modified < abandonedBefore) fileSystem_.Remove(temporary.path);
   }
+}
+
+void ReportWriter::HoldTermination() {
+  if (terminationHeld_) return;
+  fileSystem_.HoldTermination();
+  terminationHeld_ = true;
+}
+
+void ReportWriter::ReleaseTermination() {
+  if (!terminationHeld_) return;
+  terminationHeld_ = false;
+  fileSystem_.ReleaseTermination();
 }
 
 }  // namespace sepic

@@ -1,12 +1,10 @@
 #pragma once
 
 #include <chrono>
-#include <optional>
 #include <string>
 #include <string_view>
 
-#include "platform/DeferredTermination.h"
-#include "platform/FileSystem.h"
+#include "platform/os/FileSystem.h"
 
 namespace sepic {
 
@@ -18,7 +16,7 @@ namespace sepic {
 // private); a first report gets 0644 less the umask.
 //
 // From creating the temporary file to the rename or its removal, requests to end
-// the process are held back (DeferredTermination): an interrupt finds either the old
+// the process are held back (FileSystem::HoldTermination): an interrupt finds either the old
 // report or the new one in place, never a temporary file left over, and then ends
 // the process as usual. A file-size limit makes the write fail like a full disk.
 // Temporary files that runs killed outright left behind are removed by the next
@@ -36,7 +34,7 @@ class ReportWriter {
   // that and keeps the old report: nothing is lost by a guess that comes too early.
   static constexpr std::chrono::minutes kAbandonedTemporaryAge{10};
 
-  explicit ReportWriter(FileSystem& fileSystem = SystemFileSystem());
+  explicit ReportWriter(FileSystem& fileSystem);
   ~ReportWriter();  // a report not closed successfully is abandoned: the temporary file goes
   ReportWriter(const ReportWriter&) = delete;
   ReportWriter& operator=(const ReportWriter&) = delete;
@@ -62,6 +60,9 @@ class ReportWriter {
   void Abandon();
   // Removes temporary files beside the report that are old enough to be abandoned.
   void RemoveAbandonedTemporaries();
+  void HoldTermination();
+  // Ends the process when a request to end it came while held.
+  void ReleaseTermination();
 
   FileSystem& fileSystem_;
   std::string path_;
@@ -69,7 +70,7 @@ class ReportWriter {
   FileSystem::Handle handle_ = FileSystem::kNoHandle;
   bool failed_ = false;
   std::string failureReason_;
-  std::optional<DeferredTermination> deferredTermination_;  // from the temporary file to its end
+  bool terminationHeld_ = false;  // from the temporary file to its end
 };
 
 }  // namespace sepic

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "platform/Extended.h"
-#include "platform/ExtendedPrecision.h"
-#include "platform/PowersOfTen.h"
+#include "platform/numeric/Extended.h"
+#include "platform/numeric/ExtendedPrecision.h"
+#include "platform/numeric/PowersOfTen.h"
 
 namespace sepic {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/AbsolutePath.h"
+#include "platform/os/AbsolutePath.h"
 
 #include <gtest/gtest.h>
 

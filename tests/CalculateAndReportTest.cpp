@@ -8,9 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/AbsolutePath.h"
-#include "platform/ExecutableDirectory.h"
-#include "platform/FloatingPointFault.h"
+#include "platform/numeric/FloatingPointFault.h"
+#include "platform/os/AbsolutePath.h"
+#include "platform/os/ExecutableDirectory.h"
+#include "platform/os/SystemFileSystem.h"
 #include "tests/ExpectFault.h"
 #include "tests/FileBytes.h"
 #include "tests/ScratchDirectory.h"
@@ -59,6 +60,9 @@ class RefusingFileSystem : public FileSystem {
   std::string Remove(const std::string&) override { return "refused"; }
   std::string SyncDirectory(const std::string&) override { return "refused"; }
   std::vector<Temporary> ListTemporaries(const std::string&) override { return {}; }
+  std::string AbsolutePath(const std::string& path) override { return SystemFileSystem().AbsolutePath(path); }
+  void HoldTermination() override {}
+  void ReleaseTermination() override {}
 
   std::string inspected;
 };
@@ -74,7 +78,7 @@ class CalculateAndReportTest : public testing::Test {
 
 TEST_F(CalculateAndReportTest, DefaultsWriteTheReportThenNotifyThenStartTheViewer) {
   RecordingHost host(Report());
-  const ReportOutcome outcome = CalculateAndReport(DefaultFieldTexts(), dir_.WithSeparator(), host);
+  const ReportOutcome outcome = CalculateAndReport(DefaultFieldTexts(), dir_.WithSeparator(), host, SystemFileSystem());
 
   EXPECT_TRUE(outcome.written);
   EXPECT_EQ(outcome.path, ReportPath());
@@ -87,7 +91,7 @@ TEST_F(CalculateAndReportTest, DefaultsWriteTheReportThenNotifyThenStartTheViewe
 
 TEST_F(CalculateAndReportTest, AppendsTheSeparatorToADirectoryWithoutOne) {
   RecordingHost host;
-  const ReportOutcome outcome = CalculateAndReport(DefaultFieldTexts(), dir_.path().string(), host);
+  const ReportOutcome outcome = CalculateAndReport(DefaultFieldTexts(), dir_.path().string(), host, SystemFileSystem());
   EXPECT_EQ(outcome.path, ReportPath());
   EXPECT_TRUE(fs::is_regular_file(Report()));
 }
@@ -95,7 +99,7 @@ TEST_F(CalculateAndReportTest, AppendsTheSeparatorToADirectoryWithoutOne) {
 TEST_F(CalculateAndReportTest, AnEmptyDirectoryIsTheRoot) {
   RecordingHost host;
   RefusingFileSystem refusing;
-  const ReportOutcome outcome = CalculateAndReport(DefaultFieldTexts(), "", host, {u'.', ReportEncoding::Cp1251, &refusing});
+  const ReportOutcome outcome = CalculateAndReport(DefaultFieldTexts(), "", host, refusing, {u'.', ReportEncoding::Cp1251});
   EXPECT_FALSE(outcome.written);
   EXPECT_EQ(refusing.inspected, std::string(1, kDirectorySeparator) + "sepic.txt");
   // "/" on POSIX; on Windows the current drive's root.
@@ -124,7 +128,7 @@ TEST_F(CalculateAndReportTest, AFaultLeavesTheEarlierReportUntouched) {
     texts[row.field] = row.text;
     if (row.kind == FaultKind::Invalid) texts[10] = texts[7] = "0";
     RecordingHost host;
-    EXPECT_FAULT_AT(CalculateAndReport(texts, dir_.WithSeparator(), host), row.kind, row.at) << row.what;
+    EXPECT_FAULT_AT(CalculateAndReport(texts, dir_.WithSeparator(), host, SystemFileSystem()), row.kind, row.at) << row.what;
     EXPECT_TRUE(host.events.empty()) << row.what;
     EXPECT_EQ(ReadBytes(Report()), "earlier report\r\n") << row.what;
     EXPECT_EQ(fs::last_write_time(Report()), before) << row.what;
@@ -149,7 +153,7 @@ TEST_F(CalculateAndReportTest, AReportThatCannotBeWrittenIsNamedAndNothingElseHa
     const fs::path report = dir.path() / "sepic.txt";
     row.prepare(report);
     RecordingHost host;
-    const ReportOutcome outcome = CalculateAndReport(DefaultFieldTexts(), dir.WithSeparator(), host);
+    const ReportOutcome outcome = CalculateAndReport(DefaultFieldTexts(), dir.WithSeparator(), host, SystemFileSystem());
     EXPECT_FALSE(outcome.written) << row.what;
     EXPECT_FALSE(outcome.failureReason.empty()) << row.what;
     EXPECT_EQ(host.events, std::vector<std::string>{"notice:Ошибка открытия файла " + report.string()})
@@ -169,13 +173,13 @@ TEST_F(CalculateAndReportTest, ASecondRunReplacesTheFirstReportCompletely) {
   RecordingHost host;
   FieldTexts texts = DefaultFieldTexts();
   texts[0] = "11.99999";  // a longer first report
-  CalculateAndReport(texts, dir_.WithSeparator(), host);
+  CalculateAndReport(texts, dir_.WithSeparator(), host, SystemFileSystem());
   const std::string first = ReadBytes(Report());
   // A second name for the first report's file: it keeps the first bytes only if the
   // second run made a new file rather than overwriting this one in place.
   fs::create_hard_link(Report(), dir_.path() / "first.txt");
 
-  CalculateAndReport(DefaultFieldTexts(), dir_.WithSeparator(), host);
+  CalculateAndReport(DefaultFieldTexts(), dir_.WithSeparator(), host, SystemFileSystem());
 
   EXPECT_EQ(ReadBytes(Report()), Golden());
   EXPECT_EQ(ReadBytes(dir_.path() / "first.txt"), first) << "created anew, not overwritten in place";
@@ -208,7 +212,7 @@ TEST_F(CalculateAndReportTest, ARelativeDirectoryIsNamedAbsolutely) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.directory);
     RecordingHost host(row.path);
-    const ReportOutcome outcome = CalculateAndReport(DefaultFieldTexts(), row.directory, host);
+    const ReportOutcome outcome = CalculateAndReport(DefaultFieldTexts(), row.directory, host, SystemFileSystem());
     EXPECT_EQ(outcome.path, row.path);
     EXPECT_EQ(host.reportAtNotice, Golden());
     ASSERT_EQ(host.events.size(), 2u);
@@ -220,7 +224,7 @@ TEST_F(CalculateAndReportTest, ARelativeDirectoryIsNamedAbsolutely) {
 
 TEST_F(CalculateAndReportTest, Utf8EncodingChangesOnlyTheLetters) {
   RecordingHost host;
-  CalculateAndReport(DefaultFieldTexts(), dir_.WithSeparator(), host, {u'.', ReportEncoding::Utf8, nullptr});
+  CalculateAndReport(DefaultFieldTexts(), dir_.WithSeparator(), host, SystemFileSystem(), {u'.', ReportEncoding::Utf8});
   const std::string report = ReadBytes(Report());
   EXPECT_EQ(report.rfind("Параметры SEPIC\r\n\r\nFreq=250000 Гц\r\n", 0), 0u);
   EXPECT_NE(report.find("Cout   >3183 мкФ\r\n"), std::string::npos);

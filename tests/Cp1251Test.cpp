@@ -1,4 +1,4 @@
-#include "platform/Cp1251.h"
+#include "platform/text/Cp1251.h"
 
 #include <gtest/gtest.h>
 

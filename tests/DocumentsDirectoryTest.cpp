@@ -1,4 +1,4 @@
-#include "platform/DocumentsDirectory.h"
+#include "platform/os/DocumentsDirectory.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>

@@ -1,4 +1,4 @@
-#include "platform/ErrorText.h"
+#include "platform/text/ErrorText.h"
 
 #include <gtest/gtest.h>
 

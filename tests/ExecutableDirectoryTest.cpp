@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/ExecutableDirectory.h"
+#include "platform/os/ExecutableDirectory.h"
 #include "tests/ScratchDirectory.h"
 
 extern char** environ;

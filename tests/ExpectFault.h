@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "platform/FloatingPointFault.h"
+#include "platform/numeric/FloatingPointFault.h"
 
 namespace sepic {
 

@@ -1,4 +1,4 @@
-#include "platform/ExtendedPrecision.h"
+#include "platform/numeric/ExtendedPrecision.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <ostream>
 
-#include "platform/ExtendedBits.h"
+#include "platform/numeric/ExtendedBits.h"
 
 namespace sepic {
 

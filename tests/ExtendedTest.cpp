@@ -7,7 +7,7 @@
 #include <optional>
 #include <ostream>
 
-#include "platform/Extended.h"
+#include "platform/numeric/Extended.h"
 #include "tests/CaseName.h"
 #include "tests/ExpectFault.h"
 #include "tests/ExtendedPrinting.h"

@@ -1,4 +1,4 @@
-#include "cli/JsonOutput.h"
+#include "report/JsonOutput.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 
 #include "design/ComputeDesign.h"
 
-namespace sepic::cli {
+namespace sepic {
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -62,4 +62,4 @@ TEST(FaultJson, NamesMessageKindAndPlace) {
 }
 
 }  // namespace
-}  // namespace sepic::cli
+}  // namespace sepic

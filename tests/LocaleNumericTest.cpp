@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/LocaleNumeric.h"
+#include "platform/os/LocaleNumeric.h"
 
 namespace sepic {
 namespace {

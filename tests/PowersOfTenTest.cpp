@@ -6,7 +6,7 @@
 #include <limits>
 #include <ostream>
 
-#include "platform/PowersOfTen.h"
+#include "platform/numeric/PowersOfTen.h"
 #include "tests/ExtendedPrinting.h"
 #include "tools/ExactPowersOfTen.h"
 
@@ -68,7 +68,7 @@ TEST(NearestExtendedPowerOfTen, NeighboursDifferByAFactorOfTen) {
 }
 
 // The committed tables against the big-integer computation, entry by entry: fails
-// when platform/PowersOfTenTables.cpp is stale (rebuild it with the
+// when platform/numeric/PowersOfTenTables.cpp is stale (rebuild it with the
 // update_powers_of_ten target).
 TEST(PowersOfTenTables, AgreeWithTheExactComputation) {
   const ExactPowersOfTen exact = ComputeExactPowersOfTen();

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ProcessLauncher.h"
+#include "platform/os/ProcessLauncher.h"
 #include "tests/ScratchDirectory.h"
 
 namespace sepic {

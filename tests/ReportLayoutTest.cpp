@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "design/ComputeDesign.h"
-#include "platform/Cp1251.h"
-#include "platform/FloatingPointFault.h"
+#include "platform/numeric/FloatingPointFault.h"
+#include "platform/text/Cp1251.h"
 #include "tests/ExpectFault.h"
 #include "tests/FileBytes.h"
 

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/FileSystem.h"
+#include "platform/os/SystemFileSystem.h"
 #include "report/ReportWriter.h"
 #include "tests/FileBytes.h"
 #include "tests/ScratchDirectory.h"
@@ -85,7 +85,7 @@ class ReportWriterTest : public ::testing::Test {
 };
 
 TEST_F(ReportWriterTest, NewReportHoldsExactlyTheWrittenBytes) {
-  ReportWriter writer;
+  ReportWriter writer(SystemFileSystem());
   ASSERT_TRUE(writer.Open(ReportPath()));
   writer.WriteLine(kNewLine);
   writer.WriteBlankLine();
@@ -125,7 +125,7 @@ TEST_F(ReportWriterTest, ReplacesAnyOldReportByAFreshFileWithItsPermissions) {
     }
     ScopedUmask mask(c.mask);
 
-    ReportWriter writer;
+    ReportWriter writer(SystemFileSystem());
     ASSERT_TRUE(writer.Open(ReportPath())) << writer.failureReason();
     writer.WriteLine(kNewLine);
     ASSERT_TRUE(writer.Close()) << writer.failureReason();
@@ -144,7 +144,7 @@ TEST_F(ReportWriterTest, ReplacesAnyOldReportByAFreshFileWithItsPermissions) {
 // Until Close the old report is whole; the new one grows in a hidden file beside it.
 TEST_F(ReportWriterTest, OldReportStaysWholeWhileTheNewOneIsWritten) {
   WriteBytes(ReportPath(), kOldReport, 0644);
-  ReportWriter writer;
+  ReportWriter writer(SystemFileSystem());
   ASSERT_TRUE(writer.Open(ReportPath()));
   writer.WriteLine(kNewLine);
 
@@ -162,7 +162,7 @@ TEST_F(ReportWriterTest, OldReportStaysWholeWhileTheNewOneIsWritten) {
 TEST_F(ReportWriterTest, RelativePathWritesIntoTheWorkingDirectory) {
   const fs::path previous = fs::current_path();
   fs::current_path(scratch_.path());
-  ReportWriter writer;
+  ReportWriter writer(SystemFileSystem());
   const bool opened = writer.Open("sepic.txt");
   writer.WriteLine(kNewLine);
   const bool closed = writer.Close();
@@ -214,7 +214,7 @@ TEST_F(ReportWriterTest, RefusesTargetsThatMustBeKept) {
     c.setUp(scratch.path());
     const std::vector<std::string> before = Snapshot(scratch.path());
 
-    ReportWriter writer;
+    ReportWriter writer(SystemFileSystem());
     EXPECT_FALSE(writer.Open(scratch.path() / c.reportPath));
     EXPECT_EQ(writer.failureReason(), std::strerror(c.expectedError));
     writer.WriteLine(kNewLine);
@@ -235,7 +235,7 @@ TEST_F(ReportWriterTest, SymbolicLinkIsReplacedNotFollowed) {
     if (!dangling) WriteBytes(target, kOldReport, 0644);
     fs::create_symlink(target, scratch.path() / "sepic.txt");
 
-    ReportWriter writer;
+    ReportWriter writer(SystemFileSystem());
     ASSERT_TRUE(writer.Open(scratch.path() / "sepic.txt")) << writer.failureReason();
     writer.WriteLine(kNewLine);
     ASSERT_TRUE(writer.Close()) << writer.failureReason();
@@ -319,6 +319,9 @@ class FailingFileSystem final : public FileSystem {
     Fails(Operation::ListTemporaries);
     return real_.ListTemporaries(path);
   }
+  std::string AbsolutePath(const std::string& path) override { return real_.AbsolutePath(path); }
+  void HoldTermination() override { real_.HoldTermination(); }
+  void ReleaseTermination() override { real_.ReleaseTermination(); }
 
   int Count(Operation operation) const {
     return static_cast<int>(std::count(calls.begin(), calls.end(), operation));
@@ -474,12 +477,12 @@ TEST_F(ReportWriterTest, ASuccessfulRunRemovesAbandonedTemporaries) {
 
   // A failed run touches none of them.
   WriteBytes(ReportPath(), kOldReport, 0444);
-  ReportWriter refused;
+  ReportWriter refused(SystemFileSystem());
   ASSERT_FALSE(refused.Open(ReportPath()));
   for (const Entry& entry : entries) EXPECT_TRUE(fs::exists(scratch_.path() / entry.name)) << entry.name;
   fs::remove(ReportPath());
 
-  ReportWriter writer;
+  ReportWriter writer(SystemFileSystem());
   ASSERT_TRUE(writer.Open(ReportPath()));
   writer.WriteLine(kNewLine);
   ASSERT_TRUE(writer.Close());
@@ -519,6 +522,9 @@ class SignallingFileSystem final : public FileSystem {
   std::string Remove(const std::string& path) override { return real_.Remove(path); }
   std::string SyncDirectory(const std::string& directory) override { return real_.SyncDirectory(directory); }
   std::vector<Temporary> ListTemporaries(const std::string& path) override { return real_.ListTemporaries(path); }
+  std::string AbsolutePath(const std::string& path) override { return real_.AbsolutePath(path); }
+  void HoldTermination() override { real_.HoldTermination(); }
+  void ReleaseTermination() override { real_.ReleaseTermination(); }
 
   int seenWhileWriting = -1;
 
@@ -563,7 +569,7 @@ TEST_F(ReportWriterTest, WriterGivenUpWithoutCloseLeavesTheOldReport) {
   const std::vector<std::string> before = Snapshot(scratch_.path());
   const std::size_t descriptors = OpenDescriptorCount();
   {
-    ReportWriter writer;
+    ReportWriter writer(SystemFileSystem());
     ASSERT_TRUE(writer.Open(ReportPath()));
     writer.WriteLine(kNewLine);
   }
@@ -572,11 +578,11 @@ TEST_F(ReportWriterTest, WriterGivenUpWithoutCloseLeavesTheOldReport) {
 }
 
 TEST_F(ReportWriterTest, CloseWithoutAnOpenReportFails) {
-  ReportWriter writer;
+  ReportWriter writer(SystemFileSystem());
   EXPECT_FALSE(writer.Close());
   EXPECT_EQ(writer.failureReason(), std::strerror(EBADF));
 
-  ReportWriter closedTwice;
+  ReportWriter closedTwice(SystemFileSystem());
   ASSERT_TRUE(closedTwice.Open(ReportPath()));
   ASSERT_TRUE(closedTwice.Close());
   EXPECT_FALSE(closedTwice.Close());

@@ -7,7 +7,7 @@
 #include <limits>
 #include <string>
 
-#include "platform/FloatingPointFault.h"
+#include "platform/numeric/FloatingPointFault.h"
 #include "report/FormatGeneral.h"
 #include "report/RoundToPlaces.h"
 #include "tests/ExpectFault.h"

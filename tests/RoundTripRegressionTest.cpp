@@ -7,7 +7,7 @@
 #include <string>
 
 #include "design/ParseNumber.h"
-#include "platform/Cp1251.h"
+#include "platform/text/Cp1251.h"
 #include "report/FormatGeneral.h"
 
 namespace sepic {

@@ -6,7 +6,7 @@
 #include <string>
 #include <system_error>
 
-#include "platform/ExecutableDirectory.h"
+#include "platform/os/SystemNames.h"
 
 namespace sepic {
 

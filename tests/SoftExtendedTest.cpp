@@ -9,8 +9,8 @@
 #include <sstream>
 #include <string>
 
-#include "platform/SoftExtended.h"
-#include "platform/X87Extended.h"
+#include "platform/numeric/SoftExtended.h"
+#include "platform/numeric/X87Extended.h"
 #include "tests/ExtendedPrinting.h"
 
 #if SEPIC_HAS_X87_LONG_DOUBLE

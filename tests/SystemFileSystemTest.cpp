@@ -8,7 +8,7 @@
 #include <string>
 #include <thread>
 
-#include "platform/FileSystem.h"
+#include "platform/os/SystemFileSystem.h"
 
 namespace sepic {
 namespace {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/os/WritableDirectory.h"
 #include "tests/ScratchDirectory.h"
 
 namespace sepic {
@@ -42,7 +43,7 @@ TEST(WindowReportDirectoryTest, ExecutableFolderWhenWritableElseDocuments) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
     int asked = 0;
-    const FolderLookup chosen = WindowReportDirectory(row.executableDirectory, [&] {
+    const FolderLookup chosen = WindowReportDirectory(row.executableDirectory, IsWritableDirectory, [&] {
       ++asked;
       return row.documents;
     });

@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "platform/PowersOfTen.h"
+#include "platform/numeric/PowersOfTen.h"
 
 namespace sepic {
 namespace {

@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/ExtendedBits.h"
+#include "platform/numeric/ExtendedBits.h"
 
 namespace sepic {
 
-// The tables behind platform/PowersOfTen, computed exactly with big integers: what
+// The tables behind platform/numeric/PowersOfTen, computed exactly with big integers: what
 // the table generator writes and what the test checks the written tables against.
 struct ExactPowersOfTen {
   // The extended value nearest to 10^k, k = kMinExtendedPowerOfTen ... kMaxExtendedPowerOfTen.

@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "cli/CommandLine.h"
-#include "cli/JsonOutput.h"
 #include "command/CalculateAndReport.h"
 #include "design/ComputeDesign.h"
 #include "form/WindowDescription.h"
-#include "platform/ErrorText.h"
-#include "platform/FloatingPointFault.h"
+#include "platform/numeric/FloatingPointFault.h"
+#include "platform/text/ErrorText.h"
+#include "report/JsonOutput.h"
 
 namespace sepic::web {
 namespace {
@@ -59,7 +59,7 @@ void RunConsole(const std::vector<std::string>& arguments, char16_t localeSepara
     switch (options.mode) {
       case cli::Mode::Json: {
         const DesignInputs inputs = ParseInputs(options.texts);
-        outcome.parts[0] = cli::DesignJson(inputs, ComputeDesign(inputs)) + "\n";
+        outcome.parts[0] = DesignJson(inputs, ComputeDesign(inputs)) + "\n";
         break;
       }
       case cli::Mode::ReportToStdout:
@@ -74,7 +74,7 @@ void RunConsole(const std::vector<std::string>& arguments, char16_t localeSepara
         break;
     }
   } catch (const FloatingPointFault& fault) {
-    if (options.mode == cli::Mode::Json) outcome.parts[0] = cli::FaultJson(fault) + "\n";
+    if (options.mode == cli::Mode::Json) outcome.parts[0] = FaultJson(fault) + "\n";
     outcome.parts[1] = ErrorText(fault.what()) + "\n";
     if (!fault.quantity().empty()) outcome.parts[1] += "at " + fault.quantity() + "\n";
     outcome.status = cli::kExitFault;

@@ -4,9 +4,9 @@
 
 #include <exception>
 
-#include "platform/ErrorText.h"
-#include "platform/ExecutableDirectory.h"
-#include "platform/windows/WideText.h"
+#include "platform/os/ExecutableDirectory.h"
+#include "platform/os/windows/WideText.h"
+#include "platform/text/ErrorText.h"
 
 namespace sepic {
 namespace {

@@ -9,11 +9,13 @@
 #include "command/CalculateAndReport.h"
 #include "command/WindowReportDirectory.h"
 #include "form/WindowDescription.h"
-#include "platform/DocumentsDirectory.h"
-#include "platform/ExecutableDirectory.h"
-#include "platform/LocaleNumeric.h"
-#include "platform/ProcessLauncher.h"
-#include "platform/windows/WideText.h"
+#include "platform/os/DocumentsDirectory.h"
+#include "platform/os/ExecutableDirectory.h"
+#include "platform/os/LocaleNumeric.h"
+#include "platform/os/ProcessLauncher.h"
+#include "platform/os/SystemFileSystem.h"
+#include "platform/os/WritableDirectory.h"
+#include "platform/os/windows/WideText.h"
 #include "win32/MessageBoxes.h"
 #include "win32/Resources.h"
 
@@ -193,7 +195,7 @@ void TForm1::Button1Click() {
     WindowCommandHost host;
     // Beside the program when it may write there, else the Documents folder: decided
     // anew on each press, as either may change while the window is open.
-    const FolderLookup folder = WindowReportDirectory(ExecutableDirectory(), &DocumentsDirectory);
+    const FolderLookup folder = WindowReportDirectory(ExecutableDirectory(), &IsWritableDirectory, &DocumentsDirectory);
     if (folder.directory.empty()) {
       // Nowhere to write, and never a drive's root: a fault still comes first, as in
       // any run; then the file-error message names the report alone.
@@ -201,7 +203,7 @@ void TForm1::Button1Click() {
       host.ShowNotice(kFileErrorMessage + std::string(kReportFileName));
       return;
     }
-    CalculateAndReport(texts, folder.directory, host, {decimalSeparator_});
+    CalculateAndReport(texts, folder.directory, host, SystemFileSystem(), {decimalSeparator_});
   } catch (...) {
     ShowCurrentException();
   }

@@ -9,7 +9,7 @@
 #include "app/ExceptionGuard.h"
 #include "app/ShowErrorBox.h"
 #include "app/tests/GuiTestSupport.h"
-#include "platform/FloatingPointFault.h"
+#include "platform/numeric/FloatingPointFault.h"
 
 using sepic::RecordingMessageBoxes;
 

@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/windows/WideText.h"
+#include "platform/os/windows/WideText.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <exception>
 #include <optional>
 
-#include "platform/ExtendedPrecision.h"
+#include "platform/numeric/ExtendedPrecision.h"
 #include "tests/ExtendedPrecisionProbe.h"
 
 namespace sepic {

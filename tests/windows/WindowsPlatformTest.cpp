@@ -8,15 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "platform/Console.h"
-#include "platform/ExecutableDirectory.h"
-#include "platform/LocaleNumeric.h"
-#include "platform/ProcessLauncher.h"
-#include "platform/AbsolutePath.h"
-#include "platform/DocumentsDirectory.h"
-#include "platform/WritableDirectory.h"
-#include "platform/windows/CommandLineQuoting.h"
-#include "platform/windows/WideText.h"
+#include "platform/os/AbsolutePath.h"
+#include "platform/os/Console.h"
+#include "platform/os/DocumentsDirectory.h"
+#include "platform/os/ExecutableDirectory.h"
+#include "platform/os/LocaleNumeric.h"
+#include "platform/os/ProcessLauncher.h"
+#include "platform/os/WritableDirectory.h"
+#include "platform/os/windows/CommandLineQuoting.h"
+#include "platform/os/windows/WideText.h"
 #include "tests/FileBytes.h"
 #include "tests/ScratchDirectory.h"
 

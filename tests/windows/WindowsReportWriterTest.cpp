@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "command/CalculateAndReport.h"
-#include "platform/FileSystem.h"
-#include "platform/windows/WideText.h"
+#include "platform/os/SystemFileSystem.h"
+#include "platform/os/windows/WideText.h"
 #include "report/ReportWriter.h"
 #include "tests/FileBytes.h"
 #include "tests/ScratchDirectory.h"
@@ -70,7 +70,7 @@ TEST(WindowsReportWriter, RefusesTargetsThatMustBeKept) {
     c.setUp(scratch.path());
     const std::vector<std::string> before = Snapshot(scratch.path());
 
-    ReportWriter writer;
+    ReportWriter writer(SystemFileSystem());
     EXPECT_FALSE(writer.Open(windows::Narrow(scratch.path().wstring() + L"\\" + c.reportPath)));
     EXPECT_FALSE(writer.failureReason().empty());
     writer.WriteLine(kNewLine);
@@ -88,7 +88,7 @@ TEST(WindowsReportWriter, AReportOpenElsewhereStaysAsItWas) {
   const HANDLE holder = ::CreateFileW(report.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
   ASSERT_NE(holder, INVALID_HANDLE_VALUE);
 
-  ReportWriter writer;
+  ReportWriter writer(SystemFileSystem());
   const bool opened = writer.Open(windows::Narrow(report.wstring()));
   if (opened) writer.WriteLine(kNewLine);
   const bool closed = opened && writer.Close();
@@ -130,6 +130,9 @@ class FailingFileSystem final : public FileSystem {
   std::string Remove(const std::string& path) override { return real_.Remove(path); }
   std::string SyncDirectory(const std::string& directory) override { return real_.SyncDirectory(directory); }
   std::vector<Temporary> ListTemporaries(const std::string& path) override { return real_.ListTemporaries(path); }
+  std::string AbsolutePath(const std::string& path) override { return real_.AbsolutePath(path); }
+  void HoldTermination() override { real_.HoldTermination(); }
+  void ReleaseTermination() override { real_.ReleaseTermination(); }
 
  private:
   FileSystem& real_ = SystemFileSystem();
@@ -152,7 +155,7 @@ TEST(WindowsReportWriter, AFailedWriteFlushOrMoveKeepsTheOldReport) {
     } host;
 
     const ReportOutcome outcome =
-        CalculateAndReport(DefaultFieldTexts(), scratch.WithSeparator(), host, {u'.', ReportEncoding::Cp1251, &fileSystem});
+        CalculateAndReport(DefaultFieldTexts(), scratch.WithSeparator(), host, fileSystem, {u'.', ReportEncoding::Cp1251});
 
     EXPECT_FALSE(outcome.written);
     EXPECT_EQ(host.notices, std::vector<std::string>{kFileErrorMessage + outcome.path});
@@ -176,7 +179,7 @@ TEST(WindowsReportWriter, ReplacesTheReportInAFolderOutsideTheAnsiCodePage) {
     std::string notice;
   } host;
   const std::string directory = windows::Narrow(folder.wstring());
-  const ReportOutcome outcome = CalculateAndReport(DefaultFieldTexts(), directory, host);
+  const ReportOutcome outcome = CalculateAndReport(DefaultFieldTexts(), directory, host, SystemFileSystem());
 
   ASSERT_TRUE(outcome.written) << outcome.failureReason;
   EXPECT_EQ(outcome.path, directory + "\\sepic.txt");

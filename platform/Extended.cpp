@@ -1,7 +1,0 @@
-#include "platform/Extended.h"
-
-namespace sepic {
-
-void ThrowFault(FaultKind kind, const char* quantity) { throw FloatingPointFault(kind, quantity); }
-
-}  // namespace sepic

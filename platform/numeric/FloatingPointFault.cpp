@@ -1,0 +1,28 @@
+#include "platform/numeric/FloatingPointFault.h"
+
+#include <utility>
+
+namespace sepic {
+
+const char* FaultMessage(FaultKind kind) {
+  switch (kind) {
+    case FaultKind::ZeroDivide: return "Floating point division by zero";
+    case FaultKind::Invalid: return "Invalid floating point operation";
+    case FaultKind::Overflow: return "Floating point overflow";
+  }
+  return "";
+}
+
+const char* FaultTag(FaultKind kind) {
+  switch (kind) {
+    case FaultKind::ZeroDivide: return "zero-divide";
+    case FaultKind::Invalid: return "invalid";
+    case FaultKind::Overflow: return "overflow";
+  }
+  return "";
+}
+
+FloatingPointFault::FloatingPointFault(FaultKind kind, std::string quantity)
+    : kind_(kind), quantity_(std::move(quantity)) {}
+
+}  // namespace sepic

@@ -1,17 +1,21 @@
 // Force-included into every file of the WebAssembly build (and only there): supplies
-// the few C++20 library pieces that emscripten's bundled libc++ 13 lacks, so that the
-// core compiles unchanged. Each piece steps aside where the library has its own.
+// the few C++20 library pieces that emscripten's bundled libc++ 13 lacks (std::bit_cast,
+// pairs' <=>, std::to_chars and std::from_chars for double), so that the core compiles
+// unchanged. Each piece steps aside where the library has its own.
 #pragma once
 
 #ifdef __cplusplus
 
 #include <bit>
+#include <cerrno>
 #include <charconv>
+#include <cmath>
 #include <compare>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <type_traits>
+#include <string>
 #include <utility>
 
 #ifndef __cpp_lib_bit_cast
@@ -83,6 +87,61 @@ inline to_chars_result to_chars(char* first, char* last, double value) {
   if (last - first < length) return {last, errc::value_too_large};
   std::memcpy(first, chosen, static_cast<size_t>(length));
   return {first + length, errc{}};
+}
+
+// Reads a double in the general format as std::from_chars does: an optional "-" (no
+// "+", no white space), then digits with an optional "." and exponent, or "inf",
+// "infinity", "nan", "nan(...)" in any case; no hexadecimal. The longest such prefix
+// is converted with strtod (correctly rounded); out of range leaves `value` alone.
+inline from_chars_result from_chars(const char* first, const char* last, double& value) {
+  const char* p = first;
+  if (p != last && *p == '-') ++p;
+  const auto digit = [&](const char* q) { return q != last && *q >= '0' && *q <= '9'; };
+  const auto matchWord = [&](const char* q, const char* word) {
+    for (; *word != '\0'; ++q, ++word) {
+      if (q == last || (*q | 0x20) != *word) return static_cast<const char*>(nullptr);
+    }
+    return q;
+  };
+  const char* end = nullptr;
+  if (const char* q = matchWord(p, "inf")) {
+    const char* longer = matchWord(q, "inity");
+    end = longer != nullptr ? longer : q;
+  } else if (const char* n = matchWord(p, "nan")) {
+    end = n;
+    if (n != last && *n == '(') {
+      const char* q = n + 1;
+      while (q != last && (digit(q) || *q == '_' || ((*q | 0x20) >= 'a' && (*q | 0x20) <= 'z'))) ++q;
+      if (q != last && *q == ')') end = q + 1;
+    }
+  } else {
+    const char* q = p;
+    bool any = false;
+    while (digit(q)) ++q, any = true;
+    if (q != last && *q == '.') {
+      ++q;
+      while (digit(q)) ++q, any = true;
+    }
+    if (!any) return {first, errc::invalid_argument};
+    end = q;
+    if (q != last && (*q == 'e' || *q == 'E')) {
+      const char* e = q + 1;
+      if (e != last && (*e == '+' || *e == '-')) ++e;
+      if (digit(e)) {
+        while (digit(e)) ++e;
+        end = e;
+      }
+    }
+  }
+  const string text(first, end);
+  char* stop = nullptr;
+  errno = 0;
+  const double result = std::strtod(text.c_str(), &stop);
+  if (errno == ERANGE && (result == HUGE_VAL || result == -HUGE_VAL || result == 0)) {
+    return {end, errc::result_out_of_range};
+  }
+  value = result;
+  return {end, errc{}};
 }
 }  // namespace std
 #endif

@@ -3,6 +3,8 @@
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 JOBS="$(nproc 2>/dev/null || echo 2)"
+# cmake --build (and so a workflow's build step) takes its parallel jobs from here.
+export CMAKE_BUILD_PARALLEL_LEVEL="${CMAKE_BUILD_PARALLEL_LEVEL:-$JOBS}"
 
 # What the build, the tests and the window need, by Debian package name (strace
 # interrupts the console's report write in its whole-program tests).
@@ -84,17 +86,30 @@ build_preset() {
   fi
 }
 
-# The cross build's own prefix (build-windows-deps, where CMakePresets.json looks):
+# run_workflow PRESET: configures, builds and tests (or packages) one of
+# CMakePresets.json's workflows, each in its own binary directory.
+run_workflow() {
+  (cd "$ROOT" && cmake --workflow --preset "$1")
+}
+
+# prepare_cross_deps TARGET: the cross build's own prefix, build-TARGET-deps (where
+# CMakePresets.json's TARGET preset looks), for the toolchain cmake/TOOLCHAIN.cmake:
 # GoogleTest built from Debian's sources with the cross compiler, and the header-only
 # libraries copied, so the cross compiler never reads the build machine's /usr/include.
-prepare_windows_deps() {
-  local deps="$ROOT/build-windows-deps" scratch="${SEPIC_SCRATCH:-/tmp/sepic-$(id -u)}/gtest-build"
+prepare_cross_deps() {
+  local target="$1" toolchain
+  case "$target" in
+    windows) toolchain="$ROOT/cmake/mingw-w64-x86_64.cmake" ;;
+    aarch64) toolchain="$ROOT/cmake/aarch64-linux-gnu.cmake" ;;
+    *) echo "prepare_cross_deps: no toolchain for $target" >&2; return 2 ;;
+  esac
+  local deps="$ROOT/build-$target-deps" scratch="${SEPIC_SCRATCH:-/tmp/sepic-$(id -u)}/gtest-build-$target"
   mkdir -p "$deps/include" "$deps/share/cmake"
   cp -r /usr/include/nlohmann "$deps/include/"
   cp -r /usr/share/cmake/nlohmann_json "$deps/share/cmake/"
   [ -f "$deps/lib/cmake/GTest/GTestConfig.cmake" ] && return 0
-  echo "Cross-building GoogleTest"
-  cmake -S /usr/src/googletest -B "$scratch" -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-w64-x86_64.cmake" \
+  echo "Cross-building GoogleTest for $target"
+  cmake -S /usr/src/googletest -B "$scratch" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
     -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$deps" >/dev/null
   cmake --build "$scratch" -j "$JOBS" >/dev/null
   cmake --install "$scratch" >/dev/null
@@ -212,6 +227,5 @@ start_session_display() {
 # The whole suite with Extended on the software arithmetic (SEPIC_SOFT_EXTENDED=ON),
 # which every processor without an x87 uses.
 test_soft_extended() {
-  build_preset soft
-  ctest --preset soft
+  run_workflow soft
 }

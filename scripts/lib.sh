@@ -46,8 +46,9 @@ WINDOWS_PACKAGES=(
 # for the WebAssembly core, node and npm to lay the page out and fetch its locked npm
 # packages (the chart library, the browser driver), chromium for the browser tests,
 # the GoogleTest sources to build for wasm, python3 to serve the page.
+# (npm only when no npm command is there: another source's nodejs package may carry it).
 WEB_PACKAGES=(
-  cmake make emscripten nodejs npm chromium googletest nlohmann-json3-dev python3 fonts-dejavu-core
+  cmake make emscripten nodejs chromium googletest nlohmann-json3-dev python3 fonts-dejavu-core
 )
 
 as_root() {
@@ -151,6 +152,7 @@ build_wasm() {
 # the lock changed since the last install).
 ensure_web_modules() {
   local web="$ROOT/web"
+  command -v npm >/dev/null || ensure_packages npm
   if [ ! -f "$web/node_modules/.package-lock.json" ] || [ "$web/package-lock.json" -nt "$web/node_modules/.package-lock.json" ]; then
     (cd "$web" && npm ci --no-audit --no-fund --loglevel=error)
   fi

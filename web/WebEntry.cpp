@@ -1,11 +1,9 @@
 // The calculator's entry points for JavaScript (the page and web/sepic-node.mjs). Every
-// call leaves its outcome in one place: a status and four byte buffers, which the
-// caller reads through sepic_status, sepic_part and sepic_part_size before the next call.
-// Texts come in as UTF-8, NUL-separated with an explicit length.
+// call leaves its outcome in WebOutcome.h's one place. Texts come in as UTF-8,
+// NUL-separated with an explicit length.
 #include <emscripten/emscripten.h>
 
 #include <cstddef>
-#include <exception>
 #include <string>
 #include <vector>
 
@@ -16,31 +14,13 @@
 #include "platform/numeric/FloatingPointFault.h"
 #include "platform/text/ErrorText.h"
 #include "report/JsonOutput.h"
+#include "web/WebOutcome.h"
 
 namespace sepic::web {
 namespace {
 
 // The console writes its report file from JavaScript (no file system reaches the module).
 constexpr int kStatusWriteReport = -1;
-
-struct Outcome {
-  int status = 0;
-  std::string parts[4];
-};
-
-Outcome outcome;
-
-std::vector<std::string> SplitTexts(const char* data, int size) {
-  std::vector<std::string> texts(1);
-  for (int i = 0; i < size; ++i) {
-    if (data[i] == '\0') {
-      texts.emplace_back();
-    } else {
-      texts.back() += data[i];
-    }
-  }
-  return texts;
-}
 
 // Parts: 0 stdout, 1 stderr; in kStatusWriteReport also 2 the report's bytes and 3 the
 // directory, with 0 and 1 the two notices' beginnings (the path follows each).
@@ -90,7 +70,7 @@ void RunWindow(const std::vector<std::string>& texts, char16_t separator) {
     outcome.parts[0] = ReportBytes(fields, separator, ReportEncoding::Cp1251);
     outcome.parts[1] = std::string(kCompletionMessage) + kReportFileName;
   } catch (const FloatingPointFault& fault) {
-    outcome.status = cli::kExitFault;
+    outcome.status = kStatusFault;
     outcome.parts[0] = ErrorText(fault.what());
     outcome.parts[1] = fault.quantity();
   }
@@ -168,20 +148,20 @@ void CheckSeparator(char16_t separator) {
   outcome.parts[1] = reason;
 }
 
-template <typename Job>
-int Guarded(Job job) {
-  outcome = Outcome{};
-  try {
-    job();
-  } catch (const std::exception& error) {
-    outcome = Outcome{};
-    outcome.status = 70;
-    outcome.parts[1] = std::string("internal error: ") + error.what() + "\n";
+}  // namespace
+
+std::vector<std::string> SplitTexts(const char* data, int size) {
+  std::vector<std::string> texts(1);
+  for (int i = 0; i < size; ++i) {
+    if (data[i] == '\0') {
+      texts.emplace_back();
+    } else {
+      texts.back() += data[i];
+    }
   }
-  return outcome.status;
+  return texts;
 }
 
-}  // namespace
 }  // namespace sepic::web
 
 extern "C" {

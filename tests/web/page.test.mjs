@@ -113,6 +113,27 @@ try {
       await page.click('#dialogOk');
     }
 
+    // The stage at work: the table, the parts in use and the two charts, drawn.
+    if (await page.evaluate(() => document.documentElement.dataset.stage === 'true')) {
+      await page.waitForSelector('html[data-charts="2"]');
+      check(!(await page.isHidden('#stage')) && (await page.textContent('#ratings')).length > 100, 'the stage at work shows its table');
+      const inked = await page.evaluate(() => [...document.querySelectorAll('#chartLoad canvas, #chartVin canvas')].map((canvas) => {
+        const pixels = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+        let dark = 0;
+        for (let i = 0; i < pixels.length; i += 4) if (pixels[i + 3] > 0 && pixels[i] + pixels[i + 1] + pixels[i + 2] < 600) ++dark;
+        return dark;
+      }));
+      check(inked.length === 2 && inked.every((dark) => dark > 500), `both charts are drawn (${inked} inked pixels)`);
+      const before = await page.textContent('#ratings');
+      await page.fill('#part-L1', '1e-3');
+      await page.dispatchEvent('#part-L1', 'change');
+      check((await page.textContent('#ratings')) !== before && (await page.getAttribute('#designLink', 'href')).includes('L1=1e-3'), 'a part in use changes the ratings and the address');
+      await page.fill('#part-L1', '');
+      await page.dispatchEvent('#part-L1', 'change');
+    } else {
+      console.log('skip the stage at work: this core has no analysis');
+    }
+
     // A fault: the box with text and quantity, nothing saved, the shown report kept.
     const before = await page.textContent('#report');
     const fault = await press(page, { Edit13: '0' }, '.');

@@ -171,7 +171,7 @@
   // "sweep --json" rows; the page only lays them out.
   const stageView = document.getElementById('stage');
   const kLossNames = ['Prl1', 'Prl2', 'Psw', 'Pcp', 'Pd1'];
-  const kEfficiencyNames = ['KPD', 'efficiency', 'eta'];
+  const kEfficiencyName = 'KPD';
   const charts = [];
   const stage = {
     enabled: false,
@@ -179,20 +179,20 @@
       const parts = partNames.map((name) => partValues.get(name) ?? '');
       const outcome = call('_sepic_analyse', [...texts, ...parts], separator.charCodeAt(0));
       if (outcome.status !== 0) return null;
-      return JSON.parse(outcome.text(0));
+      return { json: JSON.parse(outcome.text(0)), table: outcome.text(1) };
     },
     sweep(texts, separator, axis) {
       const parts = partNames.map((name) => partValues.get(name) ?? '');
       const outcome = call('_sepic_sweep', [...texts, ...parts, axis], separator.charCodeAt(0));
-      return outcome.status === 0 ? JSON.parse(outcome.text(0)) : [];
+      // Rows that faulted (ccm null) have nothing to draw.
+      return outcome.status === 0 ? JSON.parse(outcome.text(0)).rows.filter((row) => row.ccm !== null) : [];
     },
     update(texts, separator) {
       const analysis = stage.analyse(texts, separator);
       stageView.hidden = analysis === null;
       if (analysis === null) return;
-      renderParts(analysis.parts);
-      renderRatings(analysis);
-      renderWarnings(analysis.warnings);
+      renderParts(analysis.json.parts);
+      renderRatings(analysis.table);
       for (const chart of charts.splice(0)) chart.destroy();
       charts.push(drawChart('chartLoad', 'КПД и потери от тока нагрузки', 'Iout', stage.sweep(texts, separator, 'load')));
       charts.push(drawChart('chartVin', 'КПД и потери от напряжения источника', 'Vin', stage.sweep(texts, separator, 'vin')));
@@ -210,7 +210,8 @@
         input = document.createElement('input');
         input.id = `part-${name}`;
         input.addEventListener('change', () => {
-          partValues.set(name, input.value);
+          if (input.value.trim() === '') partValues.delete(name);
+          else partValues.set(name, input.value.trim());
           writeAddress();
           if (core) stage.update(edits.map((edit) => edit.value), currentSeparator() ?? '.');
         });
@@ -222,24 +223,10 @@
     }
   }
 
-  function formatNumber(value) {
-    return typeof value === 'number' ? Number(value.toPrecision(4)).toString() : String(value);
-  }
-
-  function renderRatings(analysis) {
-    const table = document.getElementById('ratings');
-    const names = Object.keys(analysis.points[0]);
-    const rows = names.map((name) => `<tr><td>${name}</td>${analysis.points.map((point) => `<td>${formatNumber(point[name])}</td>`).join('')}</tr>`);
-    table.innerHTML = rows.join('');
-  }
-
-  function renderWarnings(warnings) {
-    const list = document.getElementById('warnings');
-    list.replaceChildren(...(warnings.length ? warnings : [{ text: 'Предупреждений нет' }]).map((warning) => {
-      const item = document.createElement('li');
-      item.textContent = warning.text;
-      return item;
-    }));
+  // The console's readable table: parts, ratings at the three source voltages, the ESR
+  // budget and the warnings (or that there are none).
+  function renderRatings(table) {
+    document.getElementById('ratings').textContent = table;
   }
 
   // The chart library comes with the page as text and runs only when the first chart is
@@ -258,7 +245,7 @@
   function drawChart(id, title, x, rows) {
     const container = document.getElementById(id);
     container.replaceChildren();
-    const efficiency = kEfficiencyNames.find((name) => rows.length && name in rows[0]);
+    const efficiency = rows.length && kEfficiencyName in rows[0] ? kEfficiencyName : null;
     const xs = rows.map((row) => row[x]);
     const series = [{ label: x }];
     const data = [xs];
@@ -297,6 +284,7 @@
   coreReady.then((module) => {
     core = module;
     stage.enabled = typeof core._sepic_analyse === 'function' && typeof core._sepic_sweep === 'function';
+    document.documentElement.dataset.stage = String(stage.enabled);
     separatorProblem.textContent = separatorProblemText(separatorInput.value);
     writeAddress();
     document.documentElement.dataset.ready = 'true';

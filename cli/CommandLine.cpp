@@ -49,25 +49,15 @@ constexpr std::array<ValueOption, 3> kValueOptions = {{
     {"--decimal-separator", Setting::DecimalSeparator, "C", "decimal separator (default: the locale's)"},
 }};
 
-// "  OPTION", then the description from kHelpColumn on (two spaces on, should an
-// option ever reach that far).
-void AppendHelpLine(std::string& help, std::string_view option, std::string_view description) {
-  const std::size_t width = option.size() + 2;
-  help += "  ";
-  help += option;
-  help.append(width + 2 <= kHelpColumn ? kHelpColumn - width : 2, ' ');
-  help += description;
-  help += '\n';
-}
-
 std::string HelpText() {
   std::string help = kDescription;
-  help += "Usage: sepic-cli [OPTIONS]\n\nOptions:\n";
+  help += "Usage: sepic-cli [OPTIONS]\n"
+          "       sepic-cli analyse|sweep|spice [OPTIONS]   (see sepic-cli COMMAND --help)\n\nOptions:\n";
   AppendHelpLine(help, "-h,--help", "Print this help message and exit");
   AppendHelpLine(help, "--version", "Display program version information and exit");
   for (const InputField& field : kInputFields) {
     AppendHelpLine(help, std::string("--") + field.name + " TEXT",
-                   std::string("field text (default \"") + field.defaultText + "\")");
+                   std::string(field.description) + " (default \"" + field.defaultText + "\")");
   }
   for (const FlagOption& flag : kFlags) AppendHelpLine(help, flag.name, flag.help);
   for (const ValueOption& option : kValueOptions) {
@@ -120,6 +110,15 @@ std::string ApplySetting(Setting setting, std::string_view value, Options& optio
 }
 
 }  // namespace
+
+void AppendHelpLine(std::string& help, std::string_view option, std::string_view description) {
+  const std::size_t width = option.size() + 2;
+  help += "  ";
+  help += option;
+  help.append(width + 2 <= kHelpColumn ? kHelpColumn - width : 2, ' ');
+  help += description;
+  help += '\n';
+}
 
 ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
   Options options;

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "command/CalculateAndReport.h"
 #include "design/DesignInputs.h"
@@ -39,5 +40,9 @@ struct ParsedCommandLine {
 // given twice takes the last text; the other options may be given once. --help or
 // --version anywhere wins over everything else.
 ParsedCommandLine ParseCommandLine(int argc, const char* const* argv);
+
+// Appends "  OPTION", then the description from the help's description column on (two
+// spaces on, should an option ever reach that far), then a line end.
+void AppendHelpLine(std::string& help, std::string_view option, std::string_view description);
 
 }  // namespace sepic::cli

@@ -2,9 +2,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "cli/AnalysisCommands.h"
 #include "cli/CommandLine.h"
 #include "cli/ConsoleHost.h"
 #include "command/CalculateAndReport.h"
@@ -88,6 +90,18 @@ int main(int argc, char** argv) {
   const std::vector<std::string> arguments = CommandLineArguments(argc, argv);
   std::vector<const char*> pointers;
   for (const std::string& argument : arguments) pointers.push_back(argument.c_str());
+  // A first argument naming a command on the stage at work; anything else is the report's.
+  if (pointers.size() > 1) {
+    if (const std::optional<cli::AnalysisCommand> command = cli::FindAnalysisCommand(pointers[1])) {
+      const cli::ParsedAnalysisCommandLine analysis =
+          cli::ParseAnalysisCommandLine(*command, static_cast<int>(pointers.size()) - 1, pointers.data() + 1);
+      if (!analysis.options) {
+        WriteMessage(analysis.exitStatus == cli::kExitSuccess ? stdout : stderr, analysis.message);
+        return analysis.exitStatus;
+      }
+      return cli::RunAnalysisCommand(*analysis.options);
+    }
+  }
   const cli::ParsedCommandLine parsed = cli::ParseCommandLine(static_cast<int>(pointers.size()), pointers.data());
   if (!parsed.options) {
     WriteMessage(parsed.exitStatus == cli::kExitSuccess ? stdout : stderr, parsed.message);

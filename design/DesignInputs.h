@@ -16,27 +16,29 @@ struct DesignInputs {
 inline constexpr std::size_t kInputCount = 13;
 static_assert(sizeof(DesignInputs) == kInputCount * sizeof(double), "one double per input");
 
-// One input: its engineering name, its member and the text the window starts with.
+// One input: its engineering name, its member, the text the window starts with, and
+// what it is with its unit (for the console's help).
 struct InputField {
   const char* name;
   double DesignInputs::*member;
   const char* defaultText;
+  const char* description;
 };
 
 inline constexpr std::array<InputField, kInputCount> kInputFields{{
-    {"Vin_min", &DesignInputs::Vin_min, "12"},
-    {"Vin_typ", &DesignInputs::Vin_typ, "12.5"},
-    {"Vin_max", &DesignInputs::Vin_max, "13"},
-    {"Vout", &DesignInputs::Vout, "25"},
-    {"dVout", &DesignInputs::dVout, "0.01"},
-    {"Iout", &DesignInputs::Iout, "5"},
-    {"RL1", &DesignInputs::RL1, "0.05"},
-    {"RL2", &DesignInputs::RL2, "0.05"},
-    {"Rsw", &DesignInputs::Rsw, "0.01"},
-    {"Rcp", &DesignInputs::Rcp, "0.01"},
-    {"Vd", &DesignInputs::Vd, "0.4"},
-    {"Gcp", &DesignInputs::Gcp, "5"},
-    {"F", &DesignInputs::F, "250000"},
+    {"Vin_min", &DesignInputs::Vin_min, "12", "minimum source voltage, V"},
+    {"Vin_typ", &DesignInputs::Vin_typ, "12.5", "typical source voltage, V"},
+    {"Vin_max", &DesignInputs::Vin_max, "13", "maximum source voltage, V"},
+    {"Vout", &DesignInputs::Vout, "25", "output voltage, V"},
+    {"dVout", &DesignInputs::dVout, "0.01", "allowed output voltage ripple, V"},
+    {"Iout", &DesignInputs::Iout, "5", "output current, A"},
+    {"RL1", &DesignInputs::RL1, "0.05", "resistance of inductor L1, ohm"},
+    {"RL2", &DesignInputs::RL2, "0.05", "resistance of inductor L2, ohm"},
+    {"Rsw", &DesignInputs::Rsw, "0.01", "on-resistance of the switch, ohm"},
+    {"Rcp", &DesignInputs::Rcp, "0.01", "resistance of the coupling capacitor Cp, ohm"},
+    {"Vd", &DesignInputs::Vd, "0.4", "forward voltage of the diode, V"},
+    {"Gcp", &DesignInputs::Gcp, "5", "allowed ripple on Cp, percent of its voltage"},
+    {"F", &DesignInputs::F, "250000", "switching frequency, Hz"},
 }};
 
 // The thirteen field texts, in field order, as 8-bit strings.

@@ -7,13 +7,14 @@ JOBS="$(nproc 2>/dev/null || echo 2)"
 export CMAKE_BUILD_PARALLEL_LEVEL="${CMAKE_BUILD_PARALLEL_LEVEL:-$JOBS}"
 
 # What the build, the tests and the window need, by Debian package name (strace
-# interrupts the console's report write in its whole-program tests).
+# interrupts the console's report write in its whole-program tests; ngspice checks the
+# analysis of the stage against a switching simulation).
 BUILD_PACKAGES=(
   cmake g++ make pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev
   locales xvfb xauth fonts-dejavu-core fonts-dejavu-extra
-  librsvg2-bin help2man strace
+  librsvg2-bin help2man strace ngspice
 )
 
 # What scripts/package needs besides the build: dpkg-shlibdeps finds the libraries the

@@ -101,7 +101,7 @@ TEST_P(RefusedCommandLine, EndsWithThisStatusAndText) {
 INSTANTIATE_TEST_SUITE_P(
     Table, RefusedCommandLine,
     testing::Values(
-        Refused{"help", {"--help"}, kExitSuccess, "  --Vin_min TEXT              field text (default \"12\")\n"},
+        Refused{"help", {"--help"}, kExitSuccess, "  --Vin_min TEXT              minimum source voltage, V (default \"12\")\n"},
         Refused{"short help after an error", {"--bogus", "-h"}, kExitSuccess, "Usage: sepic-cli [OPTIONS]\n"},
         Refused{"version before an error", {"--version", "stray"}, kExitSuccess, "sepic-cli "},
         Refused{"an unknown option", {"--bogus"}, kExitUsage, "not expected: --bogus"},

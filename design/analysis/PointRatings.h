@@ -1,0 +1,82 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+#include "design/DesignInputs.h"
+#include "design/analysis/PartsInUse.h"
+#include "design/analysis/Unit.h"
+
+namespace sepic {
+
+// The stage at one operating point in continuous conduction, from the triangular
+// waveforms of both inductor currents: SI units (volts, amperes), the duty a fraction.
+struct PointRatings {
+  double Vin = 0;           // source voltage
+  double D = 0;             // duty: the fraction of the period the switch conducts
+  double Iin = 0;           // average input current
+  double dIL1 = 0, dIL2 = 0;  // inductor ripple currents, peak to peak
+  double IL1_rms = 0, IL1_pk = 0, IL2_rms = 0, IL2_pk = 0;
+  double Isw_pk = 0, Isw_rms = 0;
+  double Id_avg = 0, Id_pk = 0, Id_rms = 0;
+  double ICp_rms = 0, Vcp_ripple = 0;     // Cp's current and its ripple voltage, peak to peak
+  double ICout_rms = 0, Vout_ripple = 0;  // output ripple peak to peak, ESR included
+  double ICin_rms = 0;      // an upper bound with a stiff source
+  double Vsw = 0, Vd_rev = 0;  // the voltage across the open switch and the blocking diode
+  double Iout_crit = 0;     // the load below which conduction becomes discontinuous
+};
+
+inline constexpr std::size_t kRatingCount = 22;
+static_assert(sizeof(PointRatings) == kRatingCount * sizeof(double), "one double per rating");
+
+struct RatingField {
+  const char* name;
+  double PointRatings::*member;
+  Unit unit;
+};
+
+inline constexpr std::array<RatingField, kRatingCount> kRatingFields{{
+    {"Vin", &PointRatings::Vin, Unit::Volt},
+    {"D", &PointRatings::D, Unit::None},
+    {"Iin", &PointRatings::Iin, Unit::Ampere},
+    {"dIL1", &PointRatings::dIL1, Unit::Ampere},
+    {"dIL2", &PointRatings::dIL2, Unit::Ampere},
+    {"IL1_rms", &PointRatings::IL1_rms, Unit::Ampere},
+    {"IL1_pk", &PointRatings::IL1_pk, Unit::Ampere},
+    {"IL2_rms", &PointRatings::IL2_rms, Unit::Ampere},
+    {"IL2_pk", &PointRatings::IL2_pk, Unit::Ampere},
+    {"Isw_pk", &PointRatings::Isw_pk, Unit::Ampere},
+    {"Isw_rms", &PointRatings::Isw_rms, Unit::Ampere},
+    {"Id_avg", &PointRatings::Id_avg, Unit::Ampere},
+    {"Id_pk", &PointRatings::Id_pk, Unit::Ampere},
+    {"Id_rms", &PointRatings::Id_rms, Unit::Ampere},
+    {"ICp_rms", &PointRatings::ICp_rms, Unit::Ampere},
+    {"Vcp_ripple", &PointRatings::Vcp_ripple, Unit::Volt},
+    {"ICout_rms", &PointRatings::ICout_rms, Unit::Ampere},
+    {"Vout_ripple", &PointRatings::Vout_ripple, Unit::Volt},
+    {"ICin_rms", &PointRatings::ICin_rms, Unit::Ampere},
+    {"Vsw", &PointRatings::Vsw, Unit::Volt},
+    {"Vd_rev", &PointRatings::Vd_rev, Unit::Volt},
+    {"Iout_crit", &PointRatings::Iout_crit, Unit::Ampere},
+}};
+
+// The ratings at source voltage `vin`, duty `duty` and load `iout` with `parts`, in plain
+// double arithmetic. Throws FloatingPointFault naming the first rating, in kRatingFields
+// order, that is not finite (overflow for an infinity, invalid for a NaN): such a
+// figure has no meaning to print.
+//   Ex: defaults at Vin_min (D 0.6958) with the report's parts -> Iin 11.437, Isw_pk 16.96
+PointRatings RatePoint(const DesignInputs& inputs, const PartsInUse& parts, double vin, double duty, double iout);
+
+// The output ripple, peak to peak, of Cout with `esr` in series: its charge and the
+// resistive drop of its current, both triangle-shaped while the switch is open
+// (`switchRipple` = dIL1 + dIL2), summed at each moment. Without ESR it is the charge
+// the load takes while the switch conducts, Iout D / (Cout F), unless the ripple takes
+// the diode's current below the load late in the open phase, when the charge swings
+// further. With ESR it is below the sum of the capacitive ripple and ESR * Isw_pk,
+// since the two peak at different moments.
+double OutputRipple(double iout, double duty, double period, double switchRipple, double cout, double esr);
+
+// Whether the load keeps both inductor currents' sum above zero all period long.
+inline bool IsContinuous(const PointRatings& ratings, double iout) { return iout >= ratings.Iout_crit; }
+
+}  // namespace sepic

@@ -1,0 +1,102 @@
+#include "design/analysis/StageAnalysis.h"
+
+#include <algorithm>
+
+#include "design/ComputeDesign.h"
+
+namespace sepic {
+namespace {
+
+// The worst candidate so far, by how far its value exceeds its limit.
+struct Worst {
+  std::optional<AnalysisWarning> warning;
+  double excess = 0;
+
+  void Offer(WarningKind kind, const char* quantity, double value, double limit, Unit unit) {
+    const double ratio = value / limit;
+    if (!warning || ratio > excess) {
+      warning = AnalysisWarning{kind, quantity, value, limit, unit};
+      excess = ratio;
+    }
+  }
+};
+
+void WarnPartsBelowMinimum(const StageAnalysis& a, const PartChoice& choice, std::vector<AnalysisWarning>& out) {
+  for (std::size_t i = 0; i < kPartCount; ++i) {
+    const PartField& field = kPartFields[i];
+    if (!field.minimum || !choice[i]) continue;
+    const double minimum = a.results.*field.minimum;
+    if (*choice[i] < minimum) {
+      out.push_back({WarningKind::PartBelowMinimum, field.name, *choice[i], minimum, field.unit});
+    }
+  }
+}
+
+// The largest ESR that keeps the output ripple within dVout at every source voltage
+// where the relations hold; a warning when the ESR in use exceeds it or when the
+// capacitance alone leaves none. The ripple grows with ESR; bisection finds the limit.
+void BudgetEsr(StageAnalysis& a) {
+  const double period = 1.0 / a.inputs.F;
+  const auto worstRipple = [&a, period](double esr) {
+    std::optional<double> worst;
+    for (const SourcePoint& point : a.points) {
+      if (!point.continuous) continue;
+      const PointRatings& r = point.ratings;
+      const double ripple = OutputRipple(a.inputs.Iout, r.D, period, r.dIL1 + r.dIL2, a.parts.Cout, esr);
+      worst = worst ? std::max(*worst, ripple) : ripple;
+    }
+    return worst;
+  };
+  const std::optional<double> capacitive = worstRipple(0);
+  if (!capacitive) return;
+  const double dVout = a.inputs.dVout;
+  if (!(*capacitive < dVout)) {
+    a.warnings.push_back({WarningKind::NoEsrBudget, "Vout_ripple", *capacitive, dVout, Unit::Volt});
+    return;
+  }
+  double within = 0;
+  double beyond = 1.0;
+  while (*worstRipple(beyond) <= dVout && beyond < 1e300) beyond *= 2;
+  for (int step = 0; step < 200 && within < beyond; ++step) {
+    const double middle = within + (beyond - within) / 2;
+    if (middle <= within || middle >= beyond) break;
+    (*worstRipple(middle) <= dVout ? within : beyond) = middle;
+  }
+  a.ESR_max = within;
+  if (a.parts.ESR > within) a.warnings.push_back({WarningKind::EsrAboveBudget, "ESR", a.parts.ESR, within, Unit::Ohm});
+}
+
+}  // namespace
+
+StageAnalysis AnalyseStage(const DesignInputs& inputs, const PartChoice& choice) {
+  StageAnalysis a;
+  a.inputs = inputs;
+  a.results = ComputeDesign(inputs);
+  a.parts = ResolveParts(a.results, choice);
+  const double vins[] = {inputs.Vin_min, inputs.Vin_typ, inputs.Vin_max};
+  const double duties[] = {a.results.Al_min, a.results.Al_typ, a.results.Al_max};
+  for (std::size_t i = 0; i < a.points.size(); ++i) {
+    a.points[i].ratings = RatePoint(inputs, a.parts, vins[i], duties[i], inputs.Iout);
+    a.points[i].continuous = IsContinuous(a.points[i].ratings, inputs.Iout);
+  }
+
+  WarnPartsBelowMinimum(a, choice, a.warnings);
+  BudgetEsr(a);
+  Worst cpRipple, duty, load;
+  for (const SourcePoint& point : a.points) {
+    const PointRatings& r = point.ratings;
+    if (!point.continuous) load.Offer(WarningKind::LoadBelowCritical, "Iout", inputs.Iout, r.Iout_crit, Unit::Ampere);
+    if (r.D > kDutyLimit) duty.Offer(WarningKind::DutyAboveLimit, "D", r.D, kDutyLimit, Unit::None);
+    // Cp holds the source less L1's drop; Gcp is the ripple allowed on that voltage.
+    const double allowed = inputs.Gcp / 100.0 * (r.Vin - r.Iin * inputs.RL1);
+    if (point.continuous && r.Vcp_ripple > allowed) {
+      cpRipple.Offer(WarningKind::CpRippleAboveGcp, "Vcp_ripple", r.Vcp_ripple, allowed, Unit::Volt);
+    }
+  }
+  for (const Worst* worst : {&cpRipple, &duty, &load}) {
+    if (worst->warning) a.warnings.push_back(*worst->warning);
+  }
+  return a;
+}
+
+}  // namespace sepic

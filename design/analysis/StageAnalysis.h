@@ -1,0 +1,59 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "design/DesignInputs.h"
+#include "design/DesignResults.h"
+#include "design/analysis/PartsInUse.h"
+#include "design/analysis/PointRatings.h"
+
+namespace sepic {
+
+// The largest duty a common controller reaches: above it the design relies on a rare part.
+inline constexpr double kDutyLimit = 0.9;
+
+// What a warning is about; report/analysis gives each its text.
+enum class WarningKind {
+  PartBelowMinimum,   // a chosen part is smaller than the report's minimum
+  EsrAboveBudget,     // Cout's ESR pushes the output ripple above dVout
+  NoEsrBudget,        // Cout's capacitance alone uses up dVout
+  CpRippleAboveGcp,   // Cp ripples more than Gcp percent of its own mean voltage
+  DutyAboveLimit,     // the duty exceeds kDutyLimit
+  LoadBelowCritical,  // the design's own load is in discontinuous conduction
+};
+
+// One warning: the quantity it is about (a part or rating name), its value and the
+// limit it crossed, in SI units. The worst of the three source voltages.
+struct AnalysisWarning {
+  WarningKind kind;
+  std::string quantity;
+  double value;
+  double limit;
+  Unit unit;  // of value and limit
+};
+
+// The stage at each of the report's three source voltages.
+struct SourcePoint {
+  PointRatings ratings;
+  bool continuous = true;  // false: the figures other than Vin, D and Iout_crit don't hold
+};
+
+struct StageAnalysis {
+  DesignInputs inputs;
+  DesignResults results;
+  PartsInUse parts;
+  std::array<SourcePoint, 3> points;  // Vin_min, Vin_typ, Vin_max
+  std::optional<double> ESR_max;      // none: the capacitance alone uses up dVout
+  std::vector<AnalysisWarning> warnings;
+};
+
+// The design's report (ComputeDesign), the parts in use and the ratings at Vin_min,
+// Vin_typ and Vin_max with the report's duties Al_min, Al_typ and Al_max, the ESR
+// budget and the warnings. Throws FloatingPointFault, naming the quantity, when the
+// report's computation or a rating faults.
+StageAnalysis AnalyseStage(const DesignInputs& inputs, const PartChoice& choice);
+
+}  // namespace sepic

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "design/DesignInputs.h"
+#include "design/analysis/PartsInUse.h"
+#include "design/analysis/PointRatings.h"
+#include "platform/numeric/FloatingPointFault.h"
+
+namespace sepic {
+
+// `count` evenly spaced values from `from` to `to`, both included (one value: `from`).
+struct SweepAxis {
+  double from = 0;
+  double to = 0;
+  std::uint64_t count = 1;
+
+  double At(std::uint64_t index) const {
+    if (count < 2) return from;
+    return from + (to - from) * (static_cast<double>(index) / static_cast<double>(count - 1));
+  }
+};
+
+// Which operating points a sweep visits: each source voltage (the axis, or the design's
+// Vin_min, Vin_typ, Vin_max when there is none), and at each every load, as a fraction
+// of the design's Iout. The default: a tenth of Iout to Iout in ten steps.
+struct SweepPlan {
+  std::optional<SweepAxis> vin;
+  SweepAxis loadFraction{0.1, 1.0, 10};
+};
+
+// One operating point of a sweep with the parts fixed: the report's computation for
+// that source voltage and load gives the duty, ratio, losses and efficiency.
+struct SweepPoint {
+  double Vin = 0;
+  double Iout = 0;
+  std::optional<FloatingPointFault> fault;  // set: nothing else below holds
+  bool continuous = false;                  // false: only Iout_crit holds
+  double Aa = 0;                            // loss-aware conversion ratio
+  double Pcp = 0, Psw = 0, Prl1 = 0, Prl2 = 0, Pd1 = 0;  // W
+  double KPD = 0;                           // efficiency, percent
+  PointRatings ratings;
+};
+
+// The point at source voltage `vin` and load `iout`: a design of `inputs` with all three
+// source voltages at `vin` and the load at `iout`, rated with `parts`. A fault is kept
+// in the point, never thrown.
+SweepPoint EvaluateSweepPoint(const DesignInputs& inputs, const PartsInUse& parts, double vin, double iout);
+
+// Calls `visit(point)` for every point of `plan`, source voltage by source voltage, load
+// by load within each, until it returns false; one point at a time, so memory does not
+// grow with their number.
+template <typename Visit>
+void ForEachSweepPoint(const DesignInputs& inputs, const PartsInUse& parts, const SweepPlan& plan, Visit&& visit) {
+  const double designVoltages[] = {inputs.Vin_min, inputs.Vin_typ, inputs.Vin_max};
+  const std::uint64_t vinCount = plan.vin ? plan.vin->count : 3;
+  // In amperes, so that the ends are the design's load times FROM and TO exactly.
+  const SweepAxis loads{plan.loadFraction.from * inputs.Iout, plan.loadFraction.to * inputs.Iout,
+                        plan.loadFraction.count};
+  for (std::uint64_t v = 0; v < vinCount; ++v) {
+    const double vin = plan.vin ? plan.vin->At(v) : designVoltages[v];
+    for (std::uint64_t l = 0; l < loads.count; ++l) {
+      if (!visit(EvaluateSweepPoint(inputs, parts, vin, loads.At(l)))) return;
+    }
+  }
+}
+
+}  // namespace sepic

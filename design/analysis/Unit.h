@@ -1,0 +1,8 @@
+#pragma once
+
+namespace sepic {
+
+// What a quantity is measured in (SI; efficiency in percent, as the report gives it).
+enum class Unit { None, Volt, Ampere, Watt, Percent, Henry, Farad, Ohm };
+
+}  // namespace sepic

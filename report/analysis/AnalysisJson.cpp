@@ -1,0 +1,92 @@
+#include "report/analysis/AnalysisJson.h"
+
+#include "report/JsonText.h"
+#include "report/analysis/AnalysisTexts.h"
+#include "report/analysis/SweepColumns.h"
+
+namespace sepic {
+namespace {
+
+void AppendMember(std::string& out, const char* name, std::optional<double> value) {
+  out += ", ";
+  AppendJsonString(out, name);
+  out += ": ";
+  if (value) {
+    AppendJsonNumber(out, *value);
+  } else {
+    out += "null";
+  }
+}
+
+void AppendDesign(std::string& out, const DesignInputs& inputs, const DesignResults& results,
+                  const PartsInUse& parts) {
+  out += "{\"inputs\": ";
+  AppendJsonObject(out, inputs, kInputFields);
+  out += ", \"results\": ";
+  AppendJsonObject(out, results, kResultFields);
+  out += ", \"parts\": ";
+  AppendJsonObject(out, parts, kPartFields);
+}
+
+}  // namespace
+
+std::string AnalysisJson(const StageAnalysis& a) {
+  std::string out;
+  AppendDesign(out, a.inputs, a.results, a.parts);
+  out += ", \"points\": [";
+  for (std::size_t p = 0; p < a.points.size(); ++p) {
+    const SourcePoint& point = a.points[p];
+    out += p == 0 ? "{" : ", {";
+    for (std::size_t i = 0; i < kRatingCount; ++i) {
+      const RatingField& field = kRatingFields[i];
+      const bool holds = point.continuous || HoldsInDiscontinuousConduction(field.member);
+      std::string member;
+      AppendMember(member, field.name, holds ? std::optional(point.ratings.*field.member) : std::nullopt);
+      out += i == 0 ? member.substr(2) : member;
+    }
+    out += "}";
+  }
+  out += "]";
+  AppendMember(out, "ESR_max", a.ESR_max);
+  out += ", \"warnings\": [";
+  for (std::size_t i = 0; i < a.warnings.size(); ++i) {
+    const AnalysisWarning& w = a.warnings[i];
+    out += i == 0 ? "{\"quantity\": " : ", {\"quantity\": ";
+    AppendJsonString(out, w.quantity);
+    AppendMember(out, "value", w.value);
+    AppendMember(out, "limit", w.limit);
+    out += ", \"text\": ";
+    AppendJsonString(out, WarningText(w.kind));
+    out += "}";
+  }
+  out += "]}";
+  return out;
+}
+
+std::string SweepJsonOpening(const DesignInputs& inputs, const DesignResults& results, const PartsInUse& parts) {
+  std::string out;
+  AppendDesign(out, inputs, results, parts);
+  out += ", \"rows\": [";
+  return out;
+}
+
+void AppendSweepJsonRow(std::string& out, const SweepPoint& point, bool first) {
+  out += first ? "\n{\"Vin\": " : ",\n{\"Vin\": ";
+  AppendJsonNumber(out, point.Vin);
+  AppendMember(out, "Iout", point.Iout);
+  out += point.fault ? ", \"ccm\": null" : point.continuous ? ", \"ccm\": true" : ", \"ccm\": false";
+  for (const SweepColumn& column : SweepColumns()) AppendMember(out, column.name, column.ValueAt(point));
+  if (point.fault) {
+    out += ", \"error\": ";
+    AppendJsonString(out, point.fault->what());
+    out += ", \"fault\": ";
+    AppendJsonString(out, FaultTag(point.fault->kind()));
+    out += ", \"at\": ";
+    AppendJsonString(out, point.fault->quantity());
+  }
+  out += "}";
+}
+
+std::string SweepJsonClosing() { return "]}"; }
+
+}  // namespace sepic

@@ -1,0 +1,81 @@
+#include "report/analysis/SweepCsv.h"
+
+#include <charconv>
+#include <string_view>
+
+#include "report/analysis/SweepColumns.h"
+
+namespace sepic {
+namespace {
+
+constexpr char kLineEnd[] = "\r\n";
+// Room for a row's numbers: Vin, Iout, ccm and the columns, each at most 24 characters
+// in its shortest form ("-2.2250738585072014e-308") and a comma.
+constexpr std::size_t kRowNumbersSize = (kSweepColumnCount + 3) * 25;
+constexpr char kDiscontinuous[] = "discontinuous conduction: below Iout_crit the ratings do not hold";
+
+void AppendNumber(std::string& out, double value) {
+  char buffer[32];
+  out.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
+}
+
+// RFC 4180: a field with a comma, a quote or a line end is quoted, its quotes doubled.
+void AppendText(std::string& out, const std::string& text) {
+  if (text.find_first_of(",\"\r\n") == std::string::npos) {
+    out += text;
+    return;
+  }
+  out += '"';
+  for (const char c : text) {
+    if (c == '"') out += '"';
+    out += c;
+  }
+  out += '"';
+}
+
+}  // namespace
+
+std::string SweepCsvHeader() {
+  std::string out = "Vin,Iout,ccm";
+  for (const SweepColumn& column : SweepColumns()) {
+    out += ',';
+    out += column.name;
+  }
+  return out + ",note" + kLineEnd;
+}
+
+void AppendSweepCsvRow(std::string& out, const SweepPoint& point) {
+  // The row's numbers go into one buffer and join `out` in a single append: a million
+  // rows are a million appends, not thirty million.
+  char row[kRowNumbersSize];
+  char* end = row;
+  const auto number = [&end, &row](double value) {
+    end = std::to_chars(end, row + sizeof row, value).ptr;
+  };
+  number(point.Vin);
+  *end++ = ',';
+  number(point.Iout);
+  const auto& columns = SweepColumns();
+  if (point.fault || !point.continuous) {
+    out.append(row, end);
+    out += point.fault ? "," : ",false";
+    for (const SweepColumn& column : columns) {
+      out += ',';
+      if (const std::optional<double> value = column.ValueAt(point)) AppendNumber(out, *value);
+    }
+    out += ',';
+    AppendText(out, point.fault ? std::string(point.fault->what()) + " at " + point.fault->quantity() : kDiscontinuous);
+    out += kLineEnd;
+    return;
+  }
+  for (const char c : std::string_view(",true")) *end++ = c;
+  for (const SweepColumn& column : columns) {
+    *end++ = ',';
+    number(column.member ? point.*column.member : point.ratings.*column.rating);
+  }
+  out.append(row, end);
+  out += ',';
+  out += kLineEnd;
+}
+
+}  // namespace sepic

@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "design/analysis/StageAnalysis.h"
+#include "design/analysis/Sweep.h"
+#include "report/analysis/AnalysisJson.h"
+#include "report/analysis/AnalysisTexts.h"
+#include "report/analysis/SweepCsv.h"
+
+namespace sepic {
+namespace {
+
+DesignInputs Defaults() { return ParseInputs(DefaultFieldTexts()); }
+
+// The names tools rely on, in their order.
+const std::vector<std::string> kPointNames{
+    "Vin",     "D",      "Iin",    "dIL1",   "dIL2",    "IL1_rms",    "IL1_pk",    "IL2_rms",
+    "IL2_pk",  "Isw_pk", "Isw_rms", "Id_avg", "Id_pk",  "Id_rms",     "ICp_rms",   "Vcp_ripple",
+    "ICout_rms", "Vout_ripple", "ICin_rms", "Vsw", "Vd_rev", "Iout_crit"};
+
+std::vector<std::string> Keys(const nlohmann::ordered_json& object) {
+  std::vector<std::string> keys;
+  for (const auto& item : object.items()) keys.push_back(item.key());
+  return keys;
+}
+
+TEST(AnalysisJson, CarriesTheNamedMembersAndTheFiguresExactly) {
+  PartChoice choice;
+  choice[5] = 0.002;
+  const StageAnalysis a = AnalyseStage(Defaults(), choice);
+  const auto json = nlohmann::ordered_json::parse(AnalysisJson(a));
+  EXPECT_EQ(Keys(json), (std::vector<std::string>{"inputs", "results", "parts", "points", "ESR_max", "warnings"}));
+  EXPECT_EQ(Keys(json["parts"]), (std::vector<std::string>{"L1", "L2", "Cp", "Cout", "Cin", "ESR"}));
+  ASSERT_EQ(json["points"].size(), 3u);
+  for (std::size_t p = 0; p < 3; ++p) {
+    EXPECT_EQ(Keys(json["points"][p]), kPointNames);
+    for (const RatingField& field : kRatingFields) {
+      EXPECT_EQ(json["points"][p][field.name].get<double>(), a.points[p].ratings.*field.member) << field.name;
+    }
+  }
+  EXPECT_EQ(json["ESR_max"].get<double>(), *a.ESR_max);
+  ASSERT_EQ(json["warnings"].size(), a.warnings.size());
+  EXPECT_EQ(Keys(json["warnings"][0]), (std::vector<std::string>{"quantity", "value", "limit", "text"}));
+  EXPECT_EQ(json["warnings"][0]["quantity"], "ESR");
+  EXPECT_EQ(json["warnings"][0]["text"], WarningText(WarningKind::EsrAboveBudget));
+}
+
+TEST(AnalysisJson, NoBudgetLeftIsNull) {
+  DesignInputs in = Defaults();
+  in.Vin_min = 18, in.Vin_typ = 24, in.Vin_max = 32, in.Vout = 5, in.Iout = 3, in.F = 150e3;
+  const auto json = nlohmann::json::parse(AnalysisJson(AnalyseStage(in, {})));
+  EXPECT_TRUE(json["ESR_max"].is_null());
+  EXPECT_EQ(json["warnings"][0]["quantity"], "Vout_ripple");
+}
+
+// Streamed in pieces, a sweep is one JSON document whose rows match the CSV's.
+TEST(SweepOutput, JsonAndCsvRowsAgree) {
+  const DesignInputs in = Defaults();
+  const StageAnalysis a = AnalyseStage(in, {});
+  SweepPlan plan;
+  plan.vin = SweepAxis{0, 13, 3};  // 0 V faults
+  plan.loadFraction = SweepAxis{0.1, 1, 4};
+  std::string json = SweepJsonOpening(in, a.results, a.parts);
+  std::string csv = SweepCsvHeader();
+  bool first = true;
+  ForEachSweepPoint(in, a.parts, plan, [&](const SweepPoint& point) {
+    AppendSweepJsonRow(json, point, first);
+    AppendSweepCsvRow(csv, point);
+    first = false;
+    return true;
+  });
+  json += SweepJsonClosing();
+  const auto rows = nlohmann::ordered_json::parse(json)["rows"];
+  ASSERT_EQ(rows.size(), 12u);
+  std::istringstream lines(csv);
+  std::string line;
+  std::getline(lines, line);
+  std::vector<std::string> header;
+  {
+    std::istringstream fields(line.substr(0, line.size() - 1));
+    for (std::string name; std::getline(fields, name, ',');) header.push_back(name);
+  }
+  EXPECT_EQ(header.back(), "note");
+  int faults = 0, discontinuous = 0;
+  for (const auto& row : rows) {
+    ASSERT_TRUE(std::getline(lines, line));
+    ASSERT_EQ(line.back(), '\r');
+    std::vector<std::string> fields;
+    std::istringstream split(line.substr(0, line.size() - 1));
+    for (std::string field; std::getline(split, field, ',');) fields.push_back(field);
+    fields.resize(header.size());
+    for (std::size_t i = 0; i + 1 < header.size(); ++i) {
+      const auto& value = row[header[i]];
+      if (value.is_null()) {
+        EXPECT_EQ(fields[i], "") << header[i];
+      } else if (value.is_boolean()) {
+        EXPECT_EQ(fields[i], value.get<bool>() ? "true" : "false");
+      } else {
+        EXPECT_EQ(std::stod(fields[i]), value.get<double>()) << header[i];
+      }
+    }
+    faults += row.contains("fault");
+    discontinuous += row["ccm"] == false;
+  }
+  EXPECT_EQ(faults, 4);
+  EXPECT_GT(discontinuous, 0);
+}
+
+TEST(FormatQuantity, PicksThePrefixAndKeepsFourDigits) {
+  const struct {
+    double value;
+    Unit unit;
+    const char* expected;
+  } rows[] = {
+      {6.7314e-6, Unit::Henry, "6,731 мкГн"}, {0.6958047, Unit::None, "0,6958"}, {1000, Unit::Volt, "1 кВ"},
+      {999.96, Unit::Volt, "1000 В"},  // rounds up within its prefix
+      {0, Unit::Ohm, "0 Ом"},          {-0.0125, Unit::Ampere, "-12,5 мА"}, {91.08, Unit::Percent, "91,08 %"},
+      {3e-15, Unit::Farad, "0,003 пФ"},  // below the smallest prefix
+  };
+  for (const auto& row : rows) EXPECT_EQ(FormatQuantity(row.value, row.unit, u','), row.expected) << row.value;
+}
+
+}  // namespace
+}  // namespace sepic

@@ -1,0 +1,94 @@
+#include "design/analysis/Sweep.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "design/analysis/StageAnalysis.h"
+
+namespace sepic {
+namespace {
+
+DesignInputs Defaults() { return ParseInputs(DefaultFieldTexts()); }
+
+std::vector<SweepPoint> Collect(const DesignInputs& in, const PartsInUse& parts, const SweepPlan& plan) {
+  std::vector<SweepPoint> points;
+  ForEachSweepPoint(in, parts, plan, [&points](const SweepPoint& point) {
+    points.push_back(point);
+    return true;
+  });
+  return points;
+}
+
+TEST(SweepAxis, SpacesItsValuesEvenlyAndEndsOnBoth) {
+  const SweepAxis axis{0.1, 1.0, 10};
+  EXPECT_EQ(axis.At(0), 0.1);
+  EXPECT_DOUBLE_EQ(axis.At(1), 0.2);
+  EXPECT_EQ(axis.At(9), 1.0);
+  EXPECT_EQ((SweepAxis{5, 5, 1}.At(0)), 5);
+}
+
+// With no axis: the design's three source voltages, a tenth of the load to all of it.
+TEST(Sweep, DefaultPlanVisitsTheThreeSourceVoltagesAndTenLoads) {
+  const DesignInputs in = Defaults();
+  const StageAnalysis a = AnalyseStage(in, {});
+  const std::vector<SweepPoint> points = Collect(in, a.parts, {});
+  ASSERT_EQ(points.size(), 30u);
+  EXPECT_EQ(points[0].Vin, 12);
+  EXPECT_EQ(points[10].Vin, 12.5);
+  EXPECT_EQ(points[29].Vin, 13);
+  EXPECT_DOUBLE_EQ(points[0].Iout, 0.5);
+  EXPECT_EQ(points[9].Iout, 5);
+  // At the design's own load each point is the analysis of that source voltage.
+  for (std::size_t i = 0; i < 3; ++i) {
+    const SweepPoint& full = points[i * 10 + 9];
+    ASSERT_FALSE(full.fault);
+    for (const RatingField& field : kRatingFields) {
+      EXPECT_EQ(full.ratings.*field.member, a.points[i].ratings.*field.member) << field.name;
+    }
+  }
+  EXPECT_EQ(points[9].KPD, a.results.KPD_min);
+  EXPECT_EQ(points[29].Aa, a.results.Aa_max);
+  EXPECT_EQ(points[9].Prl1, a.results.Prl1);
+}
+
+// Below a quarter of the load at Vin_max the report's inductances run discontinuous.
+TEST(Sweep, PointsBelowTheCriticalLoadAreMarked) {
+  const DesignInputs in = Defaults();
+  const StageAnalysis a = AnalyseStage(in, {});
+  SweepPlan plan;
+  plan.vin = SweepAxis{13, 13, 1};
+  plan.loadFraction = SweepAxis{0.2, 0.3, 3};
+  const std::vector<SweepPoint> points = Collect(in, a.parts, plan);
+  ASSERT_EQ(points.size(), 3u);
+  EXPECT_FALSE(points[0].continuous);
+  EXPECT_TRUE(points[2].continuous);
+  for (const SweepPoint& point : points) EXPECT_GT(point.ratings.Iout_crit, 1.2);
+}
+
+// A point that faults is kept as that fault, and the sweep goes on.
+TEST(Sweep, StopsWhenTheVisitorSaysSo) {
+  const DesignInputs in = Defaults();
+  const StageAnalysis a = AnalyseStage(in, {});
+  int visits = 0;
+  ForEachSweepPoint(in, a.parts, SweepPlan{}, [&visits](const SweepPoint&) { return ++visits < 4; });
+  EXPECT_EQ(visits, 4);
+}
+
+TEST(Sweep, AFaultingPointIsReportedAndTheNextOneComputed) {
+  const DesignInputs in = Defaults();
+  const StageAnalysis a = AnalyseStage(in, {});
+  SweepPlan plan;
+  plan.vin = SweepAxis{0, 12, 2};
+  plan.loadFraction = SweepAxis{1, 1, 1};
+  const std::vector<SweepPoint> points = Collect(in, a.parts, plan);
+  ASSERT_EQ(points.size(), 2u);
+  ASSERT_TRUE(points[0].fault);
+  EXPECT_EQ(points[0].fault->kind(), FaultKind::ZeroDivide);
+  EXPECT_EQ(points[0].fault->quantity(), "Ai_min");
+  EXPECT_FALSE(points[1].fault);
+  EXPECT_TRUE(points[1].continuous);
+}
+
+}  // namespace
+}  // namespace sepic

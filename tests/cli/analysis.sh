@@ -1,0 +1,133 @@
+#!/usr/bin/env bash
+# Whole-program checks of sepic-cli's commands on the stage at work: analyse, sweep,
+# spice; their formats, usage errors and faults.
+# usage: analysis.sh PATH/TO/sepic-cli [EMULATOR...]
+set -u
+CLI="$1"
+shift
+RUNNER=("$@")  # the emulator that runs the program, if any (lib.sh's run and cli use it)
+source "$(dirname "$0")/lib.sh"
+CR=$'\r'
+
+# The table: the parts, a row per rating, the ESR budget and the warnings.
+LC_ALL=C run analyse
+expect_eq "analyse exit" 0 "$STATUS"
+expect_has "analyse title" "Расчет SEPIC: каскад в работе" "$OUT"
+expect_has "analyse columns" "Vin_min         Vin_typ         Vin_max" "$OUT"
+expect_has "analyse part in use" "L1    6.731 мкГн      (минимум по отчету)" "$OUT"
+expect_has "analyse row with units" "Пиковый ток ключа Isw_pk                             20.1 А         19.69 А         19.31 А" "$OUT"
+expect_has "analyse ESR budget" "(ESR_max): 439.8 мкОм" "$OUT"
+expect_has "analyse warning: quantity, value, limit, what to change" \
+  "Vcp_ripple = 600 мВ, предел 571.4 мВ: пульсации на Cp больше Gcp" "$OUT"
+run analyse --Cp 30e-6 --L1=10e-6
+expect_has "a design without warnings says so" "Предупреждений нет." "$OUT"
+expect_has "a chosen part with the report's minimum" "L1    10 мкГн         (выбрано; минимум по отчету 6.731 мкГн)" "$OUT"
+run analyse --L2 1e-6
+expect_has "below the critical load: figures not given" "— ток нагрузки ниже границы непрерывного тока" "$OUT"
+expect_has "below the critical load: the warning" "Iout = 5 А, предел" "$OUT"
+expect_has "a part below its minimum" "L2 = 1 мкГн, предел 14.07 мкГн" "$OUT"
+
+# JSON: the names tools rely on.
+run analyse --json --ESR 0.001
+expect_eq "analyse json exit" 0 "$STATUS"
+expect_has "json inputs and results first" '{"inputs": {"Vin_min": 12, ' "$OUT"
+expect_has "json parts in use" '"parts": {"L1": 6.731498208730957e-06, "L2": 1.4068501791269043e-05, "Cp": 2.3193490612733544e-05, "Cout": 0.0031831145016289106, "Cin": 0.00031831145016289106, "ESR": 0.001}' "$OUT"
+expect_has "json points" '"points": [{"Vin": 12, "D": 0.6958047183820063, "Iin": 11.436809845982308, "dIL1": ' "$OUT"
+expect_has "json point ends with Iout_crit" '"Vd_rev": 38, "Iout_crit": 1.2499999999999998}]' "$OUT"
+expect_has "json ESR budget" '"ESR_max": 0.0004398' "$OUT"
+expect_has "json warnings" '"warnings": [{"quantity": "ESR", "value": 0.001, "limit": 0.0004398' "$OUT"
+run analyse --json --L2 1e-6
+expect_has "json: no figure below the critical load" '{"Vin": 12, "D": null, "Iin": null,' "$OUT"
+run analyse --json --Cp 30e-6
+expect_has "json: no warnings" '"ESR_max": ' "$OUT"
+expect_has "json: an empty warning list" '"warnings": []}' "$OUT"
+
+# Faults: the report's statuses and texts.
+run analyse --Vin_min 0
+expect_eq "analyse fault exit" 1 "$STATUS"
+expect_eq "analyse fault stderr" 'Floating point division by zero.
+at Ai_min' "$ERR"
+expect_eq "analyse fault: nothing on stdout" "" "$OUT"
+run analyse --json --Cp 5e-324
+expect_eq "a rating beyond double's range is a fault" '{"error": "Floating point overflow", "fault": "overflow", "at": "Vcp_ripple"}' "$OUT"
+
+# Sweeps: CSV by default, a header and one row per point, CR LF.
+run sweep
+expect_eq "sweep exit" 0 "$STATUS"
+expect_eq "sweep rows: three source voltages, ten loads" 31 "$(printf '%s\n' "$OUT" | wc -l)"
+expect_eq "sweep header" "Vin,Iout,ccm,D,Aa,Pcp,Psw,Prl1,Prl2,Pd1,KPD,Iin,dIL1,dIL2,IL1_rms,IL1_pk,IL2_rms,IL2_pk,Isw_pk,Isw_rms,Id_avg,Id_pk,Id_rms,ICp_rms,Vcp_ripple,ICout_rms,Vout_ripple,ICin_rms,Vsw,Vd_rev,Iout_crit,note$CR" \
+  "$(printf '%s\n' "$OUT" | head -1)"
+expect_eq "every CSV line ends in CR LF" 31 "$(printf '%s\n' "$OUT" | grep -c "$CR\$")"
+expect_eq "every CSV row has the header's fields" 32 "$(printf '%s\n' "$OUT" | awk -F, '{print NF}' | sort -u)"
+expect_has "a point below the critical load" "12,0.5,false,,,,,,,,,,,,,,,,,,,,,,,,,,,,1.1456893114030033,discontinuous conduction" "$OUT"
+expect_has "the design's own point" "13,5,true,0.6763702784263963,2.089951056218328," "$OUT"
+run sweep --vin 0:12:2
+expect_eq "sweep with a faulting point goes on" 0 "$STATUS"
+expect_has "the fault's row" "0,5,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,Floating point division by zero at Ai_min$CR" "$OUT"
+expect_has "the next row" "12,5,true," "$OUT"
+run sweep --json --vin 12:13:3 --load=0.5:1:2
+expect_has "sweep json rows" '"rows": [
+{"Vin": 12, "Iout": 2.5, "ccm": true, "D": ' "$OUT"
+expect_eq "sweep json: points" 6 "$(printf '%s\n' "$OUT" | grep -c '^[,]*{"Vin"')"
+expect_has "sweep json closes" '"Iout_crit": 1.2499999999999998}]}' "$OUT"
+run sweep --json --vin 0:0:1 --load 1:1:1
+expect_has "sweep json fault row" '"Iout_crit": null, "error": "Floating point division by zero", "fault": "zero-divide", "at": "Ai_min"}' "$OUT"
+run sweep --Vin_min 0
+expect_eq "a design that faults before the sweep" 1 "$STATUS"
+
+# A closed pipe ends a long sweep at once.
+start=$SECONDS
+cli sweep --vin 1:100:1000000 2>/dev/null | head -c 100 >/dev/null
+expect "a sweep into a closed pipe ends" $(( SECONDS - start > 20 ))
+
+# Usage errors: status 2, the option named, nothing on stdout.
+while IFS='|' read -r args message; do
+  # shellcheck disable=SC2086
+  run $args
+  expect_eq "usage status: $args" 2 "$STATUS"
+  expect_has "usage message: $args" "$message" "$ERR"
+  expect_eq "usage, nothing written: $args" "" "$OUT"
+done <<'CASES'
+sweep --vin 36:9:5|--vin runs from FROM up to TO
+sweep --vin 9:36:0|--vin needs at least one point
+sweep --vin 9:36|--vin takes FROM:TO:POINTS
+sweep --vin 9:x:3|--vin: FROM and TO must be numbers
+sweep --vin 9:36:2.5|--vin: POINTS must be a whole number
+sweep --vin 9:36:1|--vin with one point needs FROM equal to TO
+sweep --load 0:1:5|--load: FROM must be above 0
+sweep --json --csv|--json and --csv exclude each other
+sweep --vin 9:9:1 --vin 9:9:1|--vin may be given once
+analyse --L1 abc|--L1 takes a number in H, not "abc"
+analyse --Cout 1e-6x|--Cout takes a number in F
+analyse --L2 0|--L2 must be above 0
+analyse --ESR -0.001|--ESR can't be negative
+analyse --ESR nan|--ESR takes a number in OHM
+analyse --Cin|--Cin needs F
+analyse --csv|not expected: --csv
+spice --vin twelve|--vin takes a number in V
+spice --load 1:1:1|not expected: --load
+CASES
+
+# Help: every input with what it is and its unit, for every command.
+for command in analyse sweep spice; do
+  run $command --help
+  expect_eq "$command help exit" 0 "$STATUS"
+  expect_has "$command help: inputs" '--Vin_min TEXT              minimum source voltage, V (default "12")' "$OUT"
+  expect_has "$command help: parts" "--L1 H                      input inductor L1 in use, H" "$OUT"
+  expect_has "$command help: ESR" "--ESR OHM                   equivalent series resistance of Cout, ohm (default 0)" "$OUT"
+done
+run sweep --help
+expect_has "sweep help: ranges" "--vin FROM:TO:POINTS        source voltage from FROM to TO, V" "$OUT"
+run --help
+expect_has "the report's help names the commands" "sepic-cli analyse|sweep|spice [OPTIONS]" "$OUT"
+expect_has "the report's help: units" "--F TEXT                    switching frequency, Hz" "$OUT"
+
+# The netlist: the parts in use and the duty of the chosen source voltage.
+run spice --vin 13 --L1 10e-6
+expect_eq "spice exit" 0 "$STATUS"
+expect_has "spice title" "* SEPIC stage at Vin = 13 V, duty 0.6763702784263963, load 5 A" "$OUT"
+expect_has "spice chosen part" "L1 in l1r 1e-05 IC=" "$OUT"
+expect_has "spice measures" ".meas tran IL1_pk MAX i(L1)" "$OUT"
+expect_has "spice ends" ".end" "$OUT"
+
+finish

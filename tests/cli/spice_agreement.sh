@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# The analysis against a switching simulation: for three designs, sepic-cli spice
+# writes the netlist, ngspice runs it unchanged, and every measured figure must be
+# within 3 % of the analysis's figure the netlist states beside its .meas line.
+# usage: spice_agreement.sh PATH/TO/sepic-cli [EMULATOR...]
+set -u
+CLI="$1"
+shift
+RUNNER=("$@")  # the emulator that runs the program, if any (lib.sh's cli uses it)
+SKIP=77  # ctest's SKIP_RETURN_CODE
+if ! command -v ngspice >/dev/null; then
+  echo "SKIPPED: ngspice is not installed (scripts/test installs Debian's ngspice)"
+  exit $SKIP
+fi
+source "$(dirname "$0")/lib.sh"
+
+# compare NAME NETLIST LOG: one expectation per .meas line.
+compare() {
+  local report
+  report="$(awk -v tolerance=0.03 '
+    FNR == NR { if ($1 == "*" && $2 == "analysis") expected[tolower($3)] = $5; next }
+    $2 == "=" && ($1 in expected) {
+      measured[$1] = $3
+    }
+    END {
+      for (name in expected) {
+        if (!(name in measured)) { print "missing " name; continue }
+        e = expected[name] + 0; m = measured[name] + 0
+        d = (m - e) / e; if (d < 0) d = -d
+        printf "%s %s analysis %.6g simulated %.6g (%.2f %%)\n", (d <= tolerance ? "ok" : "FAR"), name, e, m, 100 * d
+      }
+    }' "$2" "$3")"
+  echo "$report" | sed "s/^/  $1: /"
+  [ -n "$report" ] && ! grep -qv '^ok ' <<<"$report"
+  expect "$1: every figure within 3 %" $?
+}
+
+while IFS="|" read -r name args; do
+  # shellcheck disable=SC2086
+  cli spice $args >"$SCRATCH/$name.cir"
+  expect "$name: netlist written" $?
+  (cd "$SCRATCH" && ngspice -b "$name.cir" >"$name.log" 2>&1)
+  expect "$name: ngspice ran it" $?
+  compare "$name" "$SCRATCH/$name.cir" "$SCRATCH/$name.log"
+done <<'CASES'
+default|
+wide-input at its lowest source voltage|--Vin_min 9 --Vin_typ 12 --Vin_max 36 --Vout 12 --Iout 2 --F 200000 --vin 9
+high-frequency with chosen parts and ESR|--Vin_min 3 --Vin_typ 3.6 --Vin_max 4.2 --Vout 3.3 --Iout 0.5 --F 1e6 --vin 4.2 --L1 15e-6 --Cout 100e-6 --ESR 0.01
+CASES
+
+finish

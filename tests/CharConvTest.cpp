@@ -58,6 +58,22 @@ TEST(CharConvTest, PrintsTheShortestRoundTripForm) {
   }
 }
 
+TEST(CharConvTest, PrintsAGivenNumberOfSignificantDigits) {
+  const struct {
+    double value;
+    int precision;
+    const char* text;
+  } cases[] = {{6.731498208730957, 4, "6.731"}, {0.5, 4, "0.5"}, {123456.0, 4, "1.235e+05"}, {-0.000012345, 3, "-1.23e-05"},
+               {100.0, 4, "100"}, {0.0, 4, "0"}};
+  for (const auto& c : cases) {
+    char buffer[64];
+    const std::to_chars_result result =
+        std::to_chars(buffer, buffer + sizeof buffer, c.value, std::chars_format::general, c.precision);
+    ASSERT_EQ(result.ec, std::errc{}) << c.text;
+    EXPECT_EQ(std::string(buffer, result.ptr), c.text);
+  }
+}
+
 TEST(CharConvTest, PrintingIntoTooSmallABufferFails) {
   char buffer[4];
   EXPECT_EQ(std::to_chars(buffer, buffer + sizeof buffer, 12345.5).ec, std::errc::value_too_large);

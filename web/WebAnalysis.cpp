@@ -78,6 +78,7 @@ void RunSweep(const std::vector<std::string>& texts) {
     ForEachSweepPoint(request.inputs, analysis.parts, plan, [&](const SweepPoint& point) {
       AppendSweepJsonRow(out, point, first);
       first = false;
+      return true;
     });
     out += SweepJsonClosing();
   } catch (const FloatingPointFault& fault) {

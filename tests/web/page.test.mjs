@@ -162,10 +162,10 @@ try {
   // The picture for the README: the default design computed, the notice closed.
   if (screenshot) {
     const { page, context } = await openPage(`${origin}/`, origin);
-    await page.setViewportSize({ width: 1180, height: 720 });
+    await page.setViewportSize({ width: 1280, height: 1000 });
     await press(page, {}, ',');
     await page.click('#dialogOk');
-    await page.screenshot({ path: screenshot });
+    await page.screenshot({ path: screenshot, fullPage: true });
     await context.close();
   }
 

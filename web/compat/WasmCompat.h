@@ -89,6 +89,20 @@ inline to_chars_result to_chars(char* first, char* last, double value) {
   return {first + length, errc{}};
 }
 
+// With a format and a precision: as printf's %.*g, %.*f, %.*e or %.*a.
+inline to_chars_result to_chars(char* first, char* last, double value, chars_format format, int precision) {
+  const char* pattern = format == chars_format::fixed        ? "%.*f"
+                        : format == chars_format::scientific ? "%.*e"
+                        : format == chars_format::hex        ? "%.*a"
+                                                             : "%.*g";
+  const int length = std::snprintf(nullptr, 0, pattern, precision, value);
+  if (length < 0 || last - first < length) return {last, errc::value_too_large};
+  string text(static_cast<size_t>(length) + 1, '\0');
+  std::snprintf(text.data(), text.size(), pattern, precision, value);
+  std::memcpy(first, text.data(), static_cast<size_t>(length));
+  return {first + length, errc{}};
+}
+
 // Reads a double in the general format as std::from_chars does: an optional "-" (no
 // "+", no white space), then digits with an optional "." and exponent, or "inf",
 // "infinity", "nan", "nan(...)" in any case; no hexadecimal. The longest such prefix

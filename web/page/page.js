@@ -200,6 +200,12 @@
     },
   };
 
+  // Five significant digits: enough to recognise a part, and read back as typed.
+  function shortNumber(value) {
+    if (typeof value !== 'number' || value === 0) return String(value);
+    return Math.abs(value) < 1e-3 ? value.toExponential(4) : String(Number(value.toPrecision(5)));
+  }
+
   function renderParts(parts) {
     const box = document.getElementById('parts');
     for (const name of partNames) {
@@ -219,7 +225,7 @@
         box.append(label);
         partInputs.set(name, input);
       }
-      if (document.activeElement !== input) input.value = partValues.get(name) || String(parts[name]);
+      if (document.activeElement !== input) input.value = partValues.get(name) || shortNumber(parts[name]);
     }
   }
 
@@ -272,7 +278,7 @@
     };
     const Chart = chartLibrary();
     return new Chart({
-      title, width: 520, height: 260, series,
+      title, width: 340, height: 240, series,
       scales: { x: { time: false } },
       axes: [{ label: x }, { scale: '%', label: '%' }, { scale: 'W', side: 1, label: 'Вт', grid: { show: false } }],
       hooks: { drawClear: [shade] },

@@ -132,7 +132,11 @@
     reportView.textContent = new TextDecoder('windows-1251').decode(bytes);
     saveFile(bytes);
     showBox('notice', outcome.text(1));
-    if (stage.enabled) stage.update(edits.map((edit) => edit.value), separator);
+    // The stage at work follows once the report is on screen.
+    if (stage.enabled) {
+      const texts = edits.map((edit) => edit.value);
+      requestAnimationFrame(() => setTimeout(() => stage.update(texts, separator)));
+    }
   }
   button.addEventListener('click', press);
 
@@ -190,6 +194,7 @@
     update(texts, separator) {
       const analysis = stage.analyse(texts, separator);
       stageView.hidden = analysis === null;
+      document.documentElement.dataset.charts = '0';
       if (analysis === null) return;
       renderParts(analysis.json.parts);
       renderRatings(analysis.table);

@@ -1,19 +1,27 @@
 #include "app/ApplicationTitle.h"
 
-#include "platform/os/ExecutableDirectory.h"
+#include "window/ApplicationTitle.h"
 
 namespace sepic {
+namespace {
+
+std::string QtLowerCase(const std::string& text) {
+  return QString::fromStdString(text).toLower().toStdString();
+}
+
+}  // namespace
 
 QString DeriveApplicationTitle(const QString& fileName) {
-  const QString stem = fileName.section(QLatin1Char('.'), 0, 0);
-  if (stem.isEmpty()) return stem;
-  // The first character may be a surrogate pair; it stays whole.
-  const qsizetype firstLength = stem.at(0).isHighSurrogate() && stem.size() > 1 ? 2 : 1;
-  return stem.left(firstLength) + stem.mid(firstLength).toLower();
+  return QString::fromStdString(DeriveApplicationTitle(fileName.toStdString(), &QtLowerCase));
+}
+
+const std::string& ApplicationTitleUtf8() {
+  static const std::string title = RunningApplicationTitle(&QtLowerCase);
+  return title;
 }
 
 const QString& ApplicationTitle() {
-  static const QString title = DeriveApplicationTitle(QString::fromStdString(ExecutableFileName()));
+  static const QString title = QString::fromStdString(ApplicationTitleUtf8());
   return title;
 }
 

@@ -1,17 +1,17 @@
 #pragma once
 
 #include <QString>
+#include <string>
 
 namespace sepic {
 
-// The title derived from an executable's file name: cut before the first ".", then
-// every character after the first in lower case (the first keeps its case).
-//   Ex: DeriveApplicationTitle("DESIGN.EXE") -> "Design"
-//       DeriveApplicationTitle("calc.tool.exe") -> "calc"    ("sepic" -> "sepic")
+// The window layer's title rule (window/ApplicationTitle.h) with Qt's lower-case mapping.
+//   Ex: DeriveApplicationTitle("DESIGN.EXE") -> "Design"   ("sepic" -> "sepic")
 QString DeriveApplicationTitle(const QString& fileName);
 
 // The caption of every message box: DeriveApplicationTitle of the running executable's
-// file name, read once.
+// file name, read once; as UTF-8 for the window layer and as a QString.
+const std::string& ApplicationTitleUtf8();
 const QString& ApplicationTitle();
 
 }  // namespace sepic

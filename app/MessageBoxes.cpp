@@ -6,8 +6,9 @@
 namespace sepic {
 namespace {
 
-void ShowModalBox(QMessageBox::Icon icon, const QString& title, const QString& text) {
-  QMessageBox box(icon, title, text, QMessageBox::Ok, QApplication::activeWindow());
+void ShowModalBox(QMessageBox::Icon icon, const std::string& title, const std::string& text) {
+  QMessageBox box(icon, QString::fromStdString(title), QString::fromStdString(text), QMessageBox::Ok,
+                  QApplication::activeWindow());
   // An exception's message is shown as written, never interpreted as markup.
   box.setTextFormat(Qt::PlainText);
   box.exec();
@@ -15,10 +16,10 @@ void ShowModalBox(QMessageBox::Icon icon, const QString& title, const QString& t
 
 class QtBoxes final : public MessageBoxes {
  public:
-  void ShowError(const QString& title, const QString& text) override {
+  void ShowError(const std::string& title, const std::string& text) override {
     ShowModalBox(QMessageBox::Critical, title, text);
   }
-  void ShowNotice(const QString& title, const QString& text) override {
+  void ShowNotice(const std::string& title, const std::string& text) override {
     ShowModalBox(QMessageBox::NoIcon, title, text);
   }
 };

@@ -41,14 +41,12 @@ int RunProgram(int& argc, char** argv, const std::function<void(QWidget&)>& onSh
   SepicApplication application(argc, argv, boxes);
   RunGuarded(boxes, [&] {
     PrepareApplication(application);
-    auto window = std::make_unique<TForm1>();
-    Form1 = window.get();
-    window->show();
-    if (onShown) onShown(*window);
+    // The one main window.
+    const auto Form1 = std::make_unique<TForm1>();
+    Form1->show();
+    if (onShown) onShown(*Form1);
     QApplication::exec();
-    Form1 = nullptr;
   });
-  Form1 = nullptr;
   return 0;
 }
 

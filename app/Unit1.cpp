@@ -8,17 +8,13 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/ExceptionGuard.h"
+#include "app/ApplicationTitle.h"
+#include "app/MessageBoxes.h"
+#include "app/SepicApplication.h"
 #include "app/WindowResources.h"
-#include "command/CalculateAndReport.h"
-#include "command/WindowReportDirectory.h"
 #include "form/WindowDescription.h"
-#include "platform/os/SystemFileSystem.h"
-#include "platform/os/WritableDirectory.h"
 
 namespace sepic {
-
-TForm1* Form1 = nullptr;
 
 namespace {
 
@@ -38,6 +34,8 @@ QFont WindowFont() {
 }  // namespace
 
 TForm1::TForm1(WindowServices services, QWidget* parent) : QWidget(parent), services_(std::move(services)) {
+  if (services_.messageBoxes == nullptr) services_.messageBoxes = &QtMessageBoxes();
+  if (!services_.decimalSeparator) services_.decimalSeparator = &SepicApplication::DecimalSeparator;
   LoadWindowResources();
   setWindowTitle(QString::fromUtf8(kWindowCaption));
   setFont(WindowFont());
@@ -59,10 +57,6 @@ TForm1::TForm1(WindowServices services, QWidget* parent) : QWidget(parent), serv
   Image1 = new SchematicImage(QString::fromLatin1(kSchematicResource), this);
   Image1->setObjectName(QStringLiteral("Image1"));
 
-  std::array<QLabel**, kInputCount> labels{&Label1, &Label2, &Label3,  &Label4,  &Label5,  &Label6, &Label7,
-                                           &Label8, &Label9, &Label10, &Label11, &Label12, &Label13};
-  std::array<QLineEdit**, kInputCount> edits{&Edit1, &Edit2, &Edit3,  &Edit4,  &Edit5,  &Edit6, &Edit7,
-                                             &Edit8, &Edit9, &Edit10, &Edit11, &Edit12, &Edit13};
   for (std::size_t i = 0; i < kInputCount; ++i) {
     const FieldDescription& description = kFieldDescriptions[i];
     const QString number = QString::number(i + 1);
@@ -74,13 +68,13 @@ TForm1::TForm1(WindowServices services, QWidget* parent) : QWidget(parent), serv
     edit->setMaxLength(kFieldMaxLength);
     edit->setToolTip(QString::fromUtf8(description.hint));
     label->setBuddy(edit);  // screen readers name the field after its label
-    *labels[i] = label;
-    *edits[i] = edit;
+    labels_[i] = label;
+    edits_[i] = edit;
   }
   PlaceLabels();
 
-  QWidget::setTabOrder(Button1, Edit1);
-  for (std::size_t i = 1; i < kInputCount; ++i) QWidget::setTabOrder(*edits[i - 1], *edits[i]);
+  QWidget::setTabOrder(Button1, edits_.front());
+  for (std::size_t i = 1; i < kInputCount; ++i) QWidget::setTabOrder(edits_[i - 1], edits_[i]);
   Button1->setFocus();
 
   resize(kClientWidth, kClientHeight);
@@ -90,33 +84,10 @@ TForm1::TForm1(WindowServices services, QWidget* parent) : QWidget(parent), serv
   }
 }
 
-std::array<QLabel*, kInputCount> TForm1::Labels() const {
-  return {Label1, Label2, Label3,  Label4,  Label5,  Label6, Label7,
-          Label8, Label9, Label10, Label11, Label12, Label13};
-}
-
-std::array<QLineEdit*, kInputCount> TForm1::Edits() const {
-  return {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10, Edit11, Edit12, Edit13};
-}
-
 void TForm1::Button1Click() {
-  RunGuarded(*services_.messageBoxes, [this] {
-    FieldTexts texts;
-    const auto edits = Edits();
-    for (std::size_t i = 0; i < kInputCount; ++i) texts[i] = edits[i]->text().toStdString();
-    WindowCommandHost host(*services_.messageBoxes, services_.launchProgram);
-    const char16_t separator = services_.decimalSeparator();
-    const FolderLookup folder = WindowReportDirectory(services_.executableDirectory, &IsWritableDirectory,
-                                                      services_.documentsDirectory);
-    if (folder.directory.empty()) {
-      // Nowhere to write, and never the root folder: a fault still comes first, as
-      // in any run; then the file-error message names the report alone.
-      ReportBytes(texts, separator, ReportEncoding::Cp1251);
-      host.ShowNotice(kFileErrorMessage + std::string(kReportFileName));
-      return;
-    }
-    CalculateAndReport(texts, folder.directory, host, SystemFileSystem(), {separator});
-  });
+  FieldTexts texts;
+  for (std::size_t i = 0; i < kInputCount; ++i) texts[i] = edits_[i]->text().toStdString();
+  PressOk(texts, services_, ApplicationTitleUtf8());
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {
@@ -133,16 +104,15 @@ void TForm1::PlacePanelAndImage() {
 void TForm1::changeEvent(QEvent* event) {
   // The labels stay right-aligned to their fields with any font (none yet while the
   // constructor sets the window's font).
-  if (event->type() == QEvent::FontChange && Label13 != nullptr) PlaceLabels();
+  if (event->type() == QEvent::FontChange && labels_.back() != nullptr) PlaceLabels();
   QWidget::changeEvent(event);
 }
 
 void TForm1::PlaceLabels() {
-  const auto labels = Labels();
   for (std::size_t i = 0; i < kInputCount; ++i) {
     const FieldDescription& description = kFieldDescriptions[i];
-    const QSize size = labels[i]->sizeHint();
-    labels[i]->setGeometry(description.fieldLeft - kLabelGap - size.width(), description.labelTop,
+    const QSize size = labels_[i]->sizeHint();
+    labels_[i]->setGeometry(description.fieldLeft - kLabelGap - size.width(), description.labelTop,
                            size.width(), size.height());
   }
 }

@@ -6,30 +6,13 @@
 #include <QPushButton>
 #include <QWidget>
 #include <array>
-#include <functional>
-#include <string>
+#include <cstddef>
 
-#include "app/MessageBoxes.h"
 #include "app/SchematicImage.h"
-#include "app/SepicApplication.h"
-#include "app/WindowCommandHost.h"
 #include "design/DesignInputs.h"
-#include "platform/os/DocumentsDirectory.h"
-#include "platform/os/ExecutableDirectory.h"
+#include "window/WindowCommand.h"
 
 namespace sepic {
-
-// What the window takes from outside. The defaults are those of the running program;
-// tests put a recorder, scratch directories and a recording launcher in their place.
-// Button1Click writes the report beside the executable, or in the documents folder
-// where that can't be done (WindowReportDirectory).
-struct WindowServices {
-  MessageBoxes* messageBoxes = &QtMessageBoxes();
-  std::string executableDirectory = ExecutableDirectory();
-  std::function<FolderLookup()> documentsDirectory = &DocumentsDirectory;  // asked per report
-  ProgramLauncher launchProgram = DetachedProgramLauncher();
-  std::function<char16_t()> decimalSeparator = &SepicApplication::DecimalSeparator;  // read per report
-};
 
 // The main window: the schematic above, the panel with thirteen labelled fields and
 // the button "Ок" below. The controls are children of the window (Qt owns them).
@@ -37,25 +20,24 @@ class TForm1 final : public QWidget {
   Q_OBJECT
 
  public:
+  // Boxes and separator left empty in `services` are Qt's message boxes and the
+  // application's separator.
   explicit TForm1(WindowServices services = {}, QWidget* parent = nullptr);
 
   QFrame* Panel1 = nullptr;
   QPushButton* Button1 = nullptr;
   SchematicImage* Image1 = nullptr;
-  QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr,
-         *Label6 = nullptr, *Label7 = nullptr, *Label8 = nullptr, *Label9 = nullptr, *Label10 = nullptr,
-         *Label11 = nullptr, *Label12 = nullptr, *Label13 = nullptr;
-  QLineEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr, *Edit5 = nullptr,
-            *Edit6 = nullptr, *Edit7 = nullptr, *Edit8 = nullptr, *Edit9 = nullptr, *Edit10 = nullptr,
-            *Edit11 = nullptr, *Edit12 = nullptr, *Edit13 = nullptr;
 
-  // Label1 ... Label13 and Edit1 ... Edit13, in field order.
-  std::array<QLabel*, kInputCount> Labels() const;
-  std::array<QLineEdit*, kInputCount> Edits() const;
+  // Label1 ... Label13 and Edit1 ... Edit13 (their object names), in field order.
+  const std::array<QLabel*, kInputCount>& Labels() const { return labels_; }
+  const std::array<QLineEdit*, kInputCount>& Edits() const { return edits_; }
+  // LabelN and EditN by their number N, from 1.
+  QLabel* Label(std::size_t number) const { return labels_.at(number - 1); }
+  QLineEdit* Edit(std::size_t number) const { return edits_.at(number - 1); }
 
  public slots:
-  // Runs the calculate-and-report command on the fields' texts, inside the exception
-  // guard: a fault is shown in the error box and the window carries on unchanged.
+  // Runs the window command (PressOk) on the fields' texts: a fault is shown in the
+  // error box and the window carries on unchanged.
   void Button1Click();
 
  protected:
@@ -67,9 +49,8 @@ class TForm1 final : public QWidget {
   void PlacePanelAndImage();
 
   WindowServices services_;
+  std::array<QLabel*, kInputCount> labels_{};
+  std::array<QLineEdit*, kInputCount> edits_{};
 };
-
-// The one main window, created at start-up.
-extern TForm1* Form1;
 
 }  // namespace sepic

@@ -47,7 +47,7 @@ ReportOutcome CalculateAndReport(const FieldTexts& texts, std::string directory,
   }
   outcome.written = true;
   host.ShowNotice(kCompletionMessage + outcome.path);
-  host.RunCommandLine({kViewerProgram, outcome.path}, directory);
+  host.RunCommandLine({kTextViewerProgram, outcome.path}, directory);
   return outcome;
 }
 

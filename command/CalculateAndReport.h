@@ -13,8 +13,6 @@ inline constexpr char kReportFileName[] = "sepic.txt";
 // What the command tells the user, followed by the report's path.
 inline constexpr char kCompletionMessage[] = "Сформирован файл ";
 inline constexpr char kFileErrorMessage[] = "Ошибка открытия файла ";
-// The desktop's viewer for the report.
-inline constexpr const char* kViewerProgram = kTextViewerProgram;
 
 enum class ReportEncoding { Cp1251, Utf8 };
 
@@ -37,7 +35,7 @@ std::string ReportBytes(const FieldTexts& texts, char16_t separator, ReportEncod
 // The one command: the report of ReportBytes replaces "sepic.txt" in `directory` (a
 // kDirectorySeparator is appended when missing; "" becomes the bare separator) on
 // `fileSystem` (the front ends pass SystemFileSystem()), then shows
-// "Сформирован файл <path>" and starts the viewer (kViewerProgram <path>, in
+// "Сформирован файл <path>" and starts the viewer (kTextViewerProgram <path>, in
 // `directory`) through `host`. <path> is the report's absolute, normalised path
 // (FileSystem::AbsolutePath), the same in both messages and for the viewer; a relative
 // `directory` is taken from the current directory. A floating-point fault propagates

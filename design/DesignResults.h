@@ -3,6 +3,8 @@
 #include <array>
 #include <cstddef>
 
+#include "design/FieldTable.h"
+
 namespace sepic {
 
 // Everything the report shows of one design, in SI units; the suffixes _min, _typ and
@@ -20,15 +22,12 @@ struct DesignResults {
   double Vds = 0, Vr = 0;                     // V, switch and diode stress with margin
 };
 
-inline constexpr std::size_t kResultCount = 26;
-static_assert(sizeof(DesignResults) == kResultCount * sizeof(double), "one double per result");
-
 struct ResultField {
   const char* name;
   double DesignResults::*member;
 };
 
-inline constexpr std::array<ResultField, kResultCount> kResultFields{{
+inline constexpr auto kResultFields = std::to_array<ResultField>({
     {"Ai_min", &DesignResults::Ai_min}, {"Ai_typ", &DesignResults::Ai_typ},
     {"Ai_max", &DesignResults::Ai_max}, {"Aa_min", &DesignResults::Aa_min},
     {"Aa_typ", &DesignResults::Aa_typ}, {"Aa_max", &DesignResults::Aa_max},
@@ -42,6 +41,13 @@ inline constexpr std::array<ResultField, kResultCount> kResultFields{{
     {"Cin", &DesignResults::Cin},       {"KPD_min", &DesignResults::KPD_min},
     {"KPD_typ", &DesignResults::KPD_typ}, {"KPD_max", &DesignResults::KPD_max},
     {"Vds", &DesignResults::Vds},       {"Vr", &DesignResults::Vr},
-}};
+});
+
+// The number of results: the rows of kResultFields.
+inline constexpr std::size_t kResultCount = kResultFields.size();
+static_assert(sizeof(DesignResults) == kResultCount * sizeof(double),
+              "a member of DesignResults has no row in kResultFields (or a row has no member)");
+static_assert(EveryRowNamed(kResultFields), "a row of kResultFields has no name or no member");
+static_assert(EachMemberOnce(kResultFields), "a member of DesignResults has two rows in kResultFields");
 
 }  // namespace sepic

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "design/DesignInputs.h"
+#include "form/SchematicSize.h"
 
 namespace sepic {
 
@@ -54,15 +55,22 @@ inline constexpr std::array<FieldDescription, kInputCount> kFieldDescriptions{{
     {"Gcp (%)", "Колебания напряжения к Vcp (%)", 221, 155, 160},
     {"F (Гц)", "Частота преобразования (Гц)", 354, 21, 24},
 }};
+static_assert(
+    [] {
+      for (const FieldDescription& field : kFieldDescriptions) {
+        if (field.labelCaption == nullptr || field.hint == nullptr) return false;
+      }
+      return true;
+    }(),
+    "an input has no row in kFieldDescriptions: every field needs its label, hint and place");
 
 // A field's hint appears once the pointer has rested this long over it...
 inline constexpr int kHintDelayMs = 500;
 // ...and is hidden again after this long.
 inline constexpr int kHintDisplayMs = 2500;
 
-// The schematic picture (form/schematic.svg, kSchematicWidth x kSchematicHeight), drawn
-// unscaled at Image1's top-left corner.
-inline constexpr int kSchematicWidth = 444, kSchematicHeight = 200;
+// The schematic picture (form/schematic.svg, kSchematicWidth x kSchematicHeight from
+// form/SchematicSize.h) is drawn unscaled at Image1's top-left corner.
 // The window icon (form/sepic-icon.rgba): kIconSide x kIconSide, 4 bytes (R, G, B, A) each.
 inline constexpr int kIconSide = 32;
 

@@ -3,7 +3,7 @@
 // empty and the thirteenth takes the rest of the input, newlines included.
 //
 // Afterwards exactly one of these holds:
-//   - the report is complete: 59 CR LF lines, each row of the layout with its label,
+//   - the report is complete: kReportLineCount CR LF lines, each row of the layout with its label,
 //     number and suffix, the bytes the layout composes; it was complete before the
 //     completion notice, and the viewer was started after it;
 //   - a FloatingPointFault ended the command, or the file error was shown: the earlier
@@ -38,7 +38,6 @@ using sepic::fuzz::Require;
 
 constexpr char kEarlierReport[] = "earlier report\r\nwith two lines\r\n";
 constexpr char kLineEnd[] = "\r\n";
-constexpr std::size_t kReportLines = 59;  // 48 rows and 11 empty lines
 constexpr char kNumberCharacters[] = "0123456789.-EINFA";
 
 // The command's directory, made once per process and removed at its end.
@@ -132,7 +131,8 @@ const std::vector<RowTexts>& LayoutTexts() {
 // and an empty line after the rows with two line ends.
 void CheckLayout(const std::string& report) {
   const std::vector<std::string> lines = SplitLines(report);
-  Require(lines.size() == kReportLines, "59 lines", std::to_string(lines.size()));
+  Require(lines.size() == sepic::kReportLineCount, "one line per line end of the layout",
+          std::to_string(lines.size()));
   std::size_t at = 0;
   for (std::size_t i = 0; i < sepic::kReportRowCount; ++i) {
     const sepic::ReportLineSpec& row = sepic::ReportLayout[i];
@@ -192,7 +192,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Require(host.notices.size() == 1 && host.notices[0] == sepic::kCompletionMessage + path,
           "the completion notice names the path");
   Require(host.reportAtNotice == after, "the report is complete before the notice");
-  Require(host.runs.size() == 1 && host.runs[0] == std::vector<std::string>{sepic::kViewerProgram, path} &&
+  Require(host.runs.size() == 1 && host.runs[0] == std::vector<std::string>{sepic::kTextViewerProgram, path} &&
               host.runDirectories[0] == work.Directory(),
           "the viewer is started on the report in its directory");
   CheckLayout(after);

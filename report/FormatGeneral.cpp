@@ -61,6 +61,86 @@ void WriteDigits(std::uint32_t value, int count, char16_t* end) {
   }
 }
 
+// The significant digits a finite magnitude > 0 is shown with: fifteen at most,
+// without trailing zeros, and the decimal exponent E with 10^(E-1) <= shown < 10^E.
+struct ShownDigits {
+  char16_t digits[kPrecision];
+  int count;  // 1 ... 15; digits[0] is never zero
+  int exponent;
+};
+
+ShownDigits RoundToShownDigits(double magnitude) {
+  ShownDigits shown{};
+  shown.exponent = DecimalExponent(magnitude);
+
+  // The 18 leading digits: one product in extended precision, rounded to the
+  // nearest integer, ties to even.
+  const Extended scaled = Extended(magnitude) * NearestExtendedPowerOfTen(kExpansionDigits - shown.exponent);
+  std::uint64_t expansion = scaled.NearestInteger();
+  if (expansion >= kTenTo18) {
+    expansion = DivideByTenToEven(expansion);
+    ++shown.exponent;
+  }
+
+  // Fifteen digits, half up on the three dropped ones; a carry out leaves "1".
+  std::uint64_t kept = expansion / kDroppedScale + (expansion % kDroppedScale >= kDroppedHalf ? 1 : 0);
+  if (kept == kTenTo15) {
+    kept = kTenTo14;
+    ++shown.exponent;
+  }
+
+  WriteDigits(static_cast<std::uint32_t>(kept % kTenTo8), 8, shown.digits + kPrecision);
+  WriteDigits(static_cast<std::uint32_t>(kept / kTenTo8), kPrecision - 8, shown.digits + kPrecision - 8);
+  shown.count = kPrecision;
+  while (shown.digits[shown.count - 1] == u'0') --shown.count;
+  return shown;
+}
+
+// The characters of one number, at most kMaxLength.
+struct NumberText {
+  char16_t characters[kMaxLength];
+  std::size_t length = 0;
+
+  void Put(char16_t c) { characters[length++] = c; }
+  void PutDigits(const ShownDigits& shown, int from, int to) {
+    for (int i = from; i < to; ++i) Put(shown.digits[i]);
+  }
+};
+
+// "d.dddE-ddd": the first digit, the others after the separator, the exponent.
+void PutExponentForm(NumberText& text, const ShownDigits& shown, char16_t separator) {
+  text.Put(shown.digits[0]);
+  if (shown.count > 1) {
+    text.Put(separator);
+    text.PutDigits(shown, 1, shown.count);
+  }
+  text.Put(u'E');
+  int exponent = shown.exponent - 1;
+  if (exponent < 0) {
+    text.Put(u'-');
+    exponent = -exponent;
+  }
+  const int width = exponent >= 100 ? 3 : exponent >= 10 ? 2 : 1;
+  WriteDigits(static_cast<std::uint32_t>(exponent), width, text.characters + text.length + width);
+  text.length += width;
+}
+
+// "0.000ddd" below 1, else "ddd000" or "ddd.ddd".
+void PutPlainForm(NumberText& text, const ShownDigits& shown, char16_t separator) {
+  if (shown.exponent <= 0) {
+    text.Put(u'0');
+    text.Put(separator);
+    for (int i = shown.exponent; i < 0; ++i) text.Put(u'0');
+    text.PutDigits(shown, 0, shown.count);
+    return;
+  }
+  for (int i = 0; i < shown.exponent; ++i) text.Put(i < shown.count ? shown.digits[i] : u'0');
+  if (shown.count > shown.exponent) {
+    text.Put(separator);
+    text.PutDigits(shown, shown.exponent, shown.count);
+  }
+}
+
 }  // namespace
 
 std::u16string FormatGeneral(double x, char16_t separator) {
@@ -69,63 +149,15 @@ std::u16string FormatGeneral(double x, char16_t separator) {
   if (std::isnan(x)) return u"NAN";
   if (std::isinf(x)) return x < 0 ? u"-INF" : u"INF";
 
-  const double magnitude = std::fabs(x);
-  int exponent = DecimalExponent(magnitude);
-
-  // The 18 leading digits: one product in extended precision, rounded to the
-  // nearest integer, ties to even.
-  const Extended scaled = Extended(magnitude) * NearestExtendedPowerOfTen(kExpansionDigits - exponent);
-  std::uint64_t expansion = scaled.NearestInteger();
-  if (expansion >= kTenTo18) {
-    expansion = DivideByTenToEven(expansion);
-    ++exponent;
-  }
-
-  // Fifteen digits, half up on the three dropped ones; a carry out leaves "1".
-  std::uint64_t kept = expansion / kDroppedScale + (expansion % kDroppedScale >= kDroppedHalf ? 1 : 0);
-  if (kept == kTenTo15) {
-    kept = kTenTo14;
-    ++exponent;
-  }
-
-  char16_t digits[kPrecision];
-  WriteDigits(static_cast<std::uint32_t>(kept % kTenTo8), 8, digits + kPrecision);
-  WriteDigits(static_cast<std::uint32_t>(kept / kTenTo8), kPrecision - 8, digits + kPrecision - 8);
-  int count = kPrecision;
-  while (digits[count - 1] == u'0') --count;  // digits[0] is never zero
-
-  char16_t text[kMaxLength];
-  std::size_t length = 0;
-  if (x < 0) text[length++] = u'-';
-
-  if (exponent > kMaxFixedExponent || exponent < kMinFixedExponent) {
-    text[length++] = digits[0];
-    if (count > 1) {
-      text[length++] = separator;
-      for (int i = 1; i < count; ++i) text[length++] = digits[i];
-    }
-    text[length++] = u'E';
-    int shown = exponent - 1;
-    if (shown < 0) {
-      text[length++] = u'-';
-      shown = -shown;
-    }
-    const int width = shown >= 100 ? 3 : shown >= 10 ? 2 : 1;
-    WriteDigits(static_cast<std::uint32_t>(shown), width, text + length + width);
-    length += width;
-  } else if (exponent <= 0) {
-    text[length++] = u'0';
-    text[length++] = separator;
-    for (int i = exponent; i < 0; ++i) text[length++] = u'0';
-    for (int i = 0; i < count; ++i) text[length++] = digits[i];
+  const ShownDigits shown = RoundToShownDigits(std::fabs(x));
+  NumberText text;
+  if (x < 0) text.Put(u'-');
+  if (shown.exponent > kMaxFixedExponent || shown.exponent < kMinFixedExponent) {
+    PutExponentForm(text, shown, separator);
   } else {
-    for (int i = 0; i < exponent; ++i) text[length++] = i < count ? digits[i] : u'0';
-    if (count > exponent) {
-      text[length++] = separator;
-      for (int i = exponent; i < count; ++i) text[length++] = digits[i];
-    }
+    PutPlainForm(text, shown, separator);
   }
-  return std::u16string(text, length);
+  return std::u16string(text.characters, text.length);
 }
 
 }  // namespace sepic

@@ -7,10 +7,11 @@
 
 #include "design/DesignInputs.h"
 #include "design/DesignResults.h"
+#include "report/ReportRows.h"
 
 namespace sepic {
 
-inline constexpr int kNoRounding = -1;
+using report_rows::kNoRounding;
 
 // One row of the report: label, at most one value (an input echoed as parsed, or a
 // result scaled and rounded), suffix, and 1 or 2 line ends (2 leaves an empty line).
@@ -36,7 +37,9 @@ struct ReportLineSpec {
   const char* suffix() const;
 };
 
-inline constexpr std::size_t kReportRowCount = 48;
+// The report's rows and lines, counted in the rows as written (report/ReportRows.h).
+inline constexpr std::size_t kReportRowCount = report_rows::kReportRows.size();
+inline constexpr std::size_t kReportLineCount = report_rows::kLineCount;
 
 // The report from top to bottom.
 extern const std::array<ReportLineSpec, kReportRowCount> ReportLayout;
@@ -47,7 +50,7 @@ extern const std::array<ReportLineSpec, kReportRowCount> ReportLayout;
 std::string ComposeReportLine(const ReportLineSpec& row, const DesignInputs& inputs,
                               const DesignResults& results, char16_t separator);
 
-// All 48 rows composed, each followed by its CR LF pairs: the report file's bytes.
+// All kReportRowCount rows composed, each followed by its CR LF pairs: the report file's bytes.
 // Composes every row before returning, so a fault leaves nothing half-written.
 std::string ComposeReport(const DesignInputs& inputs, const DesignResults& results, char16_t separator);
 

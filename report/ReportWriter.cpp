@@ -9,8 +9,6 @@
 namespace sepic {
 namespace {
 
-constexpr std::string_view kLineEnd = "\r\n";
-
 // The directory part of `path` with its trailing separator, so that lstat follows a
 // symbolic link to the directory; "./" when the path names no directory.
 std::string DirectoryOf(const std::string& path) {
@@ -65,15 +63,6 @@ bool ReportWriter::Open(const std::string& path) {
     }
   }
   return true;
-}
-
-void ReportWriter::WriteLine(std::string_view bytes) {
-  Write(bytes);
-  Write(kLineEnd);
-}
-
-void ReportWriter::WriteBlankLine() {
-  Write(kLineEnd);
 }
 
 void ReportWriter::Write(std::string_view bytes) {

@@ -41,11 +41,7 @@ class ReportWriter {
 
   // Checks the target and creates the temporary file. False on failure.
   bool Open(const std::string& path);
-  // The line's bytes, then CR LF. After a failed write, later writes do nothing.
-  void WriteLine(std::string_view bytes);
-  // CR LF.
-  void WriteBlankLine();
-  // Writes the bytes as they are.
+  // Writes the bytes as they are. After a failed write, later writes do nothing.
   void Write(std::string_view bytes);
   // Flushes, closes and renames over the report. False if anything since Open failed.
   bool Close();

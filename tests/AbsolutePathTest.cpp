@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "tests/CurrentDirectoryGuard.h"
 #include "tests/ScratchDirectory.h"
 
 namespace sepic {
@@ -39,11 +40,9 @@ TEST(AbsolutePathTest, NamesTheSameFileAbsolutely) {
       {"//usr//./lib/", "/usr/lib"},
       {root + "/link", root + "/link"},  // a link without ".." stays as named
   };
-  const fs::path previous = fs::current_path();
-  fs::current_path(scratch.path() / "a" / "b");
+  const CurrentDirectoryGuard inside(scratch.path() / "a" / "b");
   for (const Row& row : rows) EXPECT_EQ(AbsolutePath(row.given), row.expected) << '"' << row.given << '"';
   EXPECT_EQ(CurrentDirectory(), root + "/a/b");
-  fs::current_path(previous);
 }
 
 }  // namespace

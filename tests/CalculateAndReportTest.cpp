@@ -12,8 +12,10 @@
 #include "platform/os/AbsolutePath.h"
 #include "platform/os/ExecutableDirectory.h"
 #include "platform/os/SystemFileSystem.h"
+#include "tests/CurrentDirectoryGuard.h"
 #include "tests/ExpectFault.h"
 #include "tests/FileBytes.h"
+#include "tests/ForwardingFileSystem.h"
 #include "tests/ScratchDirectory.h"
 
 namespace sepic {
@@ -44,25 +46,15 @@ class RecordingHost : public CommandHost {
   fs::path report_;
 };
 
-// Refuses every file operation, recording the path it was asked to inspect.
-class RefusingFileSystem : public FileSystem {
+// Refuses to inspect any path, recording the one it was asked about, and to create
+// anything (so no run can ever reach the real root folder).
+class RefusingFileSystem : public ForwardingFileSystem {
  public:
   std::string Inspect(const std::string& path, Entry&) override {
     inspected = path;
     return "Input/output error";
   }
   std::string CreateTemporary(const std::string&, std::string&, Handle&) override { return "refused"; }
-  std::string SetPermissions(Handle, unsigned) override { return "refused"; }
-  std::string Write(Handle, std::string_view) override { return "refused"; }
-  std::string Flush(Handle) override { return "refused"; }
-  std::string Close(Handle) override { return "refused"; }
-  std::string Rename(const std::string&, const std::string&) override { return "refused"; }
-  std::string Remove(const std::string&) override { return "refused"; }
-  std::string SyncDirectory(const std::string&) override { return "refused"; }
-  std::vector<Temporary> ListTemporaries(const std::string&) override { return {}; }
-  std::string AbsolutePath(const std::string& path) override { return SystemFileSystem().AbsolutePath(path); }
-  void HoldTermination() override {}
-  void ReleaseTermination() override {}
 
   std::string inspected;
 };
@@ -86,7 +78,7 @@ TEST_F(CalculateAndReportTest, DefaultsWriteTheReportThenNotifyThenStartTheViewe
   EXPECT_EQ(host.reportAtNotice, Golden()) << "the report is complete before the notice";
   ASSERT_EQ(host.events.size(), 2u);
   EXPECT_EQ(host.events[0], "notice:Сформирован файл " + ReportPath());
-  EXPECT_EQ(host.events[1], std::string("run:[") + kViewerProgram + "][" + ReportPath() + "] in " + dir_.WithSeparator());
+  EXPECT_EQ(host.events[1], std::string("run:[") + kTextViewerProgram + "][" + ReportPath() + "] in " + dir_.WithSeparator());
 }
 
 TEST_F(CalculateAndReportTest, AppendsTheSeparatorToADirectoryWithoutOne) {
@@ -207,8 +199,7 @@ TEST_F(CalculateAndReportTest, ARelativeDirectoryIsNamedAbsolutely) {
       {"./-x//./", root + "/a/b/-x/sepic.txt"},
       {".", root + "/a/b/sepic.txt"},
   };
-  const fs::path previous = fs::current_path();
-  fs::current_path(dir_.path() / "a" / "b");
+  const CurrentDirectoryGuard inside(dir_.path() / "a" / "b");
   for (const Row& row : rows) {
     SCOPED_TRACE(row.directory);
     RecordingHost host(row.path);
@@ -219,7 +210,6 @@ TEST_F(CalculateAndReportTest, ARelativeDirectoryIsNamedAbsolutely) {
     EXPECT_EQ(host.events[0], "notice:Сформирован файл " + row.path);
     EXPECT_EQ(host.events[1].rfind("run:[xdg-open][" + row.path + "] in ", 0), 0u) << host.events[1];
   }
-  fs::current_path(previous);
 }
 
 TEST_F(CalculateAndReportTest, Utf8EncodingChangesOnlyTheLetters) {

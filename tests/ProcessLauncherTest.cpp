@@ -8,10 +8,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/os/ProcessLauncher.h"
+#include "tests/CurrentDirectoryGuard.h"
 #include "tests/ScratchDirectory.h"
 
 namespace sepic {
@@ -124,8 +126,7 @@ TEST(ProcessLauncherTest, FindsTheProgramBeforeChangingDirectory) {
     WriteScript(place, "echo >" + planted.string());
   }
   WriteScript(caller / "bin" / "sepic-viewer", "echo >" + (scratch.path() / "caller-ran").string());
-  const fs::path previous = fs::current_path();
-  fs::current_path(caller);
+  std::optional<CurrentDirectoryGuard> inCaller(std::in_place, caller);
   const std::string previousPath = ::getenv("PATH");
 
   for (const char* search : {"", ":", ".", "bin", "bin::."}) {
@@ -135,7 +136,7 @@ TEST(ProcessLauncherTest, FindsTheProgramBeforeChangingDirectory) {
   }
   ::setenv("PATH", previousPath.c_str(), 1);
   EXPECT_TRUE(LaunchDetached({"bin/sepic-viewer"}, folder.string()));
-  fs::current_path(previous);
+  inCaller.reset();
 
   EXPECT_TRUE(AppearsWithin(scratch.path() / "caller-ran"));
   EXPECT_FALSE(fs::exists(planted));

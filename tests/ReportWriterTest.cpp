@@ -16,7 +16,9 @@
 
 #include "platform/os/SystemFileSystem.h"
 #include "report/ReportWriter.h"
+#include "tests/CurrentDirectoryGuard.h"
 #include "tests/FileBytes.h"
+#include "tests/ForwardingFileSystem.h"
 #include "tests/ScratchDirectory.h"
 
 namespace sepic {
@@ -27,6 +29,15 @@ namespace fs = std::filesystem;
 const std::string kOldReport = "old report, much longer than the new one\r\nsecond line\r\n";
 const std::string kNewLine = "Vin_min = 4,5";
 const std::string kNewReport = kNewLine + "\r\n";
+
+// A line as the report is made of them: its bytes, then CR LF, in two writes.
+void WriteLine(ReportWriter& writer, std::string_view bytes) {
+  writer.Write(bytes);
+  writer.Write("\r\n");
+}
+void WriteBlankLine(ReportWriter& writer) {
+  writer.Write("\r\n");
+}
 
 void WriteBytes(const fs::path& path, const std::string& bytes, mode_t mode) {
   sepic::WriteBytes(path, bytes);
@@ -87,11 +98,11 @@ class ReportWriterTest : public ::testing::Test {
 TEST_F(ReportWriterTest, NewReportHoldsExactlyTheWrittenBytes) {
   ReportWriter writer(SystemFileSystem());
   ASSERT_TRUE(writer.Open(ReportPath()));
-  writer.WriteLine(kNewLine);
-  writer.WriteBlankLine();
-  writer.WriteLine("");
-  writer.WriteLine("\xD0\xE0\xF1\xF7\xE5\xF2");  // Windows-1251 letters pass unchanged
-  writer.WriteLine(std::string_view("a\0b", 3));
+  WriteLine(writer, kNewLine);
+  WriteBlankLine(writer);
+  WriteLine(writer, "");
+  WriteLine(writer, "\xD0\xE0\xF1\xF7\xE5\xF2");  // Windows-1251 letters pass unchanged
+  WriteLine(writer, std::string_view("a\0b", 3));
   writer.Write("no line end");
   ASSERT_TRUE(writer.Close()) << writer.failureReason();
 
@@ -127,7 +138,7 @@ TEST_F(ReportWriterTest, ReplacesAnyOldReportByAFreshFileWithItsPermissions) {
 
     ReportWriter writer(SystemFileSystem());
     ASSERT_TRUE(writer.Open(ReportPath())) << writer.failureReason();
-    writer.WriteLine(kNewLine);
+    WriteLine(writer, kNewLine);
     ASSERT_TRUE(writer.Close()) << writer.failureReason();
 
     const struct stat status = LinkStatus(ReportPath());
@@ -146,7 +157,7 @@ TEST_F(ReportWriterTest, OldReportStaysWholeWhileTheNewOneIsWritten) {
   WriteBytes(ReportPath(), kOldReport, 0644);
   ReportWriter writer(SystemFileSystem());
   ASSERT_TRUE(writer.Open(ReportPath()));
-  writer.WriteLine(kNewLine);
+  WriteLine(writer, kNewLine);
 
   EXPECT_EQ(ReadBytes(ReportPath()), kOldReport);
   const std::vector<std::string> names = Names(scratch_.path());
@@ -160,13 +171,15 @@ TEST_F(ReportWriterTest, OldReportStaysWholeWhileTheNewOneIsWritten) {
 }
 
 TEST_F(ReportWriterTest, RelativePathWritesIntoTheWorkingDirectory) {
-  const fs::path previous = fs::current_path();
-  fs::current_path(scratch_.path());
   ReportWriter writer(SystemFileSystem());
-  const bool opened = writer.Open("sepic.txt");
-  writer.WriteLine(kNewLine);
-  const bool closed = writer.Close();
-  fs::current_path(previous);
+  bool opened = false;
+  bool closed = false;
+  {
+    const CurrentDirectoryGuard inScratch(scratch_.path());
+    opened = writer.Open("sepic.txt");
+    WriteLine(writer, kNewLine);
+    closed = writer.Close();
+  }
 
   EXPECT_TRUE(opened) << writer.failureReason();
   EXPECT_TRUE(closed) << writer.failureReason();
@@ -217,7 +230,7 @@ TEST_F(ReportWriterTest, RefusesTargetsThatMustBeKept) {
     ReportWriter writer(SystemFileSystem());
     EXPECT_FALSE(writer.Open(scratch.path() / c.reportPath));
     EXPECT_EQ(writer.failureReason(), std::strerror(c.expectedError));
-    writer.WriteLine(kNewLine);
+    WriteLine(writer, kNewLine);
     EXPECT_FALSE(writer.Close());
     EXPECT_EQ(writer.failureReason(), std::strerror(c.expectedError));
 
@@ -237,7 +250,7 @@ TEST_F(ReportWriterTest, SymbolicLinkIsReplacedNotFollowed) {
 
     ReportWriter writer(SystemFileSystem());
     ASSERT_TRUE(writer.Open(scratch.path() / "sepic.txt")) << writer.failureReason();
-    writer.WriteLine(kNewLine);
+    WriteLine(writer, kNewLine);
     ASSERT_TRUE(writer.Close()) << writer.failureReason();
 
     EXPECT_TRUE(S_ISREG(LinkStatus(scratch.path() / "sepic.txt").st_mode));
@@ -265,7 +278,7 @@ enum class Operation {
 // The real file system, recording each call and failing one chosen call the way the
 // system would: a failing write has written part of its bytes, a failing close has
 // still released the descriptor, a failing rename has changed nothing.
-class FailingFileSystem final : public FileSystem {
+class FailingFileSystem final : public ForwardingFileSystem {
  public:
   FailingFileSystem(Operation failing, int failingCall) : failing_(failing), failingCall_(failingCall) {}
 
@@ -275,54 +288,49 @@ class FailingFileSystem final : public FileSystem {
   std::string removedPath;
   std::string temporaryPath;
 
-  std::string Inspect(const std::string& path, Entry& entry) override { return real_.Inspect(path, entry); }
   std::string CreateTemporary(const std::string& path, std::string& temporary, Handle& handle) override {
     if (Fails(Operation::CreateTemporary)) return Injected();
-    std::string reason = real_.CreateTemporary(path, temporary, handle);
+    std::string reason = target().CreateTemporary(path, temporary, handle);
     temporaryPath = temporary;
     return reason;
   }
   std::string SetPermissions(Handle handle, unsigned permissions) override {
     if (Fails(Operation::SetPermissions)) return Injected();
-    return real_.SetPermissions(handle, permissions);
+    return target().SetPermissions(handle, permissions);
   }
   std::string Write(Handle handle, std::string_view bytes) override {
     if (Fails(Operation::Write)) {
-      real_.Write(handle, bytes.substr(0, bytes.size() / 2));
+      target().Write(handle, bytes.substr(0, bytes.size() / 2));
       return Injected();
     }
-    return real_.Write(handle, bytes);
+    return target().Write(handle, bytes);
   }
   std::string Flush(Handle handle) override {
     if (Fails(Operation::Flush)) return Injected();
-    return real_.Flush(handle);
+    return target().Flush(handle);
   }
   std::string Close(Handle handle) override {
-    std::string reason = real_.Close(handle);
+    std::string reason = target().Close(handle);
     if (Fails(Operation::Close)) return Injected();
     return reason;
   }
   std::string Rename(const std::string& from, const std::string& to) override {
     if (Fails(Operation::Rename)) return Injected();
-    return real_.Rename(from, to);
+    return target().Rename(from, to);
   }
   std::string Remove(const std::string& path) override {
     Fails(Operation::Remove);
     removedPath = path;
-    return real_.Remove(path);
+    return target().Remove(path);
   }
   std::string SyncDirectory(const std::string& directory) override {
     if (Fails(Operation::SyncDirectory)) return Injected();
-    return real_.SyncDirectory(directory);
+    return target().SyncDirectory(directory);
   }
   std::vector<Temporary> ListTemporaries(const std::string& path) override {
     Fails(Operation::ListTemporaries);
-    return real_.ListTemporaries(path);
+    return target().ListTemporaries(path);
   }
-  std::string AbsolutePath(const std::string& path) override { return real_.AbsolutePath(path); }
-  void HoldTermination() override { real_.HoldTermination(); }
-  void ReleaseTermination() override { real_.ReleaseTermination(); }
-
   int Count(Operation operation) const {
     return static_cast<int>(std::count(calls.begin(), calls.end(), operation));
   }
@@ -333,14 +341,13 @@ class FailingFileSystem final : public FileSystem {
     return operation == failing_ && Count(operation) == failingCall_;
   }
 
-  FileSystem& real_ = SystemFileSystem();
   Operation failing_;
   int failingCall_;
 };
 
 void WriteSomeLines(ReportWriter& writer) {
-  for (int line = 0; line < 4; ++line) writer.WriteLine(kNewLine);  // 8 writes
-  writer.WriteBlankLine();                                          // the 9th
+  for (int line = 0; line < 4; ++line) WriteLine(writer, kNewLine);  // 8 writes
+  WriteBlankLine(writer);                                          // the 9th
 }
 
 TEST_F(ReportWriterTest, SuccessfulReportCallsTheFileSystemInOrder) {
@@ -371,7 +378,7 @@ TEST_F(ReportWriterTest, AFailedDirectoryFlushKeepsTheNewReport) {
   FailingFileSystem fileSystem(Operation::SyncDirectory, 1);
   ReportWriter writer(fileSystem);
   ASSERT_TRUE(writer.Open(ReportPath()));
-  writer.WriteLine(kNewLine);
+  WriteLine(writer, kNewLine);
   EXPECT_TRUE(writer.Close());
   EXPECT_EQ(fileSystem.Count(Operation::SyncDirectory), 1);
   EXPECT_EQ(ReadBytes(ReportPath()), kNewReport);
@@ -484,7 +491,7 @@ TEST_F(ReportWriterTest, ASuccessfulRunRemovesAbandonedTemporaries) {
 
   ReportWriter writer(SystemFileSystem());
   ASSERT_TRUE(writer.Open(ReportPath()));
-  writer.WriteLine(kNewLine);
+  WriteLine(writer, kNewLine);
   ASSERT_TRUE(writer.Close());
   for (const Entry& entry : entries) {
     EXPECT_EQ(fs::exists(scratch_.path() / entry.name), !entry.removed) << entry.name;
@@ -501,35 +508,16 @@ void CountUserSignal(int) {
 // The real file system; each write sends this process a request to end (here
 // SIGUSR1, with a counting handler in place of its default action) and goes beyond
 // the file-size limit (SIGXFSZ, which would end the process).
-class SignallingFileSystem final : public FileSystem {
+class SignallingFileSystem final : public ForwardingFileSystem {
  public:
-  std::string Inspect(const std::string& path, Entry& entry) override { return real_.Inspect(path, entry); }
-  std::string CreateTemporary(const std::string& path, std::string& temporary, Handle& handle) override {
-    return real_.CreateTemporary(path, temporary, handle);
-  }
-  std::string SetPermissions(Handle handle, unsigned permissions) override {
-    return real_.SetPermissions(handle, permissions);
-  }
   std::string Write(Handle handle, std::string_view bytes) override {
     ::kill(::getpid(), SIGUSR1);
     ::raise(SIGXFSZ);
     seenWhileWriting = userSignalsSeen.load();
-    return real_.Write(handle, bytes);
+    return target().Write(handle, bytes);
   }
-  std::string Flush(Handle handle) override { return real_.Flush(handle); }
-  std::string Close(Handle handle) override { return real_.Close(handle); }
-  std::string Rename(const std::string& from, const std::string& to) override { return real_.Rename(from, to); }
-  std::string Remove(const std::string& path) override { return real_.Remove(path); }
-  std::string SyncDirectory(const std::string& directory) override { return real_.SyncDirectory(directory); }
-  std::vector<Temporary> ListTemporaries(const std::string& path) override { return real_.ListTemporaries(path); }
-  std::string AbsolutePath(const std::string& path) override { return real_.AbsolutePath(path); }
-  void HoldTermination() override { real_.HoldTermination(); }
-  void ReleaseTermination() override { real_.ReleaseTermination(); }
 
   int seenWhileWriting = -1;
-
- private:
-  FileSystem& real_ = SystemFileSystem();
 };
 
 // Between the temporary file and the rename (or its removal) a signal is held back
@@ -549,7 +537,7 @@ TEST_F(ReportWriterTest, SignalsWaitUntilTheReportIsInPlaceOrCleanedUp) {
     ReportWriter writer(fileSystem);
     ASSERT_TRUE(writer.Open(report));
     if (!succeeds) fs::remove_all(scratch.path() / "missing");  // the rename will fail
-    writer.WriteLine(kNewLine);
+    WriteLine(writer, kNewLine);
     EXPECT_EQ(fileSystem.seenWhileWriting, 0);
     EXPECT_EQ(writer.Close(), succeeds);
     EXPECT_EQ(userSignalsSeen.load(), 1);
@@ -571,7 +559,7 @@ TEST_F(ReportWriterTest, WriterGivenUpWithoutCloseLeavesTheOldReport) {
   {
     ReportWriter writer(SystemFileSystem());
     ASSERT_TRUE(writer.Open(ReportPath()));
-    writer.WriteLine(kNewLine);
+    WriteLine(writer, kNewLine);
   }
   EXPECT_EQ(Snapshot(scratch_.path()), before);
   EXPECT_EQ(OpenDescriptorCount(), descriptors);

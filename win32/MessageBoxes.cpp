@@ -2,52 +2,43 @@
 
 #include <windows.h>
 
-#include <exception>
-
-#include "platform/os/ExecutableDirectory.h"
 #include "platform/os/windows/WideText.h"
-#include "platform/text/ErrorText.h"
+#include "window/ApplicationTitle.h"
+#include "window/ErrorBox.h"
 
 namespace sepic {
 namespace {
 
-void ShowBox(const std::string& utf8Message, UINT flags) {
-  HWND owner = ::GetActiveWindow();
-  ::MessageBoxW(owner, windows::Widen(utf8Message).c_str(), ApplicationTitle().c_str(), MB_OK | flags);
+std::string WindowsLowerCase(const std::string& text) {
+  std::wstring wide = windows::Widen(text);
+  if (!wide.empty()) ::CharLowerBuffW(wide.data(), static_cast<DWORD>(wide.size()));
+  return windows::Narrow(wide);
 }
+
+void ShowBox(const std::string& title, const std::string& text, UINT flags) {
+  ::MessageBoxW(::GetActiveWindow(), windows::Widen(text).c_str(), windows::Widen(title).c_str(), MB_OK | flags);
+}
+
+class WindowsBoxes final : public MessageBoxes {
+ public:
+  void ShowError(const std::string& title, const std::string& text) override { ShowBox(title, text, MB_ICONERROR); }
+  void ShowNotice(const std::string& title, const std::string& text) override { ShowBox(title, text, 0); }
+};
 
 }  // namespace
 
-std::wstring DeriveApplicationTitle(const std::wstring& fileName) {
-  std::wstring stem = fileName.substr(0, fileName.find(L'.'));
-  if (stem.size() < 2) return stem;
-  // The first character may be a surrogate pair; it stays whole.
-  const std::size_t firstLength = IS_HIGH_SURROGATE(stem[0]) ? 2 : 1;
-  if (stem.size() > firstLength) ::CharLowerBuffW(stem.data() + firstLength, static_cast<DWORD>(stem.size() - firstLength));
-  return stem;
-}
-
-const std::wstring& ApplicationTitle() {
-  static const std::wstring title = DeriveApplicationTitle(windows::Widen(ExecutableFileName()));
+const std::string& ApplicationTitle() {
+  static const std::string title = RunningApplicationTitle(&WindowsLowerCase);
   return title;
 }
 
-void ShowErrorBox(const std::string& utf8Message) {
-  ShowBox(ErrorText(utf8Message), MB_ICONERROR);
+MessageBoxes& WindowsMessageBoxes() {
+  static WindowsBoxes boxes;
+  return boxes;
 }
 
 void ShowCurrentException() {
-  try {
-    throw;
-  } catch (const std::exception& exception) {
-    ShowErrorBox(exception.what());
-  } catch (...) {
-    ShowErrorBox("");
-  }
-}
-
-void ShowNoticeBox(const std::string& utf8Message) {
-  ShowBox(utf8Message, 0);
+  ShowCurrentException(WindowsMessageBoxes(), ApplicationTitle());
 }
 
 }  // namespace sepic

@@ -4,24 +4,15 @@
 
 #include <algorithm>
 #include <stdexcept>
-#include <vector>
+#include <string>
 
-#include "command/CalculateAndReport.h"
-#include "command/WindowReportDirectory.h"
 #include "form/WindowDescription.h"
-#include "platform/os/DocumentsDirectory.h"
-#include "platform/os/ExecutableDirectory.h"
 #include "platform/os/LocaleNumeric.h"
-#include "platform/os/ProcessLauncher.h"
-#include "platform/os/SystemFileSystem.h"
-#include "platform/os/WritableDirectory.h"
 #include "platform/os/windows/WideText.h"
 #include "win32/MessageBoxes.h"
 #include "win32/Resources.h"
 
 namespace sepic {
-
-TForm1* Form1 = nullptr;
 
 namespace {
 
@@ -33,16 +24,6 @@ constexpr int kFirstEditId = 101;
 // Tahoma 8 pt at the design's 96 pixels per inch: a character height of 11 pixels.
 constexpr int kDesignDpi = 96;
 constexpr int kPointsPerInch = 72;
-
-// The command's way to the user and to the viewer, from inside the window.
-class WindowCommandHost final : public CommandHost {
- public:
-  void ShowNotice(const std::string& message) override { ShowNoticeBox(message); }
-  void RunCommandLine(const std::vector<std::string>& argv, const std::string& workingDirectory) override {
-    // A viewer that can't start is no failure of the report.
-    LaunchDetached(argv, workingDirectory);
-  }
-};
 
 template <typename Owner>
 Owner* OwnerOf(HWND window) {
@@ -76,6 +57,8 @@ HWND CreateChild(const wchar_t* className, const std::wstring& text, DWORD style
 }  // namespace
 
 TForm1::TForm1(HINSTANCE instance) : instance_(instance) {
+  services_.messageBoxes = &WindowsMessageBoxes();
+  services_.decimalSeparator = [this] { return decimalSeparator_; };
   INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
   ::InitCommonControlsEx(&controls);
   ReadDecimalSeparator();
@@ -184,29 +167,14 @@ void TForm1::ReadDecimalSeparator() {
 }
 
 void TForm1::Button1Click() {
-  try {
-    FieldTexts texts;
-    for (std::size_t i = 0; i < kInputCount; ++i) {
-      const int length = ::GetWindowTextLengthW(Edits[i]);
-      std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-      text.resize(static_cast<std::size_t>(::GetWindowTextW(Edits[i], text.data(), length + 1)));
-      texts[i] = windows::Narrow(text);
-    }
-    WindowCommandHost host;
-    // Beside the program when it may write there, else the Documents folder: decided
-    // anew on each press, as either may change while the window is open.
-    const FolderLookup folder = WindowReportDirectory(ExecutableDirectory(), &IsWritableDirectory, &DocumentsDirectory);
-    if (folder.directory.empty()) {
-      // Nowhere to write, and never a drive's root: a fault still comes first, as in
-      // any run; then the file-error message names the report alone.
-      ReportBytes(texts, decimalSeparator_, ReportEncoding::Cp1251);
-      host.ShowNotice(kFileErrorMessage + std::string(kReportFileName));
-      return;
-    }
-    CalculateAndReport(texts, folder.directory, host, SystemFileSystem(), {decimalSeparator_});
-  } catch (...) {
-    ShowCurrentException();
+  FieldTexts texts;
+  for (std::size_t i = 0; i < kInputCount; ++i) {
+    const int length = ::GetWindowTextLengthW(Edits[i]);
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(::GetWindowTextW(Edits[i], text.data(), length + 1)));
+    texts[i] = windows::Narrow(text);
   }
+  PressOk(texts, services_, ApplicationTitle());
 }
 
 void TForm1::PlacePanelAndImage() {

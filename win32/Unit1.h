@@ -5,6 +5,7 @@
 #include <array>
 
 #include "design/DesignInputs.h"
+#include "window/WindowCommand.h"
 
 namespace sepic {
 
@@ -24,14 +25,12 @@ class TForm1 {
   // Shows the window centred on the work area with the button focused.
   void Show(int showCommand);
 
-  // Runs the calculate-and-report command on the fields' texts; a fault or any other
+  // Runs the window command (PressOk) on the fields' texts; a fault or any other
   // exception is shown in the error box, and the window carries on unchanged.
   void Button1Click();
 
   // Re-reads the report's decimal separator from the user's locale.
   void ReadDecimalSeparator();
-
-  HWND Handle() const { return Form1Handle; }
 
   HWND Form1Handle = nullptr;
   HWND Panel1 = nullptr;
@@ -57,9 +56,7 @@ class TForm1 {
   HWND focusBeforeDeactivation_ = nullptr;
   UINT taskbarCreated_ = 0;
   char16_t decimalSeparator_ = u'.';
+  WindowServices services_;
 };
-
-// The one main window, created at start-up.
-extern TForm1* Form1;
 
 }  // namespace sepic

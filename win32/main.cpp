@@ -28,13 +28,10 @@ void RunMessageLoop(HWND window) {
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
   using namespace sepic;
   try {
-    TForm1 form(instance);
-    Form1 = &form;
-    form.Show(showCommand);
-    RunMessageLoop(form.Handle());
-    Form1 = nullptr;
+    TForm1 Form1(instance);  // the one main window
+    Form1.Show(showCommand);
+    RunMessageLoop(Form1.Form1Handle);
   } catch (...) {
-    Form1 = nullptr;
     ShowCurrentException();
   }
   return 0;

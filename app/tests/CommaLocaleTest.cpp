@@ -100,8 +100,8 @@ class CommaLocaleTest : public QObject {
 
   // A comma typed as the decimal point means the same as a full stop.
   void commaInAFieldIsTheDecimalPoint() {
-    form_->Edit2->setText("12,5");
-    form_->Edit5->setText("0,01");
+    form_->Edit(2)->setText("12,5");
+    form_->Edit(5)->setText("0,01");
     QVERIFY(RunCommand() == WithCommas(sepic::DefaultReport()));
   }
 };

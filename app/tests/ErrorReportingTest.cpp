@@ -7,7 +7,7 @@
 
 #include "app/ApplicationTitle.h"
 #include "app/ExceptionGuard.h"
-#include "app/ShowErrorBox.h"
+#include "app/MessageBoxes.h"
 #include "app/tests/GuiTestSupport.h"
 #include "platform/numeric/FloatingPointFault.h"
 
@@ -134,7 +134,9 @@ class ErrorReportingTest : public QObject {
     const QString ok = QCoreApplication::translate("QPlatformTheme", "OK");
 
     const SeenBox error =
-        ShowAndDismiss([] { sepic::ShowErrorBox(sepic::QtMessageBoxes(), "Floating point overflow"); });
+        ShowAndDismiss([] {
+      sepic::ShowErrorBox(sepic::QtMessageBoxes(), sepic::ApplicationTitleUtf8(), "Floating point overflow");
+    });
     QCOMPARE(error.title, sepic::ApplicationTitle());
     QCOMPARE(error.text, QString("Floating point overflow."));
     QCOMPARE(error.icon, QMessageBox::Critical);
@@ -143,7 +145,7 @@ class ErrorReportingTest : public QObject {
     QCOMPARE(error.format, Qt::PlainText);
 
     const SeenBox notice = ShowAndDismiss([] {
-      sepic::QtMessageBoxes().ShowNotice("Sepic", QString::fromUtf8("Сформирован файл <b>/tmp/x</b>"));
+      sepic::QtMessageBoxes().ShowNotice("Sepic", "Сформирован файл <b>/tmp/x</b>");
     });
     QCOMPARE(notice.title, QString("Sepic"));
     QCOMPARE(notice.text, QString::fromUtf8("Сформирован файл <b>/tmp/x</b>"));

@@ -21,11 +21,11 @@ class RecordingMessageBoxes final : public MessageBoxes {
     QString text;
   };
 
-  void ShowError(const QString& title, const QString& text) override {
-    boxes.push_back({Kind::Error, title, text});
+  void ShowError(const std::string& title, const std::string& text) override {
+    boxes.push_back({Kind::Error, QString::fromStdString(title), QString::fromStdString(text)});
   }
-  void ShowNotice(const QString& title, const QString& text) override {
-    boxes.push_back({Kind::Notice, title, text});
+  void ShowNotice(const std::string& title, const std::string& text) override {
+    boxes.push_back({Kind::Notice, QString::fromStdString(title), QString::fromStdString(text)});
   }
 
   std::vector<Box> boxes;

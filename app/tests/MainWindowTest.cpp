@@ -100,16 +100,16 @@ class MainWindowTest : public QObject {
       QTest::keyClicks(edit, "123456789012345");
       QCOMPARE(edit->text(), QString("1234567890"));
     }
-    form_->Edit2->clear();
-    TypeText(form_->Edit2, QString::fromUtf8("абвгдеёжзийк"));
-    QCOMPARE(form_->Edit2->text(), QString::fromUtf8("абвгдеёжзи"));
+    form_->Edit(2)->clear();
+    TypeText(form_->Edit(2), QString::fromUtf8("абвгдеёжзийк"));
+    QCOMPARE(form_->Edit(2)->text(), QString::fromUtf8("абвгдеёжзи"));
   }
 
   void fieldsShowTheirHintsAndNothingElseDoes() {
     ShowActive();
-    QCOMPARE(form_->Edit6->toolTip(), QString::fromUtf8("ТокНапряжение на выходе СЕПИК максимальное (В)"));
-    QCOMPARE(form_->Edit1->toolTip(), QString::fromUtf8("Минимальное напряжение источника (В)"));
-    QCOMPARE(form_->Edit13->toolTip(), QString::fromUtf8("Частота преобразования (Гц)"));
+    QCOMPARE(form_->Edit(6)->toolTip(), QString::fromUtf8("ТокНапряжение на выходе СЕПИК максимальное (В)"));
+    QCOMPARE(form_->Edit(1)->toolTip(), QString::fromUtf8("Минимальное напряжение источника (В)"));
+    QCOMPARE(form_->Edit(13)->toolTip(), QString::fromUtf8("Частота преобразования (Гц)"));
     QSet<QString> hints;
     for (QLineEdit* edit : form_->Edits()) hints.insert(edit->toolTip());
     QCOMPARE(hints.size(), qsizetype{13});
@@ -117,10 +117,10 @@ class MainWindowTest : public QObject {
 
     // A pointer resting 500 ms on Edit6 shows its hint as a tooltip.
     QCOMPARE(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 500);
-    QHelpEvent onField(QEvent::ToolTip, QPoint(5, 5), form_->Edit6->mapToGlobal(QPoint(5, 5)));
-    QApplication::sendEvent(form_->Edit6, &onField);
+    QHelpEvent onField(QEvent::ToolTip, QPoint(5, 5), form_->Edit(6)->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(form_->Edit(6), &onField);
     QTRY_VERIFY(QToolTip::isVisible());
-    QCOMPARE(QToolTip::text(), form_->Edit6->toolTip());
+    QCOMPARE(QToolTip::text(), form_->Edit(6)->toolTip());
     QToolTip::hideText();
     QTRY_VERIFY(!QToolTip::isVisible());
 
@@ -152,12 +152,12 @@ class MainWindowTest : public QObject {
     QCOMPARE(form_->Button1->text(), QString::fromUtf8("Ок"));
     QCOMPARE(form_->Button1->geometry(), QRect(354, 155, 70, 25));
     QVERIFY(!form_->Button1->isDefault());
-    QCOMPARE(form_->Edit1->geometry(), QRect(75, 21, 70, 21));
-    QCOMPARE(form_->Edit10->geometry(), QRect(221, 101, 70, 21));
-    QCOMPARE(form_->Edit13->geometry(), QRect(354, 21, 70, 21));
+    QCOMPARE(form_->Edit(1)->geometry(), QRect(75, 21, 70, 21));
+    QCOMPARE(form_->Edit(10)->geometry(), QRect(221, 101, 70, 21));
+    QCOMPARE(form_->Edit(13)->geometry(), QRect(354, 21, 70, 21));
     for (QLineEdit* edit : form_->Edits()) QCOMPARE(edit->parentWidget(), form_->Panel1);
-    QCOMPARE(form_->Label12->y(), form_->Edit12->y() + 5);
-    QCOMPARE(form_->Label13->text(), QString::fromUtf8("F (Гц)"));
+    QCOMPARE(form_->Label(12)->y(), form_->Edit(12)->y() + 5);
+    QCOMPARE(form_->Label(13)->text(), QString::fromUtf8("F (Гц)"));
   }
 
   // Each label ends 6 pixels left of its field and shows its whole caption, with the
@@ -183,7 +183,7 @@ class MainWindowTest : public QObject {
     QTRY_COMPARE(form_->Panel1->geometry(), QRect(0, 400, 800, 200));
     QCOMPARE(form_->Image1->geometry(), QRect(0, 0, 800, 400));
     QCOMPARE(form_->Button1->geometry(), QRect(354, 155, 70, 25));
-    QCOMPARE(form_->Edit7->geometry(), QRect(221, 21, 70, 21));
+    QCOMPARE(form_->Edit(7)->geometry(), QRect(221, 21, 70, 21));
 
     // The picture stays unscaled at the top-left; the rest shows the window background.
     const QImage image = form_->Image1->grab().toImage();
@@ -206,7 +206,7 @@ class MainWindowTest : public QObject {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), form_->Button1);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-    QCOMPARE(QApplication::focusWidget(), form_->Edit13);
+    QCOMPARE(QApplication::focusWidget(), form_->Edit(13));
   }
 
   void keyAtStartRunsTheCommand_data() {
@@ -225,10 +225,10 @@ class MainWindowTest : public QObject {
 
   void enterOrEscapeInAFieldDoesNothing() {
     ShowActive();
-    QTest::mouseClick(form_->Edit3, Qt::LeftButton);
-    QCOMPARE(QApplication::focusWidget(), form_->Edit3);
+    QTest::mouseClick(form_->Edit(3), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), form_->Edit(3));
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
-      QTest::keyClick(form_->Edit3, key);
+      QTest::keyClick(form_->Edit(3), key);
     }
     form_->Button1->setFocus();
     QTest::keyClick(form_->Button1, Qt::Key_Escape);
@@ -247,23 +247,23 @@ class MainWindowTest : public QObject {
     const auto writtenAt = std::filesystem::last_write_time(ReportPath());
 
     for (const QString& zero : {QString("0"), QString(), QString::fromUtf8("абв")}) {
-      form_->Edit1->clear();
-      form_->Edit1->setFocus();
-      TypeText(form_->Edit1, zero);
+      form_->Edit(1)->clear();
+      form_->Edit(1)->setFocus();
+      TypeText(form_->Edit(1), zero);
       QTest::mouseClick(form_->Button1, Qt::LeftButton);
       const RecordingMessageBoxes::Box& box = boxes_.boxes.back();
       QVERIFY(box.kind == RecordingMessageBoxes::Kind::Error);
       QCOMPARE(box.title, sepic::ApplicationTitle());
       QCOMPARE(box.text, QString("Floating point division by zero."));
-      QCOMPARE(form_->Edit1->text(), zero);
-      QCOMPARE(form_->Edit2->text(), QString("12.5"));
+      QCOMPARE(form_->Edit(1)->text(), zero);
+      QCOMPARE(form_->Edit(2)->text(), QString("12.5"));
     }
     QCOMPARE(boxes_.boxes.size(), std::size_t{4});
     QCOMPARE(launches_.size(), std::size_t{1});
     QVERIFY(sepic::ReadBytes(ReportPath()) == sepic::DefaultReport());
     QVERIFY(std::filesystem::last_write_time(ReportPath()) == writtenAt);
 
-    form_->Edit1->setText("11");
+    form_->Edit(1)->setText("11");
     QTest::mouseClick(form_->Button1, Qt::LeftButton);
     QVERIFY(boxes_.boxes.back().kind == RecordingMessageBoxes::Kind::Notice);
     QCOMPARE(launches_.size(), std::size_t{2});
@@ -271,7 +271,7 @@ class MainWindowTest : public QObject {
     QVERIFY(report.find("Vin_min=11 ") != std::string::npos);
     QVERIFY(report != sepic::DefaultReport());
 
-    form_->Edit1->setText("12");
+    form_->Edit(1)->setText("12");
     QTest::mouseClick(form_->Button1, Qt::LeftButton);
     ExpectDefaultReportRun(6, 3);
   }

@@ -6,12 +6,13 @@
 #include <QWidget>
 
 #include "bench/startup/FirstPaintExit.h"
+#include "form/WindowDescription.h"
 
 namespace {
 
 class SvgWindow final : public QWidget {
  public:
-  SvgWindow() : renderer_(QStringLiteral(":/sepic/schematic.svg")) { resize(445, 405); }
+  SvgWindow() : renderer_(QStringLiteral(":/sepic/schematic.svg")) { resize(sepic::kClientWidth, sepic::kClientHeight); }
 
  protected:
   void paintEvent(QPaintEvent*) override {

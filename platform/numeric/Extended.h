@@ -43,7 +43,7 @@ namespace sepic {
 // never fault. No global floating-point state is read or left behind.
 class Extended {
  public:
-  // NOLINTNEXTLINE: doubles enter formulas freely
+  // Implicit: doubles enter formulas freely.
   Extended(double value) : state_(extended_arithmetic::FromDouble(value)) {}
   static Extended FromBits(ExtendedBits bits) { return Extended(State(extended_arithmetic::FromBits(bits))); }
   static Extended FromInteger(std::uint64_t value) {

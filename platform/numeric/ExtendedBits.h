@@ -21,7 +21,8 @@ struct ExtendedBits {
 // into 16 bytes, so that it travels in two registers.
 class ExtendedOutcome {
  public:
-  constexpr ExtendedOutcome(ExtendedBits value, std::optional<FaultKind> fault = std::nullopt)  // NOLINT
+  // Implicit: a plain value is an outcome without a fault.
+  constexpr ExtendedOutcome(ExtendedBits value, std::optional<FaultKind> fault = std::nullopt)
       : significand_(value.significand),
         signExponent_(value.signExponent),
         fault_(fault ? static_cast<std::uint8_t>(1 + static_cast<int>(*fault)) : 0) {}

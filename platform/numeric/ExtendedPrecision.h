@@ -55,8 +55,8 @@ inline bool X87PrecisionIs64Bits() {
 // nothing is not reported as an unused variable.
 class ExtendedPrecisionGuard {
  public:
-  ExtendedPrecisionGuard() {}   // NOLINT(modernize-use-equals-default)
-  ~ExtendedPrecisionGuard() {}  // NOLINT(modernize-use-equals-default)
+  ExtendedPrecisionGuard() {}
+  ~ExtendedPrecisionGuard() {}
   ExtendedPrecisionGuard(const ExtendedPrecisionGuard&) = delete;
   ExtendedPrecisionGuard& operator=(const ExtendedPrecisionGuard&) = delete;
 };

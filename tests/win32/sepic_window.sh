@@ -19,7 +19,7 @@ GOLDEN="$(realpath "$2")/default-report.txt"
 TEXTS="$(realpath "$3")"
 SHOT="${SEPIC_WINDOW_SCREENSHOT:+$(realpath -m "$SEPIC_WINDOW_SCREENSHOT")}"
 CAPTION="Расчет параметров SEPIC"
-TITLE="Sepic"  # the message boxes' caption, from the file name sepic.exe
+TITLE="sepic"  # the message boxes' caption, from the file name sepic.exe (first letter as it is)
 SCRATCH="$(mktemp -d)"
 failures=0
 passes=0
@@ -32,11 +32,20 @@ trap cleanup EXIT
 expect() {  # expect NAME CONDITION-RESULT
   if [ "$2" = 0 ]; then passes=$((passes + 1)); else failures=$((failures + 1)); echo "FAIL: $1"; fi
 }
+# exact_windows NAME: the ids of the visible windows named exactly NAME, case included
+# (xdotool's search ignores case, so its finds are compared once more).
+exact_windows() {
+  local id
+  for id in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
+    [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$1" ] && echo "$id"
+  done
+  return 0
+}
 # window_named NAME: the id of a visible window with exactly this name, waiting up to 10 s.
 window_named() {
   local id
   for _ in $(seq 1 50); do
-    id="$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)"
+    id="$(exact_windows "$1" | head -n 1)"
     [ -n "$id" ] && { echo "$id"; return 0; }
     sleep 0.2
   done
@@ -45,12 +54,12 @@ window_named() {
 # gone NAME: true once no visible window has this name (up to 5 s).
 gone() {
   for _ in $(seq 1 25); do
-    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
+    [ -z "$(exact_windows "$1")" ] && return 0
     sleep 0.2
   done
   return 1
 }
-# texts TITLE: the texts of that window's controls, one a line.
+# texts TITLE: the texts of the controls of the window captioned exactly TITLE, one a line.
 texts() { wine "$TEXTS" "$1" 2>/dev/null | tr -d '\r'; }
 # press WINDOW KEY...: the keys go to the window under the pointer.
 press() { local w="$1"; shift; xdotool mousemove --window "$w" 5 5 key --delay 50 "$@"; }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "platform/os/WritableDirectory.h"
 #include "platform/os/windows/CommandLineQuoting.h"
 #include "platform/os/windows/WideText.h"
+#include "tests/CurrentDirectoryGuard.h"
 #include "tests/FileBytes.h"
 #include "tests/ScratchDirectory.h"
 
@@ -133,10 +135,9 @@ TEST(WindowsProcessLauncher, StartsTheSystemsProgramInTheWorkingDirectory) {
   fs::create_directory(work);
   // Planted: if this ran, the start would fail, as it is no program at all.
   WriteBytes(work / "cmd.exe", "not a program");
-  const fs::path callerDirectory = fs::current_path();
-  fs::current_path(work);
+  std::optional<CurrentDirectoryGuard> inWork(std::in_place, work);
   const bool started = LaunchDetached({"cmd.exe", "/c", "type nul>marker"}, windows::Narrow(work.wstring()));
-  fs::current_path(callerDirectory);
+  inWork.reset();
   ASSERT_TRUE(started);
   EXPECT_TRUE(AppearsWithin(work / "marker"));
 }
@@ -168,15 +169,13 @@ TEST(WindowsReportFolder, DocumentsIsTheShellsFolder) {
 
 TEST(WindowsAbsolutePath, ResolvesRelativeNamesFromTheCurrentDirectory) {
   ScratchDirectory scratch;
-  const fs::path callerDirectory = fs::current_path();
   fs::create_directories(scratch.path() / "a" / "b");
-  fs::current_path(scratch.path() / "a" / "b");
+  const CurrentDirectoryGuard inside(scratch.path() / "a" / "b");
   const std::string base = windows::Narrow(scratch.path().wstring());
   EXPECT_EQ(AbsolutePath(".."), base + "\\a");
   EXPECT_EQ(AbsolutePath("-x/"), base + "\\a\\b\\-x");
   EXPECT_EQ(AbsolutePath("..\\..\\.\\a\\"), base + "\\a");
   EXPECT_EQ(AbsolutePath(base + "/a/./b/.."), base + "\\a");
-  fs::current_path(callerDirectory);
 }
 
 }  // namespace

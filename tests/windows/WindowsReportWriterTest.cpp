@@ -13,6 +13,7 @@
 #include "platform/os/windows/WideText.h"
 #include "report/ReportWriter.h"
 #include "tests/FileBytes.h"
+#include "tests/ForwardingFileSystem.h"
 #include "tests/ScratchDirectory.h"
 
 namespace sepic {
@@ -73,7 +74,7 @@ TEST(WindowsReportWriter, RefusesTargetsThatMustBeKept) {
     ReportWriter writer(SystemFileSystem());
     EXPECT_FALSE(writer.Open(windows::Narrow(scratch.path().wstring() + L"\\" + c.reportPath)));
     EXPECT_FALSE(writer.failureReason().empty());
-    writer.WriteLine(kNewLine);
+    writer.Write(kNewLine + "\r\n");
     EXPECT_FALSE(writer.Close());
 
     EXPECT_EQ(Snapshot(scratch.path()), before);
@@ -90,7 +91,7 @@ TEST(WindowsReportWriter, AReportOpenElsewhereStaysAsItWas) {
 
   ReportWriter writer(SystemFileSystem());
   const bool opened = writer.Open(windows::Narrow(report.wstring()));
-  if (opened) writer.WriteLine(kNewLine);
+  if (opened) writer.Write(kNewLine + "\r\n");
   const bool closed = opened && writer.Close();
   ::CloseHandle(holder);
 
@@ -102,40 +103,25 @@ TEST(WindowsReportWriter, AReportOpenElsewhereStaysAsItWas) {
 enum class Operation { Write, Flush, Rename };
 
 // The real file system, failing one chosen operation the way the system would.
-class FailingFileSystem final : public FileSystem {
+class FailingFileSystem final : public ForwardingFileSystem {
  public:
   explicit FailingFileSystem(Operation failing) : failing_(failing) {}
 
-  std::string Inspect(const std::string& path, Entry& entry) override { return real_.Inspect(path, entry); }
-  std::string CreateTemporary(const std::string& path, std::string& temporaryPath, Handle& handle) override {
-    return real_.CreateTemporary(path, temporaryPath, handle);
-  }
-  std::string SetPermissions(Handle handle, unsigned permissions) override {
-    return real_.SetPermissions(handle, permissions);
-  }
   std::string Write(Handle handle, std::string_view bytes) override {
     if (failing_ == Operation::Write) {
-      real_.Write(handle, bytes.substr(0, bytes.size() / 2));
+      target().Write(handle, bytes.substr(0, bytes.size() / 2));
       return windows::ErrorMessage(ERROR_DISK_FULL);
     }
-    return real_.Write(handle, bytes);
+    return target().Write(handle, bytes);
   }
   std::string Flush(Handle handle) override {
-    return failing_ == Operation::Flush ? windows::ErrorMessage(ERROR_DISK_FULL) : real_.Flush(handle);
+    return failing_ == Operation::Flush ? windows::ErrorMessage(ERROR_DISK_FULL) : target().Flush(handle);
   }
-  std::string Close(Handle handle) override { return real_.Close(handle); }
   std::string Rename(const std::string& from, const std::string& to) override {
-    return failing_ == Operation::Rename ? windows::ErrorMessage(ERROR_ACCESS_DENIED) : real_.Rename(from, to);
+    return failing_ == Operation::Rename ? windows::ErrorMessage(ERROR_ACCESS_DENIED) : target().Rename(from, to);
   }
-  std::string Remove(const std::string& path) override { return real_.Remove(path); }
-  std::string SyncDirectory(const std::string& directory) override { return real_.SyncDirectory(directory); }
-  std::vector<Temporary> ListTemporaries(const std::string& path) override { return real_.ListTemporaries(path); }
-  std::string AbsolutePath(const std::string& path) override { return real_.AbsolutePath(path); }
-  void HoldTermination() override { real_.HoldTermination(); }
-  void ReleaseTermination() override { real_.ReleaseTermination(); }
 
  private:
-  FileSystem& real_ = SystemFileSystem();
   Operation failing_;
 };
 

@@ -1,0 +1,133 @@
+#include "window/WindowCommand.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/numeric/FloatingPointFault.h"
+#include "tests/FileBytes.h"
+#include "tests/ScratchDirectory.h"
+#include "window/ApplicationTitle.h"
+#include "window/ErrorBox.h"
+
+namespace sepic {
+namespace {
+
+// Lower case for ASCII letters only, and what it was asked to lower.
+std::vector<std::string> lowered;
+std::string AsciiLowerCase(const std::string& text) {
+  lowered.push_back(text);
+  std::string out = text;
+  for (char& c : out) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return out;
+}
+
+TEST(WindowCommandTest, TitleKeepsTheFirstCharacterAndLowersTheRestOfTheStem) {
+  struct Case {
+    const char* fileName;
+    const char* title;
+  };
+  const Case cases[] = {
+      {"DESIGN.EXE", "Design"},  {"Design.Tool.exe", "Design"}, {"calc.tool.exe", "calc"},
+      {"x.exe", "x"},            {"sepic", "sepic"},            {"SEPIC-Cli", "Sepic-cli"},
+      {".hidden", ""},           {"", ""},                      {"\xD0\x96" "AB.EXE", "\xD0\x96" "ab"},
+      {"\xF0\x9D\x90\x80" "BC.bin", "\xF0\x9D\x90\x80" "bc"},   {"\xD0\x96.exe", "\xD0\x96"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fileName);
+    EXPECT_EQ(DeriveApplicationTitle(c.fileName, &AsciiLowerCase), c.title);
+  }
+  lowered.clear();
+  DeriveApplicationTitle("\xD0\x96" "AB.EXE", &AsciiLowerCase);
+  EXPECT_EQ(lowered, std::vector<std::string>{"AB"}) << "the mapping sees whole characters after the first";
+}
+
+struct RecordingBoxes final : MessageBoxes {
+  struct Box {
+    bool error;
+    std::string title;
+    std::string text;
+    bool operator==(const Box&) const = default;
+  };
+  void ShowError(const std::string& title, const std::string& text) override { boxes.push_back({true, title, text}); }
+  void ShowNotice(const std::string& title, const std::string& text) override {
+    boxes.push_back({false, title, text});
+  }
+  std::vector<Box> boxes;
+};
+
+TEST(WindowCommandTest, GuardShowsTheErrorBoxTextOfWhatIsThrown) {
+  RecordingBoxes boxes;
+  EXPECT_FALSE(RunGuarded(boxes, "T", [] { throw FloatingPointFault(FaultKind::ZeroDivide, "Ai_min"); }));
+  EXPECT_FALSE(RunGuarded(boxes, "T", [] { throw std::runtime_error("Нет файла"); }));
+  EXPECT_FALSE(RunGuarded(boxes, "T", [] { throw std::runtime_error("Stop!"); }));
+  EXPECT_FALSE(RunGuarded(boxes, "T", [] { throw 42; }));
+  EXPECT_TRUE(RunGuarded(boxes, "T", [] {}));
+  const std::vector<RecordingBoxes::Box> expected{{true, "T", "Floating point division by zero."},
+                                                  {true, "T", "Нет файла."},
+                                                  {true, "T", "Stop!"},
+                                                  {true, "T", ""}};
+  EXPECT_EQ(boxes.boxes, expected);
+}
+
+class PressOkTest : public testing::Test {
+ protected:
+  PressOkTest() {
+    services_.messageBoxes = &boxes_;
+    services_.executableDirectory = scratch_.WithSeparator();
+    services_.documentsDirectory = [] { return FolderLookup{{}, "no documents folder"}; };
+    services_.launchProgram = [this](const std::vector<std::string>& argv, const std::string& directory) {
+      launches_.push_back(argv.back() + " in " + directory);
+    };
+    services_.decimalSeparator = [] { return u'.'; };
+  }
+
+  std::string Report() const { return scratch_.WithSeparator() + "sepic.txt"; }
+
+  ScratchDirectory scratch_;
+  RecordingBoxes boxes_;
+  std::vector<std::string> launches_;
+  WindowServices services_;
+};
+
+TEST_F(PressOkTest, WritesTheReportBesideTheProgramThenTellsAndOpensIt) {
+  PressOk(DefaultFieldTexts(), services_, "sepic");
+  EXPECT_EQ(ReadBytes(Report()), ReadBytes(SEPIC_TEST_DATA_DIR "/default-report.txt"));
+  EXPECT_EQ(boxes_.boxes, (std::vector<RecordingBoxes::Box>{{false, "sepic", "Сформирован файл " + Report()}}));
+  EXPECT_EQ(launches_, std::vector<std::string>{Report() + " in " + scratch_.WithSeparator()});
+}
+
+TEST_F(PressOkTest, WithNowhereToWriteTheNoticeNamesTheReportAlone) {
+  services_.executableDirectory.clear();
+  PressOk(DefaultFieldTexts(), services_, "sepic");
+  EXPECT_EQ(boxes_.boxes, (std::vector<RecordingBoxes::Box>{{false, "sepic", "Ошибка открытия файла sepic.txt"}}));
+  EXPECT_TRUE(launches_.empty());
+}
+
+// The default texts with Vin_min = 0, which divides by zero.
+FieldTexts ZeroMinimumSourceVoltage() {
+  FieldTexts texts = DefaultFieldTexts();
+  texts.front().assign(1, '0');
+  return texts;
+}
+
+TEST_F(PressOkTest, AFaultComesFirstAndEndsTheCommandInTheErrorBox) {
+  const FieldTexts texts = ZeroMinimumSourceVoltage();
+  for (const bool somewhere : {true, false}) {
+    SCOPED_TRACE(somewhere ? "beside the program" : "nowhere to write");
+    boxes_.boxes.clear();
+    if (!somewhere) services_.executableDirectory.clear();
+    PressOk(texts, services_, "sepic");
+    EXPECT_EQ(boxes_.boxes, (std::vector<RecordingBoxes::Box>{{true, "sepic", "Floating point division by zero."}}));
+    EXPECT_TRUE(launches_.empty());
+    EXPECT_FALSE(std::filesystem::exists(Report()));
+  }
+}
+
+}  // namespace
+}  // namespace sepic

@@ -16,7 +16,7 @@ const root = path.dirname(here);
 function coreDirectory() {
   const candidates = [process.env.SEPIC_CORE_DIR, path.join(root, 'build-wasm', 'web'), path.join(root, 'dist', 'web')];
   for (const candidate of candidates) {
-    if (candidate && fs.existsSync(path.join(candidate, 'sepic-core.wasm'))) return candidate;
+    if (candidate && fs.existsSync(path.join(candidate, 'sepic-core.wasm'))) return path.resolve(candidate);
   }
   process.stderr.write('sepic-node: the WebAssembly core is not built; run scripts/package-web first\n');
   process.exit(3);

@@ -43,6 +43,15 @@ WINDOWS_PACKAGES=(
   googletest nlohmann-json3-dev zip
 )
 
+# What the web edition needs: Debian's emscripten (its own clang, libc++ and binaryen)
+# for the WebAssembly core, node and npm to lay the page out and fetch its locked npm
+# packages (the chart library, the browser driver), chromium for the browser tests,
+# the GoogleTest sources to build for wasm, python3 to serve the page.
+# (npm only when no npm command is there: another source's nodejs package may carry it).
+WEB_PACKAGES=(
+  cmake make emscripten nodejs chromium googletest nlohmann-json3-dev python3 fonts-dejavu-core
+)
+
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
@@ -107,6 +116,54 @@ prepare_cross_deps() {
   cmake --build "$scratch" -j "$JOBS" >/dev/null
   cmake --install "$scratch" >/dev/null
   rm -rf "$scratch"
+}
+
+# The wasm build's own prefix (build-wasm-deps, where CMakePresets.json looks):
+# GoogleTest built for wasm from Debian's sources, exceptions on, no threads, and the
+# header-only JSON library copied, so emscripten never reads the machine's /usr/include.
+prepare_wasm_deps() {
+  local deps="$ROOT/build-wasm-deps" scratch="${SEPIC_SCRATCH:-/tmp/sepic-$(id -u)}/gtest-wasm-build"
+  mkdir -p "$deps/include" "$deps/share/cmake"
+  cp -r /usr/include/nlohmann "$deps/include/"
+  cp -r /usr/share/cmake/nlohmann_json "$deps/share/cmake/"
+  [ -f "$deps/lib/cmake/GTest/GTestConfig.cmake" ] && return 0
+  echo "Building GoogleTest for wasm"
+  NODE_PATH=/usr/share/nodejs emcmake cmake -S /usr/src/googletest -B "$scratch" -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_CXX_FLAGS=-fexceptions -Dgtest_disable_pthreads=ON -DCMAKE_INSTALL_PREFIX="$deps" \
+    "-DCMAKE_CROSSCOMPILING_EMULATOR=/usr/bin/node;--no-experimental-fetch" >/dev/null
+  NODE_PATH=/usr/share/nodejs cmake --build "$scratch" -j "$JOBS" >/dev/null
+  cmake --install "$scratch" >/dev/null
+  rm -rf "$scratch"
+}
+
+# build_wasm [TARGET...]: configures the wasm preset through emcmake (with node's
+# emulator flags that node 20 takes) and builds the targets (all when none are named).
+build_wasm() {
+  prepare_wasm_deps
+  NODE_PATH=/usr/share/nodejs emcmake cmake --preset wasm -S "$ROOT" \
+    "-DCMAKE_CROSSCOMPILING_EMULATOR=/usr/bin/node;--no-experimental-fetch" >/dev/null
+  if [ $# -gt 0 ]; then
+    cmake --build --preset wasm -j "$JOBS" --target "$@"
+  else
+    cmake --build --preset wasm -j "$JOBS"
+  fi
+}
+
+# The page's npm packages exactly as web/package-lock.json locks them (again only when
+# the lock changed since the last install).
+ensure_web_modules() {
+  local web="$ROOT/web"
+  command -v npm >/dev/null || ensure_packages npm
+  if [ ! -f "$web/node_modules/.package-lock.json" ] || [ "$web/package-lock.json" -nt "$web/node_modules/.package-lock.json" ]; then
+    (cd "$web" && npm ci --no-audit --no-fund --loglevel=error)
+  fi
+}
+
+# The page in build-wasm/web/page: site/ to serve and the one-file sepic.html.
+build_page() {
+  build_wasm sepic-core
+  ensure_web_modules
+  node "$ROOT/web/build-page.mjs" "$ROOT/build-wasm/web" "$ROOT/build-wasm/web/page" >/dev/null
 }
 
 # A wine prefix of our own outside the repository (the first start fills ~700 MB),

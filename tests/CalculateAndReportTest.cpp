@@ -159,6 +159,9 @@ TEST_F(CalculateAndReportTest, AReportThatCannotBeWrittenIsNamedAndNothingElseHa
 }
 
 TEST_F(CalculateAndReportTest, ASecondRunReplacesTheFirstReportCompletely) {
+#ifdef __EMSCRIPTEN__
+  GTEST_SKIP() << "node's file system as WebAssembly reaches it makes no hard links";
+#endif
   RecordingHost host;
   FieldTexts texts = DefaultFieldTexts();
   texts[0] = "11.99999";  // a longer first report

@@ -1,0 +1,119 @@
+// Times the page in headless chromium (run by bench/web.sh):
+//  1. from navigation to the first report shown (the page loads, the core starts, "Ок"
+//     is pressed as soon as the page is ready and the report is painted), against a bare
+//     page showing the same schematic and thirteen inputs, painted; each pair in turn;
+//  2. one report in the page: the window's command on the core, from the texts to the
+//     report's bytes in JavaScript, over many presses.
+//   node bench/web-timing.mjs SITE_DIR [RUNS]
+import fs from 'node:fs';
+import http from 'node:http';
+import path from 'node:path';
+import { createRequire } from 'node:module';
+import { fileURLToPath } from 'node:url';
+
+const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
+const { chromium } = createRequire(path.join(root, 'web', 'package.json'))('playwright-core');
+const site = path.resolve(process.argv[2]);
+const runs = Number(process.argv[3] ?? 21);
+
+// The bare page: the same schematic and thirteen inputs, nothing else.
+const schematic = fs.readFileSync(path.join(root, 'form', 'schematic.svg'), 'utf8').replace(/<\?xml[^>]*>/, '');
+const inputs = Array.from({ length: 13 }, (_, i) => `<input id="Edit${i + 1}" value="1">`).join('');
+const bare = `<!DOCTYPE html><html><head><meta charset="utf-8"><title>bare</title><link rel="icon" href="data:,"></head><body>${schematic}${inputs}</body></html>`;
+
+const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm' };
+const server = http.createServer((request, response) => {
+  const name = new URL(request.url, 'http://x').pathname;
+  if (name === '/bare.html') {
+    response.writeHead(200, { 'Content-Type': types['.html'] }).end(bare);
+    return;
+  }
+  const file = path.join(site, name === '/' ? 'index.html' : path.normalize(name));
+  if (!file.startsWith(site) || !fs.existsSync(file)) {
+    response.writeHead(404).end();
+    return;
+  }
+  response.writeHead(200, { 'Content-Type': types[path.extname(file)] ?? 'application/octet-stream' });
+  fs.createReadStream(file).pipe(response);
+});
+await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+const origin = `http://127.0.0.1:${server.address().port}`;
+const browser = await chromium.launch({ executablePath: process.env.SEPIC_CHROMIUM ?? '/usr/bin/chromium', headless: true });
+
+// Milliseconds from navigation start to the frame after the page is shown: for the
+// calculator, once the report is in it; for the bare page, once it is loaded.
+async function shownAfter(url, calculator) {
+  const context = await browser.newContext();
+  const page = await context.newPage();
+  await page.addInitScript((isCalculator) => {
+    const painted = () => requestAnimationFrame(() => setTimeout(() => { window.__shown = performance.now(); }));
+    if (!isCalculator) {
+      addEventListener('load', painted);
+      return;
+    }
+    new MutationObserver((changes, observer) => {
+      const report = document.getElementById('report');
+      if (document.documentElement.dataset.ready === 'true' && report && report.textContent === '') {
+        document.getElementById('Button1').click();
+      }
+      if (report && report.textContent !== '') {
+        observer.disconnect();
+        painted();
+      }
+    }).observe(document, { subtree: true, childList: true, attributes: true, characterData: true });
+  }, calculator);
+  await page.goto(url);
+  await page.waitForFunction(() => window.__shown !== undefined);
+  const shown = await page.evaluate(() => window.__shown);
+  await context.close();
+  return shown;
+}
+
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const calculatorTimes = [];
+const bareTimes = [];
+await shownAfter(`${origin}/`, true);  // warm the browser's caches of both
+await shownAfter(`${origin}/bare.html`, false);
+for (let i = 0; i < runs; ++i) {
+  calculatorTimes.push(await shownAfter(`${origin}/`, true));
+  bareTimes.push(await shownAfter(`${origin}/bare.html`, false));
+}
+console.log(`first report shown: ${median(calculatorTimes).toFixed(1)} ms; bare page shown: ${median(bareTimes).toFixed(1)} ms; ratio ${(median(calculatorTimes) / median(bareTimes)).toFixed(2)}`);
+
+// One report in the page, many times over.
+{
+  const context = await browser.newContext();
+  const page = await context.newPage();
+  await page.goto(`${origin}/`);
+  await page.waitForSelector('html[data-ready="true"]');
+  const perReport = await page.evaluate(async () => {
+    const base64 = document.getElementById('sepic-core-wasm').textContent.trim();
+    const core = await createSepicCore({
+      instantiateWasm(imports, done) {
+        WebAssembly.instantiateStreaming(fetch(`data:application/wasm;base64,${base64}`), imports).then((r) => done(r.instance, r.module));
+        return {};
+      },
+    });
+    const texts = [...document.querySelectorAll('input[id^="Edit"]')].map((edit) => edit.value);
+    const bytes = new TextEncoder().encode(texts.join('\0'));
+    const once = () => {
+      const pointer = core._malloc(bytes.length + 1);
+      core.HEAPU8.set(bytes, pointer);
+      core._sepic_window(pointer, bytes.length, 46);
+      core._free(pointer);
+      return core.HEAPU8.slice(core._sepic_part(0), core._sepic_part(0) + core._sepic_part_size(0));
+    };
+    for (let i = 0; i < 200; ++i) once();
+    const samples = [];
+    for (let round = 0; round < 9; ++round) {
+      const start = performance.now();
+      for (let i = 0; i < 500; ++i) once();
+      samples.push(((performance.now() - start) * 1000) / 500);
+    }
+    return samples.sort((a, b) => a - b)[4];
+  });
+  console.log(`one report in the page: ${perReport.toFixed(1)} us`);
+  await context.close();
+}
+await browser.close();
+server.close();

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <exception>
+#include <string>
+#include <vector>
+
+// What every entry point for JavaScript leaves behind: a status and four byte buffers,
+// which the caller reads through sepic_status, sepic_part and sepic_part_size before
+// the next call.
+namespace sepic::web {
+
+inline constexpr int kStatusFault = 1;      // a floating-point fault, as the console's status
+inline constexpr int kStatusInternal = 70;  // an exception nobody expected (part 1 says which)
+
+struct Outcome {
+  int status = 0;
+  std::string parts[4];
+};
+
+inline Outcome outcome;
+
+// Texts that came in as UTF-8, NUL-separated, `size` bytes in all: always at least one.
+std::vector<std::string> SplitTexts(const char* data, int size);
+
+// Runs `job` on a cleared outcome; an unexpected exception becomes kStatusInternal.
+template <typename Job>
+int Guarded(Job job) {
+  outcome = Outcome{};
+  try {
+    job();
+  } catch (const std::exception& error) {
+    outcome = Outcome{};
+    outcome.status = kStatusInternal;
+    outcome.parts[1] = std::string("internal error: ") + error.what() + "\n";
+  }
+  return outcome.status;
+}
+
+}  // namespace sepic::web

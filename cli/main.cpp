@@ -16,6 +16,7 @@
 #include "platform/os/Console.h"
 #include "platform/os/LocaleNumeric.h"
 #include "platform/os/SystemFileSystem.h"
+#include "platform/os/SystemNames.h"
 #include "platform/text/ErrorText.h"
 #include "report/DecimalSeparator.h"
 #include "report/JsonOutput.h"
@@ -66,7 +67,7 @@ int WriteReportFile(const Options& options, char16_t separator) {
   }
   WriteMessage(stdout, ConsoleNotice(outcome));
   if (host.viewerFailed()) {
-    WriteMessage(stderr, "sepic-cli: the viewer could not be started: " + std::string(kViewerProgram) + " " +
+    WriteMessage(stderr, "sepic-cli: the viewer could not be started: " + std::string(kTextViewerProgram) + " " +
                              VisibleText(outcome.path) + "\n");
   }
   return kExitSuccess;

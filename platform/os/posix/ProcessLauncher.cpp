@@ -79,7 +79,13 @@ std::vector<std::string> CandidatePaths(const std::string& program) {
   }
   // Nor any other descriptor the caller left open without close-on-exec (a shell's,
   // a library's): they close at exec, the start pipe's end with them.
-  if (::close_range(kStandardStreams, ~0U, CLOSE_RANGE_CLOEXEC) != 0) {
+  // close_range is Linux's (and not every C library declares it); elsewhere, or on an
+  // older kernel, one descriptor at a time up to the limit.
+  bool marked = false;
+#ifdef CLOSE_RANGE_CLOEXEC
+  marked = ::close_range(kStandardStreams, ~0U, CLOSE_RANGE_CLOEXEC) == 0;
+#endif
+  if (!marked) {
     for (int descriptor = kStandardStreams; descriptor < descriptorLimit; ++descriptor) {
       ::fcntl(descriptor, F_SETFD, FD_CLOEXEC);
     }

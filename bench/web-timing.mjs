@@ -6,10 +6,10 @@
 //     report's bytes in JavaScript, over many presses.
 //   node bench/web-timing.mjs SITE_DIR [RUNS]
 import fs from 'node:fs';
-import http from 'node:http';
 import path from 'node:path';
 import { createRequire } from 'node:module';
 import { fileURLToPath } from 'node:url';
+import { serveSite } from '../tests/web/serve-site.mjs';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
 const { chromium } = createRequire(path.join(root, 'web', 'package.json'))('playwright-core');
@@ -21,23 +21,7 @@ const schematic = fs.readFileSync(path.join(root, 'form', 'schematic.svg'), 'utf
 const inputs = Array.from({ length: 13 }, (_, i) => `<input id="Edit${i + 1}" value="1">`).join('');
 const bare = `<!DOCTYPE html><html><head><meta charset="utf-8"><title>bare</title><link rel="icon" href="data:,"></head><body>${schematic}${inputs}</body></html>`;
 
-const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm' };
-const server = http.createServer((request, response) => {
-  const name = new URL(request.url, 'http://x').pathname;
-  if (name === '/bare.html') {
-    response.writeHead(200, { 'Content-Type': types['.html'] }).end(bare);
-    return;
-  }
-  const file = path.join(site, name === '/' ? 'index.html' : path.normalize(name));
-  if (!file.startsWith(site) || !fs.existsSync(file)) {
-    response.writeHead(404).end();
-    return;
-  }
-  response.writeHead(200, { 'Content-Type': types[path.extname(file)] ?? 'application/octet-stream' });
-  fs.createReadStream(file).pipe(response);
-});
-await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-const origin = `http://127.0.0.1:${server.address().port}`;
+const { server, origin } = await serveSite(site, { '/bare.html': bare });
 const browser = await chromium.launch({ executablePath: process.env.SEPIC_CHROMIUM ?? '/usr/bin/chromium', headless: true });
 
 // Milliseconds from navigation start to the frame after the page is shown: for the

@@ -24,13 +24,15 @@ const bare = `<!DOCTYPE html><html><head><meta charset="utf-8"><title>bare</titl
 const { server, origin } = await serveSite(site, { '/bare.html': bare });
 const browser = await chromium.launch({ executablePath: process.env.SEPIC_CHROMIUM ?? '/usr/bin/chromium', headless: true });
 
-// Milliseconds from navigation start to the frame after the page is shown: for the
+// Milliseconds from navigation start to the frame that shows the page: for the
 // calculator, once the report is in it; for the bare page, once it is loaded.
 async function shownAfter(url, calculator) {
   const context = await browser.newContext();
   const page = await context.newPage();
   await page.addInitScript((isCalculator) => {
-    const painted = () => requestAnimationFrame(() => setTimeout(() => { window.__shown = performance.now(); }));
+    // The start of the frame that paints it: a later task would also count the stage at
+    // work, which the page draws in the task after the report's frame.
+    const painted = () => requestAnimationFrame(() => { window.__shown = performance.now(); });
     if (!isCalculator) {
       addEventListener('load', painted);
       return;

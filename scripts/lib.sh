@@ -95,14 +95,19 @@ run_workflow() {
 }
 
 # prepare_cross_deps TARGET: the cross build's own prefix, build-TARGET-deps (where
-# CMakePresets.json's TARGET preset looks), for the toolchain cmake/TOOLCHAIN.cmake:
-# GoogleTest built from Debian's sources with the cross compiler, and the header-only
-# libraries copied, so the cross compiler never reads the build machine's /usr/include.
+# CMakePresets.json's TARGET preset looks): GoogleTest built from Debian's sources for
+# that target (for wasm through emcmake, with exceptions on and no threads), and the
+# header-only libraries copied, so the cross compiler never reads the build machine's
+# /usr/include.
 prepare_cross_deps() {
-  local target="$1" toolchain
+  local target="$1" configure=(cmake) flags=()
   case "$target" in
-    windows) toolchain="$ROOT/cmake/mingw-w64-x86_64.cmake" ;;
-    aarch64) toolchain="$ROOT/cmake/aarch64-linux-gnu.cmake" ;;
+    windows) flags=(-DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-w64-x86_64.cmake") ;;
+    aarch64) flags=(-DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/aarch64-linux-gnu.cmake") ;;
+    wasm)
+      configure=(emcmake cmake)
+      flags=(-DCMAKE_CXX_FLAGS=-fexceptions -Dgtest_disable_pthreads=ON
+             "-DCMAKE_CROSSCOMPILING_EMULATOR=/usr/bin/node;--no-experimental-fetch") ;;
     *) echo "prepare_cross_deps: no toolchain for $target" >&2; return 2 ;;
   esac
   local deps="$ROOT/build-$target-deps" scratch="${SEPIC_SCRATCH:-/tmp/sepic-$(id -u)}/gtest-build-$target"
@@ -111,26 +116,9 @@ prepare_cross_deps() {
   cp -r /usr/share/cmake/nlohmann_json "$deps/share/cmake/"
   [ -f "$deps/lib/cmake/GTest/GTestConfig.cmake" ] && return 0
   echo "Cross-building GoogleTest for $target"
-  cmake -S /usr/src/googletest -B "$scratch" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$deps" >/dev/null
-  cmake --build "$scratch" -j "$JOBS" >/dev/null
-  cmake --install "$scratch" >/dev/null
-  rm -rf "$scratch"
-}
-
-# The wasm build's own prefix (build-wasm-deps, where CMakePresets.json looks):
-# GoogleTest built for wasm from Debian's sources, exceptions on, no threads, and the
-# header-only JSON library copied, so emscripten never reads the machine's /usr/include.
-prepare_wasm_deps() {
-  local deps="$ROOT/build-wasm-deps" scratch="${SEPIC_SCRATCH:-/tmp/sepic-$(id -u)}/gtest-wasm-build"
-  mkdir -p "$deps/include" "$deps/share/cmake"
-  cp -r /usr/include/nlohmann "$deps/include/"
-  cp -r /usr/share/cmake/nlohmann_json "$deps/share/cmake/"
-  [ -f "$deps/lib/cmake/GTest/GTestConfig.cmake" ] && return 0
-  echo "Building GoogleTest for wasm"
-  NODE_PATH=/usr/share/nodejs emcmake cmake -S /usr/src/googletest -B "$scratch" -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_CXX_FLAGS=-fexceptions -Dgtest_disable_pthreads=ON -DCMAKE_INSTALL_PREFIX="$deps" \
-    "-DCMAKE_CROSSCOMPILING_EMULATOR=/usr/bin/node;--no-experimental-fetch" >/dev/null
+  # emscripten's linker needs node's acorn, which Debian keeps under /usr/share/nodejs.
+  NODE_PATH=/usr/share/nodejs "${configure[@]}" -S /usr/src/googletest -B "$scratch" \
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$deps" "${flags[@]}" >/dev/null
   NODE_PATH=/usr/share/nodejs cmake --build "$scratch" -j "$JOBS" >/dev/null
   cmake --install "$scratch" >/dev/null
   rm -rf "$scratch"
@@ -139,7 +127,7 @@ prepare_wasm_deps() {
 # build_wasm [TARGET...]: configures the wasm preset through emcmake (with node's
 # emulator flags that node 20 takes) and builds the targets (all when none are named).
 build_wasm() {
-  prepare_wasm_deps
+  prepare_cross_deps wasm
   NODE_PATH=/usr/share/nodejs emcmake cmake --preset wasm -S "$ROOT" \
     "-DCMAKE_CROSSCOMPILING_EMULATOR=/usr/bin/node;--no-experimental-fetch" >/dev/null
   if [ $# -gt 0 ]; then

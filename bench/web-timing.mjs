@@ -73,10 +73,9 @@ console.log(`first report shown: ${median(calculatorTimes).toFixed(1)} ms; bare 
   await page.goto(`${origin}/`);
   await page.waitForSelector('html[data-ready="true"]');
   const perReport = await page.evaluate(async () => {
-    const base64 = document.getElementById('sepic-core-wasm').textContent.trim();
-    const core = await createSepicCore({
+    const core = await createSepicPage({
       instantiateWasm(imports, done) {
-        WebAssembly.instantiateStreaming(fetch(`data:application/wasm;base64,${base64}`), imports).then((r) => done(r.instance, r.module));
+        WebAssembly.instantiateStreaming(fetch(document.getElementById('sepic-page-wasm').dataset.src), imports).then((r) => done(r.instance, r.module));
         return {};
       },
     });

@@ -112,7 +112,7 @@ std::string ApplySetting(Setting setting, std::string_view value, Options& optio
       options.decimalSeparator = SingleUtf16Unit(value);
       if (!options.decimalSeparator) return "--decimal-separator takes exactly one character";
       if (const std::string problem = DecimalSeparatorProblem(*options.decimalSeparator); !problem.empty()) {
-        return "--decimal-separator can't be " + problem + ": the numbers would not read back";
+        return "--decimal-separator " + SeparatorRefusal(problem);
       }
       return {};
   }

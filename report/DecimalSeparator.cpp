@@ -21,6 +21,10 @@ std::string DecimalSeparatorProblem(char16_t separator) {
   return {};
 }
 
+std::string SeparatorRefusal(const std::string& problem) {
+  return "can't be " + problem + ": the numbers would not read back";
+}
+
 LocaleSeparator SeparatorFromLocale(char16_t localeSeparator) {
   std::string problem = DecimalSeparatorProblem(localeSeparator);
   if (problem.empty()) return {localeSeparator, {}};

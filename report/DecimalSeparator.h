@@ -13,6 +13,11 @@ namespace sepic {
 //   Ex: DecimalSeparatorProblem(u'5') -> "a digit";  DecimalSeparatorProblem(u',') -> ""
 std::string DecimalSeparatorProblem(char16_t separator);
 
+// The sentence that refuses a separator for DecimalSeparatorProblem's `problem`, to
+// follow the name of whatever set it.
+//   Ex: SeparatorRefusal("a digit") -> "can't be a digit: the numbers would not read back"
+std::string SeparatorRefusal(const std::string& problem);
+
 // The separator a report is written with when the user's locale has `localeSeparator`:
 // that one unless DecimalSeparatorProblem refuses it, then the point. The same rule
 // as for a separator the user names, since a locale can be made to hold anything.

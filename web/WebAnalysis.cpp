@@ -1,6 +1,6 @@
 // The stage at work for the page: the analysis at the three source voltages and the
 // sweeps its charts draw, as the console's JSON. Same calling convention as
-// WebEntry.cpp: texts in (the thirteen fields, then the six parts in use, "" for the
+// WebWindow.cpp: texts in (the thirteen fields, then the six parts in use, "" for the
 // report's minimum), the outcome in the shared status and parts.
 #include <emscripten/emscripten.h>
 

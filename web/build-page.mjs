@@ -1,8 +1,11 @@
-// Lays the page out from the window's description (read from the WebAssembly core
-// itself) and writes it as one self-contained file that opens from disk, and as the
-// page of a site to serve (the same bytes as index.html).
-//   node web/build-page.mjs CORE_DIR OUT_DIR   (CORE_DIR holds sepic-core.js/.wasm)
-//   -> OUT_DIR/site/..., OUT_DIR/sepic.html
+// Lays the page out from the window's description (read from the page's WebAssembly
+// module itself) and writes it twice:
+//  - OUT_DIR/site/: the page to serve. The module and the chart library are files of
+//    their own: the browser compiles the module while it streams in, beside the page,
+//    and fetches the chart library only when the first chart is drawn;
+//  - OUT_DIR/sepic.html: one self-contained file that opens from disk, with the module
+//    as base64 and the chart library inline.
+//   node web/build-page.mjs MODULE_DIR OUT_DIR   (MODULE_DIR holds sepic-page.js/.wasm)
 import fs from 'node:fs';
 import path from 'node:path';
 import { createRequire } from 'node:module';
@@ -10,17 +13,20 @@ import { fileURLToPath } from 'node:url';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const root = path.dirname(here);
-const [coreDir, outDir] = process.argv.slice(2).map((p) => path.resolve(p));
-if (!coreDir || !outDir) {
-  console.error('usage: node web/build-page.mjs CORE_DIR OUT_DIR');
+const [moduleDir, outDir] = process.argv.slice(2).map((p) => path.resolve(p));
+if (!moduleDir || !outDir) {
+  console.error('usage: node web/build-page.mjs MODULE_DIR OUT_DIR');
   process.exit(2);
 }
 const kPageFileName = 'sepic.html';
+const kModuleName = 'sepic-page';
+const kChartFileName = 'uPlot.iife.min.js';
+const kChartStyleFileName = 'uPlot.min.css';
 
 const read = (file) => fs.readFileSync(file, 'utf8');
 const chartDir = path.join(here, 'node_modules', 'uplot', 'dist');
-const chartScript = path.join(chartDir, 'uPlot.iife.min.js');
-const chartStyle = path.join(chartDir, 'uPlot.min.css');
+const chartScript = path.join(chartDir, kChartFileName);
+const chartStyle = path.join(chartDir, kChartStyleFileName);
 if (!fs.existsSync(chartScript)) {
   console.error('web/node_modules is missing: run "npm ci" in web/ first');
   process.exit(3);
@@ -28,9 +34,9 @@ if (!fs.existsSync(chartScript)) {
 
 // The window's description, from the same module the page runs.
 const require = createRequire(import.meta.url);
-const createSepicCore = require(path.join(coreDir, 'sepic-core.js'));
-const wasm = fs.readFileSync(path.join(coreDir, 'sepic-core.wasm'));
-const core = await createSepicCore({ wasmBinary: wasm });
+const createSepicPage = require(path.join(moduleDir, `${kModuleName}.js`));
+const wasm = fs.readFileSync(path.join(moduleDir, `${kModuleName}.wasm`));
+const core = await createSepicPage({ wasmBinary: wasm });
 core._sepic_form();
 const form = JSON.parse(Buffer.from(core.HEAPU8.subarray(core._sepic_part(0), core._sepic_part(0) + core._sepic_part_size(0))).toString());
 // The message boxes' title, derived from the program's file name as the window does:
@@ -81,20 +87,40 @@ function page(styles, scripts) {
 
 const inlineScript = (text) => `<script>${text.replace(/<\/script/gi, '<\\/script')}</script>`;
 const pageStyle = read(path.join(here, 'page', 'page.css'));
+const moduleScript = read(path.join(moduleDir, `${kModuleName}.js`));
+const pageScript = read(path.join(here, 'page', 'page.js'));
+// Where page.js finds the module and the chart library: a file named by data-src, or
+// the element's own text.
+const dataElement = (id, type, { src = null, text = '' }) =>
+  `<script id="${id}" type="${type}"${src ? ` data-src="${src}"` : ''}>${text.replace(/<\/script/gi, '<\\/script')}</script>`;
 
-// One file: styles and scripts inline, the module as base64. It is also the site's
-// page: one request, the module decoded in memory while the page is laid out.
-const onePage = page(
-    `<style>${read(chartStyle)}\n${pageStyle}</style>`,
-    [
-      `<script id="chart-library" type="text/plain">${read(chartScript).replace(/<\/script/gi, '<\\/script')}</script>`,
-      `<script id="sepic-core-wasm" type="application/octet-stream">${wasm.toString('base64')}</script>`,
-      inlineScript(read(path.join(coreDir, 'sepic-core.js'))),
-      inlineScript(read(path.join(here, 'page', 'page.js'))),
-    ].join('\n'),
-);
+// The site: the module is asked for while the page is still arriving.
 const site = path.join(outDir, 'site');
 fs.mkdirSync(site, { recursive: true });
-fs.writeFileSync(path.join(outDir, kPageFileName), onePage);
-fs.writeFileSync(path.join(site, 'index.html'), onePage);
+const wasmFile = `${kModuleName}.wasm`;
+fs.writeFileSync(path.join(site, 'index.html'), page(
+    `<link rel="preload" href="${wasmFile}" as="fetch" type="application/wasm" crossorigin>\n<style>${pageStyle}</style>`,
+    [
+      dataElement('chart-library', 'text/plain', { src: kChartFileName }),
+      dataElement('chart-style', 'text/plain', { src: kChartStyleFileName }),
+      dataElement('sepic-page-wasm', 'application/wasm', { src: wasmFile }),
+      inlineScript(moduleScript),
+      inlineScript(pageScript),
+    ].join('\n'),
+));
+fs.copyFileSync(path.join(moduleDir, wasmFile), path.join(site, wasmFile));
+fs.copyFileSync(chartScript, path.join(site, kChartFileName));
+fs.copyFileSync(chartStyle, path.join(site, kChartStyleFileName));
+
+// One file: styles and scripts inline, the module as base64.
+fs.writeFileSync(path.join(outDir, kPageFileName), page(
+    `<style>${pageStyle}</style>`,
+    [
+      dataElement('chart-library', 'text/plain', { text: read(chartScript) }),
+      dataElement('chart-style', 'text/plain', { text: read(chartStyle) }),
+      dataElement('sepic-page-wasm', 'application/octet-stream', { text: wasm.toString('base64') }),
+      inlineScript(moduleScript),
+      inlineScript(pageScript),
+    ].join('\n'),
+));
 console.log(`${path.join(site, 'index.html')}\n${path.join(outDir, kPageFileName)}`);

@@ -31,8 +31,8 @@ function check(condition, what) {
 }
 
 // A fresh page that records console errors, page errors and requests off `allowed`.
-async function openPage(url, allowedOrigin) {
-  const context = await browser.newContext({ acceptDownloads: true, locale: 'ru-RU', viewport: { width: 1280, height: 900 } });
+async function openPage(url, allowedOrigin, locale = 'ru-RU') {
+  const context = await browser.newContext({ acceptDownloads: true, locale, viewport: { width: 1280, height: 900 } });
   const page = await context.newPage();
   const problems = [];
   page.on('console', (message) => {
@@ -102,7 +102,7 @@ try {
     }
 
     // The stage at work: the table, the parts in use and the two charts, drawn.
-    if (await page.evaluate(() => document.documentElement.dataset.stage === 'true')) {
+    {
       await page.waitForSelector('html[data-charts="2"]');
       check(!(await page.isHidden('#stage')) && (await page.textContent('#ratings')).length > 100, 'the stage at work shows its table');
       const inked = await page.evaluate(() => [...document.querySelectorAll('#chartLoad canvas, #chartVin canvas')].map((canvas) => {
@@ -118,8 +118,6 @@ try {
       check((await page.textContent('#ratings')) !== before && (await page.getAttribute('#designLink', 'href')).includes('L1=1e-3'), 'a part in use changes the ratings and the address');
       await page.fill('#part-L1', '');
       await page.dispatchEvent('#part-L1', 'change');
-    } else {
-      console.log('skip the stage at work: this core has no analysis');
     }
 
     // A fault: the box with text and quantity, nothing saved, the shown report kept.
@@ -144,6 +142,14 @@ try {
     check(JSON.stringify(reopened) === JSON.stringify(['13,25', '3', ',']), `the address round-trips the design (${reopened} from ${link})`);
     await second.context.close();
     check(problems.length === 0, `no console error after use ${problems.join('; ')}`);
+    await context.close();
+  }
+
+  // The locale's separator, region included.
+  for (const [locale, expected] of [['de-CH', '.'], ['pt-BR', ','], ['en-US', '.']]) {
+    const { page, context } = await openPage(`${origin}/`, origin, locale);
+    const separator = await page.inputValue('#separator');
+    check(separator === expected, `the separator for ${locale} is "${expected}" ("${separator}")`);
     await context.close();
   }
 

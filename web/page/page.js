@@ -11,12 +11,14 @@
   const designLink = document.getElementById('designLink');
   const kStatusFault = 1;
 
-  // The module comes inline as base64; the browser decodes it from a data: address and
-  // compiles it as it streams in.
-  const embedded = document.getElementById('sepic-core-wasm');
-  const coreReady = createSepicCore({
+  // The module: a file of the site, compiled as it streams in (the page asked for it
+  // first thing), or inline as base64 in the one-file edition, decoded from a data:
+  // address.
+  const embedded = document.getElementById('sepic-page-wasm');
+  const coreReady = createSepicPage({
     instantiateWasm(imports, done) {
-      const source = fetch(`data:application/wasm;base64,${embedded.textContent.trim()}`);
+      const address = embedded.dataset.src ?? `data:application/wasm;base64,${embedded.textContent.trim()}`;
+      const source = fetch(address);
       WebAssembly.instantiateStreaming(source, imports).then(
         (result) => done(result.instance, result.module),
         () => source.then((response) => response.arrayBuffer()).then((bytes) => WebAssembly.instantiate(bytes, imports)).then((result) => done(result.instance, result.module)),
@@ -45,7 +47,7 @@
 
   // Why a separator can't be used (the console's own words), or '' when it can.
   function separatorProblemText(separator) {
-    if (separator.length !== 1) return '--decimal-separator takes exactly one character';
+    if (separator.length !== 1) return 'takes exactly one character';
     const outcome = call('_sepic_separator', [], separator.charCodeAt(0));
     return outcome.status === 0 ? '' : outcome.text(1);
   }
@@ -133,10 +135,8 @@
     saveFile(bytes);
     showBox('notice', outcome.text(1));
     // The stage at work follows once the report is on screen.
-    if (stage.enabled) {
-      const texts = edits.map((edit) => edit.value);
-      requestAnimationFrame(() => setTimeout(() => stage.update(texts, separator)));
-    }
+    const texts = edits.map((edit) => edit.value);
+    requestAnimationFrame(() => setTimeout(() => stage.update(texts, separator)));
   }
   button.addEventListener('click', press);
 
@@ -170,7 +170,7 @@
     writeAddress();
   });
 
-  // --- The stage at work (when the core has the analysis) -------------------------------
+  // --- The stage at work -----------------------------------------------------------------
   // The analysis comes as the console's "analyse --json" object and the sweeps as its
   // "sweep --json" rows; the page only lays them out.
   const stageView = document.getElementById('stage');
@@ -178,7 +178,6 @@
   const kEfficiencyName = 'KPD';
   const charts = [];
   const stage = {
-    enabled: false,
     analyse(texts, separator) {
       const parts = partNames.map((name) => partValues.get(name) ?? '');
       const outcome = call('_sepic_analyse', [...texts, ...parts], separator.charCodeAt(0));
@@ -191,16 +190,22 @@
       // Rows that faulted (ccm null) have nothing to draw.
       return outcome.status === 0 ? JSON.parse(outcome.text(0)).rows.filter((row) => row.ccm !== null) : [];
     },
-    update(texts, separator) {
+    generation: 0,
+    async update(texts, separator) {
+      const generation = ++stage.generation;
       const analysis = stage.analyse(texts, separator);
       stageView.hidden = analysis === null;
       document.documentElement.dataset.charts = '0';
       if (analysis === null) return;
       renderParts(analysis.json.parts);
       renderRatings(analysis.table);
+      const load = stage.sweep(texts, separator, 'load');
+      const vin = stage.sweep(texts, separator, 'vin');
+      const Chart = await chartLibrary();
+      if (generation !== stage.generation) return;  // a later design is on its way
       for (const chart of charts.splice(0)) chart.destroy();
-      charts.push(drawChart('chartLoad', 'КПД и потери от тока нагрузки', 'Iout', stage.sweep(texts, separator, 'load')));
-      charts.push(drawChart('chartVin', 'КПД и потери от напряжения источника', 'Vin', stage.sweep(texts, separator, 'vin')));
+      charts.push(drawChart(Chart, 'chartLoad', 'КПД и потери от тока нагрузки', 'Iout', load));
+      charts.push(drawChart(Chart, 'chartVin', 'КПД и потери от напряжения источника', 'Vin', vin));
       document.documentElement.dataset.charts = String(charts.length);
     },
   };
@@ -240,20 +245,41 @@
     document.getElementById('ratings').textContent = table;
   }
 
-  // The chart library comes with the page as text and runs only when the first chart is
-  // drawn, so that the page starts without it.
+  // The chart library and its style come only when the first chart is drawn, so that
+  // the page starts without them: files of the site, or text in the one-file edition.
+  let chartLibraryReady = null;
   function chartLibrary() {
-    if (typeof uPlot === 'undefined') {
+    const style = document.getElementById('chart-style');
+    const library = document.getElementById('chart-library');
+    chartLibraryReady ??= new Promise((resolve, reject) => {
+      if (style.dataset.src) {
+        const link = document.createElement('link');
+        link.rel = 'stylesheet';
+        link.href = style.dataset.src;
+        document.head.append(link);
+      } else {
+        const inline = document.createElement('style');
+        inline.textContent = style.textContent;
+        document.head.append(inline);
+      }
       const script = document.createElement('script');
-      script.textContent = document.getElementById('chart-library').textContent;
-      document.head.append(script);
-    }
-    return uPlot;
+      if (library.dataset.src) {
+        script.src = library.dataset.src;
+        script.onload = () => resolve(uPlot);
+        script.onerror = () => reject(new Error(`${library.dataset.src} did not load`));
+        document.head.append(script);
+      } else {
+        script.textContent = library.textContent;
+        document.head.append(script);
+        resolve(uPlot);
+      }
+    });
+    return chartLibraryReady;
   }
 
   // Efficiency (left axis) and losses (right axis) against `x`, one line per source
   // voltage when the rows hold several; the discontinuous region shaded.
-  function drawChart(id, title, x, rows) {
+  function drawChart(Chart, id, title, x, rows) {
     const container = document.getElementById(id);
     container.replaceChildren();
     const efficiency = rows.length && kEfficiencyName in rows[0] ? kEfficiencyName : null;
@@ -281,7 +307,6 @@
       });
       ctx.restore();
     };
-    const Chart = chartLibrary();
     return new Chart({
       title, width: 340, height: 240, series,
       scales: { x: { time: false } },
@@ -292,13 +317,18 @@
 
   readAddress();
   if (separatorInput.value === '') separatorInput.value = localeSeparator();
+  const whenIdle = window.requestIdleCallback ?? ((job) => setTimeout(job, 200));
   coreReady.then((module) => {
     core = module;
-    stage.enabled = typeof core._sepic_analyse === 'function' && typeof core._sepic_sweep === 'function';
-    document.documentElement.dataset.stage = String(stage.enabled);
     separatorProblem.textContent = separatorProblemText(separatorInput.value);
     writeAddress();
     document.documentElement.dataset.ready = 'true';
+    whenIdle(() => {
+      // The window's icon is SVG, which the browser lays out in a task of its own: not
+      // before the first report.
+      const icon = document.getElementById('icon');
+      icon.href = icon.dataset.href;
+    });
   }, (error) => {
     reportView.textContent = String(error);
   });

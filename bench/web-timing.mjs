@@ -75,7 +75,7 @@ console.log(`first report shown: ${median(calculatorTimes).toFixed(1)} ms; bare 
   const perReport = await page.evaluate(async () => {
     const core = await createSepicPage({
       instantiateWasm(imports, done) {
-        WebAssembly.instantiateStreaming(fetch(document.getElementById('sepic-page-wasm').dataset.src), imports).then((r) => done(r.instance, r.module));
+        window.sepicPageModule.then((module) => WebAssembly.instantiate(module, imports).then((instance) => done(instance, module)));
         return {};
       },
     });

@@ -15,8 +15,8 @@ build_page
 core="$ROOT/build-wasm/web"
 size() { gzip -9 -c "$@" | wc -c; }
 wasm="$(size "$core/sepic-page.wasm")"
-js="$(cat "$core/sepic-page.js" "$ROOT/web/page/page.js" | gzip -9 | wc -c)"
-echo "gzipped: sepic-page.wasm $wasm B, sepic-page.js + page.js $js B, together $(( (wasm + js + 512) / 1024 )) KB"
+js="$(cat "$core/sepic-page.js" "$ROOT/web/page/early.js" "$ROOT/web/page/page.js" | gzip -9 | wc -c)"
+echo "gzipped: sepic-page.wasm $wasm B, sepic-page.js + early.js + page.js $js B, together $(( (wasm + js + 512) / 1024 )) KB"
 
 cmake -S "$ROOT" -B "$ROOT/build-bench-soft" -DCMAKE_BUILD_TYPE=Release -DSEPIC_SOFT_EXTENDED=ON \
   -DSEPIC_BUILD_APP=OFF -DSEPIC_BUILD_TESTS=OFF -DSEPIC_BUILD_BENCH=ON >/dev/null

@@ -60,7 +60,7 @@ const schematic = read(path.join(root, 'form', 'schematic.svg'))
   .replace(/<\?xml[^>]*>\s*/, '')
   .replace(/<!--[\s\S]*?-->\s*/g, '');
 
-function page(styles, scripts) {
+function page(head, scripts) {
   const values = {
     CAPTION: escapeHtml(form.caption),
     CLIENT_WIDTH: form.clientWidth,
@@ -79,7 +79,7 @@ function page(styles, scripts) {
     REPORT_FILE: escapeHtml(form.reportFileName),
     ICON: `data:image/svg+xml;base64,${fs.readFileSync(path.join(root, 'packaging', 'sepic.svg')).toString('base64')}`,
     FORM_JSON: JSON.stringify(form).replace(/</g, '\\u003c'),
-    STYLES: styles,
+    HEAD: head,
     SCRIPTS: scripts,
   };
   return read(path.join(here, 'page', 'page.html')).replace(/@([A-Z_]+)@/g, (whole, key) => (key in values ? String(values[key]) : whole));
@@ -93,17 +93,18 @@ const pageScript = read(path.join(here, 'page', 'page.js'));
 // the element's own text.
 const dataElement = (id, type, { src = null, text = '' }) =>
   `<script id="${id}" type="${type}"${src ? ` data-src="${src}"` : ''}>${text.replace(/<\/script/gi, '<\\/script')}</script>`;
+// The head's script that starts compiling the module (from `src`, when it is a file).
+const earlyScript = (src) => `<script${src ? ` data-src="${src}"` : ''}>${read(path.join(here, 'page', 'early.js')).replace(/<\/script/gi, '<\\/script')}</script>`;
 
-// The site: the module is asked for while the page is still arriving.
+// The site: the module is asked for before the page's body arrives.
 const site = path.join(outDir, 'site');
 fs.mkdirSync(site, { recursive: true });
 const wasmFile = `${kModuleName}.wasm`;
 fs.writeFileSync(path.join(site, 'index.html'), page(
-    `<link rel="preload" href="${wasmFile}" as="fetch" type="application/wasm" crossorigin>\n<style>${pageStyle}</style>`,
+    `${earlyScript(wasmFile)}\n<style>${pageStyle}</style>`,
     [
       dataElement('chart-library', 'text/plain', { src: kChartFileName }),
       dataElement('chart-style', 'text/plain', { src: kChartStyleFileName }),
-      dataElement('sepic-page-wasm', 'application/wasm', { src: wasmFile }),
       inlineScript(moduleScript),
       inlineScript(pageScript),
     ].join('\n'),
@@ -114,7 +115,7 @@ fs.copyFileSync(chartStyle, path.join(site, kChartStyleFileName));
 
 // One file: styles and scripts inline, the module as base64.
 fs.writeFileSync(path.join(outDir, kPageFileName), page(
-    `<style>${pageStyle}</style>`,
+    `${earlyScript(null)}\n<style>${pageStyle}</style>`,
     [
       dataElement('chart-library', 'text/plain', { text: read(chartScript) }),
       dataElement('chart-style', 'text/plain', { text: read(chartStyle) }),

@@ -11,18 +11,14 @@
   const designLink = document.getElementById('designLink');
   const kStatusFault = 1;
 
-  // The module: a file of the site, compiled as it streams in (the page asked for it
-  // first thing), or inline as base64 in the one-file edition, decoded from a data:
-  // address.
-  const embedded = document.getElementById('sepic-page-wasm');
+  // The module: a file of the site, already compiling since early.js asked for it,
+  // or inline as base64 in the one-file edition, compiled from a data: address.
+  const compiled = window.sepicPageModule ??
+    window.sepicCompile(`data:application/wasm;base64,${document.getElementById('sepic-page-wasm').textContent.trim()}`);
   const coreReady = createSepicPage({
     instantiateWasm(imports, done) {
-      const address = embedded.dataset.src ?? `data:application/wasm;base64,${embedded.textContent.trim()}`;
-      const source = fetch(address);
-      WebAssembly.instantiateStreaming(source, imports).then(
-        (result) => done(result.instance, result.module),
-        () => source.then((response) => response.arrayBuffer()).then((bytes) => WebAssembly.instantiate(bytes, imports)).then((result) => done(result.instance, result.module)),
-      );
+      compiled.then((module) => WebAssembly.instantiate(module, imports).then((instance) => done(instance, module)))
+        .catch((error) => { reportView.textContent = String(error); });
       return {};
     },
   });
@@ -39,8 +35,10 @@
     return { status, part, text: (index) => new TextDecoder().decode(part(index)) };
   }
 
-  // The locale's decimal separator, as the window takes the system's.
-  function localeSeparator() {
+  // The locale's decimal separator, as the window takes the system's: early.js asks a
+  // worker, and the page asks itself only when that can't be done.
+  function localeSeparator(fromWorker) {
+    if (fromWorker) return fromWorker;
     const decimal = new Intl.NumberFormat().formatToParts(1.5).find((p) => p.type === 'decimal');
     return decimal ? decimal.value : '.';
   }
@@ -108,6 +106,11 @@
     setTimeout(() => URL.revokeObjectURL(url), 10000);
   }
 
+  // Runs `job` in a task after the next frame is painted.
+  function afterFrame(job) {
+    requestAnimationFrame(() => setTimeout(job));
+  }
+
   function currentSeparator() {
     const separator = separatorInput.value;
     return separatorProblemText(separator) === '' ? separator : null;
@@ -131,12 +134,15 @@
       return;
     }
     const bytes = outcome.part(0);
+    const notice = outcome.text(1);
     reportView.textContent = new TextDecoder('windows-1251').decode(bytes);
-    saveFile(bytes);
-    showBox('notice', outcome.text(1));
-    // The stage at work follows once the report is on screen.
+    // Once the report is on screen: the file and the notice, then the stage at work.
     const texts = edits.map((edit) => edit.value);
-    requestAnimationFrame(() => setTimeout(() => stage.update(texts, separator)));
+    afterFrame(() => {
+      saveFile(bytes);
+      showBox('notice', notice);
+      afterFrame(() => stage.update(texts, separator));
+    });
   }
   button.addEventListener('click', press);
 
@@ -316,10 +322,10 @@
   }
 
   readAddress();
-  if (separatorInput.value === '') separatorInput.value = localeSeparator();
   const whenIdle = window.requestIdleCallback ?? ((job) => setTimeout(job, 200));
-  coreReady.then((module) => {
+  Promise.all([coreReady, window.sepicLocaleSeparator]).then(([module, fromWorker]) => {
     core = module;
+    if (separatorInput.value === '') separatorInput.value = localeSeparator(fromWorker);
     separatorProblem.textContent = separatorProblemText(separatorInput.value);
     writeAddress();
     document.documentElement.dataset.ready = 'true';

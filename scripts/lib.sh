@@ -94,19 +94,30 @@ run_workflow() {
   (cd "$ROOT" && cmake --workflow --preset "$1")
 }
 
+# The exception handling CMakePresets.json's PRESET links with (for wasm,
+# -fwasm-exceptions): code built for it must all use the same kind.
+preset_exception_flag() {
+  node -e 'const [file, name] = process.argv.slice(1);
+    const preset = require(file).configurePresets.find((p) => p.name === name);
+    const flags = (preset?.cacheVariables?.CMAKE_EXE_LINKER_FLAGS ?? "").split(" ");
+    console.log(flags.find((f) => /^-f(wasm-)?exceptions$/.test(f)) ?? "");' "$ROOT/CMakePresets.json" "$1"
+}
+
 # prepare_cross_deps TARGET: the cross build's own prefix, build-TARGET-deps (where
 # CMakePresets.json's TARGET preset looks): GoogleTest built from Debian's sources for
-# that target (for wasm through emcmake, with exceptions on and no threads), and the
-# header-only libraries copied, so the cross compiler never reads the build machine's
-# /usr/include.
+# that target (for wasm through emcmake, with the preset's exception handling and no
+# threads; built again when those flags change), and the header-only libraries copied,
+# so the cross compiler never reads the build machine's /usr/include.
 prepare_cross_deps() {
   local target="$1" configure=(cmake) flags=()
   case "$target" in
     windows) flags=(-DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-w64-x86_64.cmake") ;;
     aarch64) flags=(-DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/aarch64-linux-gnu.cmake") ;;
     wasm)
+      local exceptions
+      exceptions="$(preset_exception_flag wasm)" || return
       configure=(emcmake cmake)
-      flags=(-DCMAKE_CXX_FLAGS=-fexceptions -Dgtest_disable_pthreads=ON
+      flags=("-DCMAKE_CXX_FLAGS=$exceptions" -Dgtest_disable_pthreads=ON
              "-DCMAKE_CROSSCOMPILING_EMULATOR=/usr/bin/node;--no-experimental-fetch") ;;
     *) echo "prepare_cross_deps: no toolchain for $target" >&2; return 2 ;;
   esac
@@ -114,13 +125,15 @@ prepare_cross_deps() {
   mkdir -p "$deps/include" "$deps/share/cmake"
   cp -r /usr/include/nlohmann "$deps/include/"
   cp -r /usr/share/cmake/nlohmann_json "$deps/share/cmake/"
-  [ -f "$deps/lib/cmake/GTest/GTestConfig.cmake" ] && return 0
+  local stamp="$deps/lib/cmake/GTest/sepic-build-flags"
+  [ -f "$deps/lib/cmake/GTest/GTestConfig.cmake" ] && [ "$(cat "$stamp" 2>/dev/null)" = "${flags[*]}" ] && return 0
   echo "Cross-building GoogleTest for $target"
   # emscripten's linker needs node's acorn, which Debian keeps under /usr/share/nodejs.
   NODE_PATH=/usr/share/nodejs "${configure[@]}" -S /usr/src/googletest -B "$scratch" \
     -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$deps" "${flags[@]}" >/dev/null
   NODE_PATH=/usr/share/nodejs cmake --build "$scratch" -j "$JOBS" >/dev/null
   cmake --install "$scratch" >/dev/null
+  echo "${flags[*]}" >"$stamp"
   rm -rf "$scratch"
 }
 

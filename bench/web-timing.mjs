@@ -3,7 +3,8 @@
 //     is pressed as soon as the page is ready and the report is painted), against a bare
 //     page showing the same schematic and thirteen inputs, painted; each pair in turn;
 //  2. one report in the page: the window's command on the core, from the texts to the
-//     report's bytes in JavaScript, over many presses.
+//     report's bytes in JavaScript, over many presses once the optimised code runs; and
+//     the core's call alone, and the first presses (still in the baseline compiler).
 //   node bench/web-timing.mjs SITE_DIR [RUNS]
 import fs from 'node:fs';
 import path from 'node:path';
@@ -72,7 +73,7 @@ console.log(`first report shown: ${median(calculatorTimes).toFixed(1)} ms; bare 
   const page = await context.newPage();
   await page.goto(`${origin}/`);
   await page.waitForSelector('html[data-ready="true"]');
-  const perReport = await page.evaluate(async () => {
+  const timing = await page.evaluate(async () => {
     const core = await createSepicPage({
       instantiateWasm(imports, done) {
         window.sepicPageModule.then((module) => WebAssembly.instantiate(module, imports).then((instance) => done(instance, module)));
@@ -88,16 +89,31 @@ console.log(`first report shown: ${median(calculatorTimes).toFixed(1)} ms; bare 
       core._free(pointer);
       return core.HEAPU8.slice(core._sepic_part(0), core._sepic_part(0) + core._sepic_part_size(0));
     };
-    for (let i = 0; i < 200; ++i) once();
-    const samples = [];
-    for (let round = 0; round < 9; ++round) {
+    // 500 presses each, per press in microseconds.
+    const round = (job) => {
       const start = performance.now();
-      for (let i = 0; i < 500; ++i) once();
-      samples.push(((performance.now() - start) * 1000) / 500);
-    }
-    return samples.sort((a, b) => a - b)[4];
+      for (let i = 0; i < 500; ++i) job();
+      return ((performance.now() - start) * 1000) / 500;
+    };
+    const medianRound = (job) => {
+      const samples = Array.from({ length: 9 }, () => round(job));
+      return samples.sort((a, b) => a - b)[4];
+    };
+    // The first presses run in the engine's baseline compiler, until its optimising
+    // compiler has taken over the hot functions in the background (after a few thousand
+    // presses, later on a busy machine): they are told apart, and the figure weighed
+    // against the native one (a steady state too) is taken after 1.5 s of presses.
+    const first = round(once);
+    for (const end = performance.now() + 1500; performance.now() < end;) once();
+    // The core's call alone, with the texts already in its memory and no copy out.
+    const pointer = core._malloc(bytes.length + 1);
+    core.HEAPU8.set(bytes, pointer);
+    const call = medianRound(() => core._sepic_window(pointer, bytes.length, 46));
+    core._free(pointer);
+    return { first, perReport: medianRound(once), call };
   });
-  console.log(`one report in the page: ${perReport.toFixed(1)} us`);
+  console.log(`one report in the page: ${timing.perReport.toFixed(1)} us`);
+  console.log(`of which the core's call alone: ${timing.call.toFixed(1)} us; the first 500 presses: ${timing.first.toFixed(1)} us each`);
   await context.close();
 }
 await browser.close();

@@ -27,4 +27,5 @@ native_ns="$("$ROOT/build-bench-soft/bench/ReportBytesBench" --benchmark_repetit
 echo "one report natively in-process, software arithmetic: $(awk -v ns="$native_ns" 'BEGIN { printf "%.1f", ns / 1000 }') us"
 
 node "$ROOT/bench/web-timing.mjs" "$ROOT/build-wasm/web/page/site" "${1:-21}" | tee /dev/stderr |
-  awk -v ns="$native_ns" '/one report in the page/ { printf "in the page against native: %.2f\n", $6 * 1000 / ns }'
+  awk -v ns="$native_ns" '/one report in the page/ { printf "in the page against native: %.2f\n", $6 * 1000 / ns }
+    /the core.s call alone/ { printf "the core'"'"'s call alone against native: %.2f\n", $7 * 1000 / ns }'

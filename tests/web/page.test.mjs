@@ -31,10 +31,9 @@ function check(condition, what) {
 }
 
 // A fresh page that records console errors, page errors and requests off `allowed`.
-async function openPage(url, allowedOrigin, locale = 'ru-RU', initScript = null) {
+async function openPage(url, allowedOrigin, locale = 'ru-RU') {
   const context = await browser.newContext({ acceptDownloads: true, locale, viewport: { width: 1280, height: 900 } });
   const page = await context.newPage();
-  if (initScript) await page.addInitScript(initScript);
   const problems = [];
   page.on('console', (message) => {
     if (message.type() === 'error') problems.push(`console: ${message.text()}`);
@@ -146,12 +145,11 @@ try {
     await context.close();
   }
 
-  // The locale's separator, region included, asked by a worker or, where workers can't
-  // run, by the page itself.
-  for (const [locale, expected, workers] of [['de-CH', '.', true], ['pt-BR', ',', true], ['en-US', '.', true], ['pt-BR', ',', false]]) {
-    const { page, context } = await openPage(`${origin}/`, origin, locale, workers ? null : () => { delete window.Worker; });
+  // The locale's separator, region included.
+  for (const [locale, expected] of [['de-CH', '.'], ['pt-BR', ','], ['en-US', '.']]) {
+    const { page, context } = await openPage(`${origin}/`, origin, locale);
     const separator = await page.inputValue('#separator');
-    check(separator === expected, `the separator for ${locale} is "${expected}" ("${separator}")${workers ? '' : ' without workers'}`);
+    check(separator === expected, `the separator for ${locale} is "${expected}" ("${separator}")`);
     await context.close();
   }
 

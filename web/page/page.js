@@ -35,10 +35,8 @@
     return { status, part, text: (index) => new TextDecoder().decode(part(index)) };
   }
 
-  // The locale's decimal separator, as the window takes the system's: early.js asks a
-  // worker, and the page asks itself only when that can't be done.
-  function localeSeparator(fromWorker) {
-    if (fromWorker) return fromWorker;
+  // The locale's decimal separator, as the window takes the system's.
+  function localeSeparator() {
     const decimal = new Intl.NumberFormat().formatToParts(1.5).find((p) => p.type === 'decimal');
     return decimal ? decimal.value : '.';
   }
@@ -323,9 +321,9 @@
 
   readAddress();
   const whenIdle = window.requestIdleCallback ?? ((job) => setTimeout(job, 200));
-  Promise.all([coreReady, window.sepicLocaleSeparator]).then(([module, fromWorker]) => {
+  if (separatorInput.value === '') separatorInput.value = localeSeparator();
+  coreReady.then((module) => {
     core = module;
-    if (separatorInput.value === '') separatorInput.value = localeSeparator(fromWorker);
     separatorProblem.textContent = separatorProblemText(separatorInput.value);
     writeAddress();
     document.documentElement.dataset.ready = 'true';

@@ -66,7 +66,7 @@ TEST(Sweep, PointsBelowTheCriticalLoadAreMarked) {
   for (const SweepPoint& point : points) EXPECT_GT(point.ratings.Iout_crit, 1.2);
 }
 
-// A point that faults is kept as that fault, and the sweep goes on.
+// The visitor can end a sweep early.
 TEST(Sweep, StopsWhenTheVisitorSaysSo) {
   const DesignInputs in = Defaults();
   const StageAnalysis a = AnalyseStage(in, {});
@@ -75,6 +75,7 @@ TEST(Sweep, StopsWhenTheVisitorSaysSo) {
   EXPECT_EQ(visits, 4);
 }
 
+// A point that faults is kept as that fault, and the sweep goes on.
 TEST(Sweep, AFaultingPointIsReportedAndTheNextOneComputed) {
   const DesignInputs in = Defaults();
   const StageAnalysis a = AnalyseStage(in, {});

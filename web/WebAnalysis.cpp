@@ -34,9 +34,7 @@ struct Request {
 };
 
 Request ReadRequest(const std::vector<std::string>& texts) {
-  FieldTexts fields;
-  for (std::size_t i = 0; i < fields.size() && i < texts.size(); ++i) fields[i] = texts[i];
-  Request request{ParseInputs(fields), {}, {}};
+  Request request{ParseInputs(FieldTextsOf(texts)), {}, {}};
   for (std::size_t i = 0; i < kPartCount; ++i) {
     const std::size_t at = kInputCount + i;
     if (at < texts.size() && !texts[at].empty()) {

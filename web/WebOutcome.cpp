@@ -3,6 +3,8 @@
 
 #include <emscripten/emscripten.h>
 
+#include <cstddef>
+
 namespace sepic::web {
 
 std::vector<std::string> SplitTexts(const char* data, int size) {
@@ -15,6 +17,12 @@ std::vector<std::string> SplitTexts(const char* data, int size) {
     }
   }
   return texts;
+}
+
+FieldTexts FieldTextsOf(const std::vector<std::string>& texts) {
+  FieldTexts fields;
+  for (std::size_t i = 0; i < fields.size() && i < texts.size(); ++i) fields[i] = texts[i];
+  return fields;
 }
 
 }  // namespace sepic::web

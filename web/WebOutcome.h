@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "design/DesignInputs.h"
+
 // What every entry point for JavaScript leaves behind: a status and four byte buffers,
 // which the caller reads through sepic_status, sepic_part and sepic_part_size before
 // the next call.
@@ -21,6 +23,9 @@ inline Outcome outcome;
 
 // Texts that came in as UTF-8, NUL-separated, `size` bytes in all: always at least one.
 std::vector<std::string> SplitTexts(const char* data, int size);
+
+// The first kInputCount of `texts` as the fields' texts (missing ones empty).
+FieldTexts FieldTextsOf(const std::vector<std::string>& texts);
 
 // Runs `job` on a cleared outcome; an unexpected exception becomes kStatusInternal.
 template <typename Job>

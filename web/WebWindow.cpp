@@ -24,10 +24,8 @@ constexpr int kStatusRefused = 2;
 // The window's command: 0 with the report's Windows-1251 bytes and the notice; 1 with
 // the error box's text and the quantity on a fault.
 void RunWindow(const std::vector<std::string>& texts, char16_t separator) {
-  FieldTexts fields;
-  for (std::size_t i = 0; i < fields.size() && i < texts.size(); ++i) fields[i] = texts[i];
   try {
-    outcome.parts[0] = ReportBytes(fields, separator, ReportEncoding::Cp1251);
+    outcome.parts[0] = ReportBytes(FieldTextsOf(texts), separator, ReportEncoding::Cp1251);
     outcome.parts[1] = std::string(kCompletionMessage) + kReportFileName;
   } catch (const FloatingPointFault& fault) {
     outcome.status = kStatusFault;

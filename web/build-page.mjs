@@ -85,43 +85,41 @@ function page(head, scripts) {
   return read(path.join(here, 'page', 'page.html')).replace(/@([A-Z_]+)@/g, (whole, key) => (key in values ? String(values[key]) : whole));
 }
 
-const inlineScript = (text) => `<script>${text.replace(/<\/script/gi, '<\\/script')}</script>`;
 const pageStyle = read(path.join(here, 'page', 'page.css'));
+const earlyScript = read(path.join(here, 'page', 'early.js'));
 const moduleScript = read(path.join(moduleDir, `${kModuleName}.js`));
 const pageScript = read(path.join(here, 'page', 'page.js'));
-// Where page.js finds the module and the chart library: a file named by data-src, or
-// the element's own text.
-const dataElement = (id, type, { src = null, text = '' }) =>
-  `<script id="${id}" type="${type}"${src ? ` data-src="${src}"` : ''}>${text.replace(/<\/script/gi, '<\\/script')}</script>`;
-// The head's script that starts compiling the module (from `src`, when it is a file).
-const earlyScript = (src) => `<script${src ? ` data-src="${src}"` : ''}>${read(path.join(here, 'page', 'early.js')).replace(/<\/script/gi, '<\\/script')}</script>`;
+const wasmFile = `${kModuleName}.wasm`;
 
-// The site: the module is asked for before the page's body arrives.
+// A script element with `text` inside (kept from ending the element early). page.js
+// and early.js find the module and the chart library by data-src, which names a file
+// of the site, or else in the element's own text.
+const scriptElement = ({ id = null, type = null, src = null, text = '' }) =>
+  `<script${id ? ` id="${id}"` : ''}${type ? ` type="${type}"` : ''}${src ? ` data-src="${src}"` : ''}>` +
+  `${text.replace(/<\/script/gi, '<\\/script')}</script>`;
+
+// The page with the module and the chart library as files of the site, asked for by
+// the head before the body arrives, or (`inline`) with everything in the one file and
+// the module as base64.
+function edition(inline) {
+  const fileOrText = (file, text) => (inline ? { text } : { src: file });
+  return page(
+    `${scriptElement({ src: inline ? null : wasmFile, text: earlyScript })}\n<style>${pageStyle}</style>`,
+    [
+      scriptElement({ id: 'chart-library', type: 'text/plain', ...fileOrText(kChartFileName, read(chartScript)) }),
+      scriptElement({ id: 'chart-style', type: 'text/plain', ...fileOrText(kChartStyleFileName, read(chartStyle)) }),
+      ...(inline ? [scriptElement({ id: 'sepic-page-wasm', type: 'application/octet-stream', text: wasm.toString('base64') })] : []),
+      scriptElement({ text: moduleScript }),
+      scriptElement({ text: pageScript }),
+    ].join('\n'),
+  );
+}
+
 const site = path.join(outDir, 'site');
 fs.mkdirSync(site, { recursive: true });
-const wasmFile = `${kModuleName}.wasm`;
-fs.writeFileSync(path.join(site, 'index.html'), page(
-    `${earlyScript(wasmFile)}\n<style>${pageStyle}</style>`,
-    [
-      dataElement('chart-library', 'text/plain', { src: kChartFileName }),
-      dataElement('chart-style', 'text/plain', { src: kChartStyleFileName }),
-      inlineScript(moduleScript),
-      inlineScript(pageScript),
-    ].join('\n'),
-));
+fs.writeFileSync(path.join(site, 'index.html'), edition(false));
 fs.copyFileSync(path.join(moduleDir, wasmFile), path.join(site, wasmFile));
 fs.copyFileSync(chartScript, path.join(site, kChartFileName));
 fs.copyFileSync(chartStyle, path.join(site, kChartStyleFileName));
-
-// One file: styles and scripts inline, the module as base64.
-fs.writeFileSync(path.join(outDir, kPageFileName), page(
-    `${earlyScript(null)}\n<style>${pageStyle}</style>`,
-    [
-      dataElement('chart-library', 'text/plain', { text: read(chartScript) }),
-      dataElement('chart-style', 'text/plain', { text: read(chartStyle) }),
-      dataElement('sepic-page-wasm', 'application/octet-stream', { text: wasm.toString('base64') }),
-      inlineScript(moduleScript),
-      inlineScript(pageScript),
-    ].join('\n'),
-));
+fs.writeFileSync(path.join(outDir, kPageFileName), edition(true));
 console.log(`${path.join(site, 'index.html')}\n${path.join(outDir, kPageFileName)}`);

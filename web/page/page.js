@@ -256,27 +256,22 @@
     const style = document.getElementById('chart-style');
     const library = document.getElementById('chart-library');
     chartLibraryReady ??= new Promise((resolve, reject) => {
+      let sheet;
       if (style.dataset.src) {
-        const link = document.createElement('link');
-        link.rel = 'stylesheet';
-        link.href = style.dataset.src;
-        document.head.append(link);
+        sheet = Object.assign(document.createElement('link'), { rel: 'stylesheet', href: style.dataset.src });
       } else {
-        const inline = document.createElement('style');
-        inline.textContent = style.textContent;
-        document.head.append(inline);
+        sheet = Object.assign(document.createElement('style'), { textContent: style.textContent });
       }
       const script = document.createElement('script');
       if (library.dataset.src) {
         script.src = library.dataset.src;
         script.onload = () => resolve(uPlot);
         script.onerror = () => reject(new Error(`${library.dataset.src} did not load`));
-        document.head.append(script);
       } else {
         script.textContent = library.textContent;
-        document.head.append(script);
-        resolve(uPlot);
       }
+      document.head.append(sheet, script);
+      if (!library.dataset.src) resolve(uPlot);
     });
     return chartLibraryReady;
   }

@@ -1,7 +1,11 @@
 // Times the page in headless chromium (run by bench/web.sh):
 //  1. from navigation to the first report shown (the page loads, the core starts, "Ок"
 //     is pressed as soon as the page is ready and the report is painted), against a bare
-//     page showing the same schematic and thirteen inputs, painted; each pair in turn;
+//     page showing the same schematic and thirteen inputs, painted; each in turn with two
+//     floors: the bare page that only asks the browser for its locale's decimal separator,
+//     and the bare page that only fetches and compiles the page's module (as early.js
+//     does, or from a base64 copy in the page, at once on the main thread): no page that
+//     does either can come in below them;
 //  2. one report in the page: the window's command on the core, from the texts to the
 //     report's bytes in JavaScript, over many presses once the optimised code runs; and
 //     the core's call alone, and the first presses (still in the baseline compiler).
@@ -20,27 +24,47 @@ const runs = Number(process.argv[3] ?? 21);
 // The bare page: the same schematic and thirteen inputs, nothing else.
 const schematic = fs.readFileSync(path.join(root, 'form', 'schematic.svg'), 'utf8').replace(/<\?xml[^>]*>/, '');
 const inputs = Array.from({ length: 13 }, (_, i) => `<input id="Edit${i + 1}" value="1">`).join('');
-const bare = `<!DOCTYPE html><html><head><meta charset="utf-8"><title>bare</title><link rel="icon" href="data:,"></head><body>${schematic}${inputs}</body></html>`;
+const barePage = (head, body) => `<!DOCTYPE html><html><head><meta charset="utf-8"><title>bare</title><link rel="icon" href="data:,">${head}</head><body>${schematic}${inputs}${body}</body></html>`;
+const ready = "document.documentElement.dataset.ready = 'true';";
+const early = fs.readFileSync(path.join(root, 'web', 'page', 'early.js'), 'utf8');
+const pages = {
+  '/bare.html': barePage('', ''),
+  // The page's own query (page.js, localeSeparator).
+  '/bare-locale.html': barePage('', `<script>new Intl.NumberFormat().formatToParts(1.5); ${ready}</script>`),
+  '/bare-module.html': barePage(`<script data-src="sepic-page.wasm">${early}</script>`,
+    `<script>window.sepicPageModule.then(() => { ${ready} });</script>`),
+  '/bare-module-inline.html': barePage('', `<script>const text = '${fs.readFileSync(path.join(site, 'sepic-page.wasm')).toString('base64')}';
+    new WebAssembly.Module(Uint8Array.fromBase64?.(text) ?? Uint8Array.from(atob(text), (c) => c.charCodeAt(0))); ${ready}</script>`),
+};
 
-const { server, origin } = await serveSite(site, { '/bare.html': bare });
+const { server, origin } = await serveSite(site, pages);
 const browser = await chromium.launch({ executablePath: process.env.SEPIC_CHROMIUM ?? '/usr/bin/chromium', headless: true });
 
 // Milliseconds from navigation start to the frame that shows the page: for the
-// calculator, once the report is in it; for the bare page, once it is loaded.
-async function shownAfter(url, calculator) {
+// calculator, once the report is in it; for a floor, once it is ready; for the bare
+// page, once it is loaded.
+async function shownAfter(url, kind) {
   const context = await browser.newContext();
   const page = await context.newPage();
-  await page.addInitScript((isCalculator) => {
+  await page.addInitScript((kind) => {
     // The start of the frame that paints it: a later task would also count the stage at
     // work, which the page draws in the task after the report's frame.
     const painted = () => requestAnimationFrame(() => { window.__shown = performance.now(); });
-    if (!isCalculator) {
+    if (kind === 'bare') {
       addEventListener('load', painted);
       return;
     }
     new MutationObserver((changes, observer) => {
+      const isReady = document.documentElement.dataset.ready === 'true';
+      if (kind === 'floor') {
+        if (isReady) {
+          observer.disconnect();
+          painted();
+        }
+        return;
+      }
       const report = document.getElementById('report');
-      if (document.documentElement.dataset.ready === 'true' && report && report.textContent === '') {
+      if (isReady && report && report.textContent === '') {
         document.getElementById('Button1').click();
       }
       if (report && report.textContent !== '') {
@@ -48,7 +72,7 @@ async function shownAfter(url, calculator) {
         painted();
       }
     }).observe(document, { subtree: true, childList: true, attributes: true, characterData: true });
-  }, calculator);
+  }, kind);
   await page.goto(url);
   await page.waitForFunction(() => window.__shown !== undefined);
   const shown = await page.evaluate(() => window.__shown);
@@ -57,15 +81,24 @@ async function shownAfter(url, calculator) {
 }
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
-const calculatorTimes = [];
-const bareTimes = [];
-await shownAfter(`${origin}/`, true);  // warm the browser's caches of both
-await shownAfter(`${origin}/bare.html`, false);
-for (let i = 0; i < runs; ++i) {
-  calculatorTimes.push(await shownAfter(`${origin}/`, true));
-  bareTimes.push(await shownAfter(`${origin}/bare.html`, false));
+const loads = [
+  { name: 'first report shown', url: '/', kind: 'report' },
+  { name: 'bare page shown', url: '/bare.html', kind: 'bare' },
+  { name: 'floor: the bare page asking the locale', url: '/bare-locale.html', kind: 'floor' },
+  { name: 'floor: the bare page compiling the module', url: '/bare-module.html', kind: 'floor' },
+  { name: 'floor: the bare page compiling the module inline', url: '/bare-module-inline.html', kind: 'floor' },
+];
+for (const load of loads) {
+  load.times = [];
+  await shownAfter(`${origin}${load.url}`, load.kind);  // warm the browser's caches
 }
-console.log(`first report shown: ${median(calculatorTimes).toFixed(1)} ms; bare page shown: ${median(bareTimes).toFixed(1)} ms; ratio ${(median(calculatorTimes) / median(bareTimes)).toFixed(2)}`);
+for (let i = 0; i < runs; ++i) {
+  for (const load of loads) load.times.push(await shownAfter(`${origin}${load.url}`, load.kind));
+}
+const bareMedian = median(loads[1].times);
+for (const load of loads) {
+  console.log(`${load.name}: ${median(load.times).toFixed(1)} ms, ${(median(load.times) / bareMedian).toFixed(2)} of the bare page`);
+}
 
 // One report in the page, many times over.
 {

@@ -3,7 +3,8 @@
 #  - the WebAssembly core and the JavaScript the page runs, gzipped, without the chart
 #    library (target: 120 KB or less);
 #  - from navigation to the first report shown in chromium, against a bare page with
-#    the same schematic and thirteen inputs (target: 1.3 or less);
+#    the same schematic and thirteen inputs (target: 1.3 or less), with the floors of
+#    the bare page that only asks the locale or only compiles the module;
 #  - one report in the page against the same report in-process natively on the software
 #    extended arithmetic (bench/ReportBytesBench in build-bench-soft/; target: 3 or less).
 #   usage: bench/web.sh [RUNS]

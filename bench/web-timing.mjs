@@ -1,11 +1,11 @@
 // Times the page in headless chromium (run by bench/web.sh):
 //  1. from navigation to the first report shown (the page loads, the core starts, "Ок"
 //     is pressed as soon as the page is ready and the report is painted), against a bare
-//     page showing the same schematic and thirteen inputs, painted; each in turn with two
-//     floors: the bare page that only asks the browser for its locale's decimal separator,
-//     and the bare page that only fetches and compiles the page's module (as early.js
-//     does, or from a base64 copy in the page, at once on the main thread): no page that
-//     does either can come in below them;
+//     page showing the same schematic and thirteen inputs, painted; each in turn with the
+//     floors under it: the bare page that only asks the browser for its locale's decimal
+//     separator, and the bare page that only fetches and compiles the page's module (as
+//     early.js does, or from a base64 copy in the page, at once on the main thread): no
+//     page that does either can come in below them;
 //  2. one report in the page: the window's command on the core, from the texts to the
 //     report's bytes in JavaScript, over many presses once the optimised code runs; and
 //     the core's call alone, and the first presses (still in the baseline compiler).
@@ -21,9 +21,12 @@ const { chromium } = createRequire(path.join(root, 'web', 'package.json'))('play
 const site = path.resolve(process.argv[2]);
 const runs = Number(process.argv[3] ?? 21);
 
-// The bare page: the same schematic and thirteen inputs, nothing else.
+// The bare page: the same schematic and thirteen inputs, nothing else; the fields counted
+// in the window's description that the site's page carries.
 const schematic = fs.readFileSync(path.join(root, 'form', 'schematic.svg'), 'utf8').replace(/<\?xml[^>]*>/, '');
-const inputs = Array.from({ length: 13 }, (_, i) => `<input id="Edit${i + 1}" value="1">`).join('');
+const form = JSON.parse(fs.readFileSync(path.join(site, 'index.html'), 'utf8')
+  .match(/<script id="form-description" type="application\/json">([^<]*)<\/script>/)[1]);
+const inputs = form.fields.map((_, i) => `<input id="Edit${i + 1}" value="1">`).join('');
 const barePage = (head, body) => `<!DOCTYPE html><html><head><meta charset="utf-8"><title>bare</title><link rel="icon" href="data:,">${head}</head><body>${schematic}${inputs}${body}</body></html>`;
 const ready = "document.documentElement.dataset.ready = 'true';";
 const early = fs.readFileSync(path.join(root, 'web', 'page', 'early.js'), 'utf8');
@@ -95,7 +98,7 @@ for (const load of loads) {
 for (let i = 0; i < runs; ++i) {
   for (const load of loads) load.times.push(await shownAfter(`${origin}${load.url}`, load.kind));
 }
-const bareMedian = median(loads[1].times);
+const bareMedian = median(loads.find((load) => load.kind === 'bare').times);
 for (const load of loads) {
   console.log(`${load.name}: ${median(load.times).toFixed(1)} ms, ${(median(load.times) / bareMedian).toFixed(2)} of the bare page`);
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 
+#include "platform/text/UnicodeInk.h"
 #include "platform/text/Utf8Character.h"
 
 namespace sepic::cli {
@@ -26,9 +27,13 @@ constexpr std::array<NamedEscape, 10> kNamedEscapes = {{
 }};
 
 // A character that would not show as itself: it moves the cursor, starts a terminal
-// sequence, or can't be seen. A space (U+0020) shows and stays.
+// sequence, or can't be seen (a space other than U+0020, a format character, or one
+// the character database draws as nothing, such as a Hangul filler). A space (U+0020)
+// shows and stays; a combining mark shows, on the character before it.
 bool IsHidden(char32_t c) {
-  return c < 0x20 || c == kDelete || (c >= kFirstC1 && c <= kLastC1) || (c != U' ' && IsSpaceOrFormatCharacter(c));
+  if (c < 0x20 || c == kDelete || (c >= kFirstC1 && c <= kLastC1)) return true;
+  const InkClass ink = ClassifyInk(c);
+  return c != U' ' && (ink == InkClass::kSpaceOrFormat || ink == InkClass::kInvisible);
 }
 
 bool NeedsQuoting(std::string_view utf8) {

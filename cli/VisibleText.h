@@ -11,7 +11,8 @@ namespace sepic::cli {
 // invisible character reaches the terminal and the text can't pass for another.
 // Escaped inside the quotes: backslash and quote (\\ \'), control characters (\t \n
 // \r \e ..., others \xHH), bytes that are not UTF-8 (\xHH), and C1 controls, Unicode
-// line and paragraph separators and format characters (\uHHHH). A text that begins
+// line and paragraph separators, format characters and characters drawn as
+// nothing (the Hangul fillers, the braille blank: \uHHHH). A text that begins
 // with $' itself is quoted too, so the quoted form is never ambiguous.
 //   Ex: VisibleText("/tmp/отчёт")   -> "/tmp/отчёт"
 //       VisibleText("x\r/fake")     -> "$'x\\r/fake'"

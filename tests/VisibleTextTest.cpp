@@ -28,6 +28,9 @@ TEST(VisibleText, ShowsEveryCharacterAsItselfOrAsAnEscape) {
       {"a\xE2\x80\xA8" "b", "$'a\\u2028b'"},                        // a line separator
       {"1\xE2\x80\x8B" "2\xEF\xBB\xBF", "$'1\\u200B2\\uFEFF'"},       // zero-width space, byte order mark
       {"\xF3\xA0\x80\x81", "$'\\U000E0001'"},                       // a language tag
+      {"a\xE3\x85\xA4" "b\xE2\xA0\x80", "$'a\\u3164b\\u2800'"},          // a Hangul filler, the braille blank
+      {"a\xCD\x8F" "b\xEF\xB8\x8F", "$'a\\u034Fb\\uFE0F'"},             // default-ignorable: no glyph at all
+      {"e\xCC\x81", "e\xCC\x81"},                                     // a combining mark shows, on its letter
       {"a\xFF\xD0", "$'a\\xFF\\xD0'"},                               // bytes that are not UTF-8
       {"\xC0\xAF", "$'\\xC0\\xAF'"},                                 // an overlong '/'
       {"$'x'", "$'$\\'x\\''"},                                       // looks quoted: quoted for real

@@ -147,13 +147,17 @@ prepare_cross_deps() {
              "-DCMAKE_CROSSCOMPILING_EMULATOR=$emulator") ;;
     *) echo "prepare_cross_deps: no toolchain for $target" >&2; return 2 ;;
   esac
-  local deps="$ROOT/build-$target-deps" scratch="${SEPIC_SCRATCH:-/tmp/sepic-$(id -u)}/gtest-build-$target"
+  local deps="$ROOT/build-$target-deps" scratch
   mkdir -p "$deps/include" "$deps/share/cmake"
   cp -r /usr/include/nlohmann "$deps/include/"
   cp -r /usr/share/cmake/nlohmann_json "$deps/share/cmake/"
   local stamp="$deps/lib/cmake/GTest/sepic-build-flags"
   [ -f "$deps/lib/cmake/GTest/GTestConfig.cmake" ] && [ "$(cat "$stamp" 2>/dev/null)" = "${flags[*]}" ] && return 0
   echo "Cross-building GoogleTest for $target"
+  # A scratch tree of this build's own: two checkouts preparing the same target at once
+  # must not build into each other's files.
+  mkdir -p "${SEPIC_SCRATCH:-/tmp/sepic-$(id -u)}"
+  scratch="$(mktemp -d "${SEPIC_SCRATCH:-/tmp/sepic-$(id -u)}/gtest-build-$target.XXXXXX")"
   # emscripten's linker needs node's acorn, which Debian keeps under /usr/share/nodejs.
   NODE_PATH=/usr/share/nodejs "${configure[@]}" -S /usr/src/googletest -B "$scratch" \
     -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$deps" "${flags[@]}" >/dev/null

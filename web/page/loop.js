@@ -186,7 +186,7 @@ function sepicLoopView({ say, chartLibrary, onSettingsChange }) {
     }));
     result.append(loop.mode === 'voltage'
       ? line('loopVoltageMode', { Vramp: mod('Vramp', 'unitV') })
-      : line('loopCurrentMode', { Rsense: mod('Rsense', 'unitOhm'), Se: mod('Se', 'unitVs'), Sn: mod('Sn', 'unitVs'), Q_half: mod('Q_half') }));
+      : line('loopCurrentMode', { Rsense: mod('Rsense', 'unitOhm'), Se: mod('Se', 'unitVs'), Sn: mod('Sn', 'unitVs'), Fm: [`${number(modulator.Fm, separator)} ${say('unitPerV')}`, modulator.Fm, 'modulator.Fm'], Q_half: mod('Q_half') }));
 
     drawBode(Chart, loop, separator);
 

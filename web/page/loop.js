@@ -198,7 +198,8 @@ function sepicLoopView({ say, chartLibrary, onSettingsChange }) {
   // The crossover and margins achieved beside their targets, then the warnings.
   function marginsBlock(loop, separator) {
     const { target, achieved } = loop.figures;
-    const block = element('section', { className: 'loop-block' });
+    // Focusable, as it scrolls sideways on a narrow screen.
+    const block = element('section', { className: 'loop-block', tabIndex: 0 });
     block.setAttribute('aria-labelledby', 'loopMarginsTitle');
     block.append(element('h3', { id: 'loopMarginsTitle', textContent: say('loopMarginsTitle') }));
     const table = element('table');
@@ -241,7 +242,7 @@ function sepicLoopView({ say, chartLibrary, onSettingsChange }) {
   // The plant's poles and zeros: frequency, Q (a real one has none), half plane; the
   // lowest right-half-plane zero named.
   function rootsBlock(loop, separator) {
-    const block = element('section', { className: 'loop-block' });
+    const block = element('section', { className: 'loop-block', tabIndex: 0 });
     block.setAttribute('aria-labelledby', 'loopRootsTitle');
     block.append(element('h3', { id: 'loopRootsTitle', textContent: say('loopRootsTitle') }));
     const table = element('table', { className: 'loop-roots' });

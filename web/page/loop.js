@@ -99,6 +99,7 @@ function sepicLoopView({ say, chartLibrary, onSettingsChange }) {
     controls.set(name, { setting, control, label, problem, wrap });
   }
   const message = element('p', { id: 'loopMessage', className: 'problem', hidden: true });
+  message.setAttribute('aria-live', 'polite');
   const result = element('div', { id: 'loopResult' });
   view.append(title, box, message, result);
 
@@ -458,10 +459,21 @@ function sepicLoopView({ say, chartLibrary, onSettingsChange }) {
     // The settings given, for the address.
     linkParameters: () => [...settings].filter(([, text]) => text !== ''),
     // The loop of the design "Ок" has just shown: its texts and the report's separator.
+    // The loop is computed once the press's result has been painted, so that the
+    // report shows no later for it.
     show(core, fields, parts, separator) {
       design = { core, fields, parts, separator };
       view.hidden = false;
-      return render();
+      view.dataset.state = 'busy';
+      const mine = ++generation;
+      let started = false;
+      const start = () => {
+        if (started || mine !== generation) return;
+        started = true;
+        render();
+      };
+      requestAnimationFrame(() => setTimeout(start));
+      setTimeout(start, 100);
     },
   };
 }

@@ -69,8 +69,9 @@ export function sepicModule(instance) {
       result.vin = rows(result.vinRows);
       return result;
     },
-    // The control loop (WebLoop.cpp): the texts "Ок" takes and the loop's settings, a
-    // Map from the console's option names (without dashes) to texts. Returns the status
+    // The control loop (WebLoop.cpp): the texts "Ок" takes and the loop's settings as
+    // [name, text] pairs (or a Map), named as the console's options without their
+    // dashes. Returns the status
     // and the description's members; once designed, its numbers: `figures` in groups
     // as the console's JSON names them (figures.achieved.pm), `poles` and `zeros`
     // ({f, Q, rhp}, Q NaN for a real one), each warning's `value` and `limit`, and the

@@ -301,7 +301,8 @@ try {
       focused = await page.evaluate(() => document.activeElement.id);
     }
     check(focused === 'Edit1', 'Tab reaches the first field');
-    check(await page.isVisible('#hint') && (await page.textContent('#hint')) === 'Минимальное напряжение источника (В)', 'a focused field shows its hint');
+    const hinted = await page.waitForSelector('#hint:not([hidden])', { timeout: 2000 }).then(() => true, () => false);
+    check(hinted && (await page.textContent('#hint')) === 'Минимальное напряжение источника (В)', 'a focused field shows its hint');
     await page.keyboard.press('Control+A');
     await page.keyboard.type('11');
     await page.keyboard.press('Enter');

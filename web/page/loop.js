@@ -293,7 +293,7 @@ function sepicLoopView({ say, chartLibrary, onSettingsChange }) {
     const finite = (value) => (Number.isFinite(value) ? value : null);
     const frequency = (value) => withUnit(value, 'unitHz', separator);
     const width = Math.min(680, (view.clientWidth || 680) - 16);
-    const charts_ = element('div', { className: 'charts loop-charts' });
+    const plots = element('div', { className: 'charts loop-charts' });
     const note = say('loopCrossoverMark', { fc: frequency(fc) });
     // The frequency axis' ticks: 1, 2 and 5 times each power of ten in the plots' span.
     const ticks = [];
@@ -350,9 +350,9 @@ function sepicLoopView({ say, chartLibrary, onSettingsChange }) {
         legendList.append(item);
       }
       container.append(heading, plot, legendList, element('p', { className: 'note', id: `${id}-note`, textContent: note }));
-      charts_.append(container);
+      plots.append(container);
     }
-    result.append(charts_);
+    result.append(plots);
 
     // Both plots' figures as one table, their text alternative.
     const details = element('details', { className: 'loop-table' });

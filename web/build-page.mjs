@@ -100,11 +100,12 @@ function page(head, scripts) {
     .replace(/@([A-Z_0-9]+)@/g, (whole, key) => (key in values ? String(values[key]) : whole));
 }
 
-const pageStyle = read(path.join(here, 'page', 'page.css'));
+const pageStyle = read(path.join(here, 'page', 'page.css')) + read(path.join(here, 'page', 'loop.css'));
 const earlyScript = read(path.join(here, 'page', 'early.js'));
 const moduleScript = read(path.join(moduleDir, `${kModuleName}.js`));
 // The module's wrapper as a plain script before the page's own, which calls it.
-const pageScript = read(path.join(here, 'module.mjs')).replace(/^export /gm, '') + read(path.join(here, 'page', 'page.js'));
+const pageScript = read(path.join(here, 'module.mjs')).replace(/^export /gm, '') + read(path.join(here, 'page', 'loop.js')) +
+  read(path.join(here, 'page', 'page.js'));
 const wasmFile = `${kModuleName}.wasm`;
 
 // A script element with `text` inside (kept from ending the element early). page.js

@@ -69,5 +69,27 @@ export function sepicModule(instance) {
       result.vin = rows(result.vinRows);
       return result;
     },
+    // The control loop (WebLoop.cpp): the texts "Ок" takes and the loop's settings as
+    // [name, text] pairs (or a Map), named as the console's options without their
+    // dashes. Returns the status
+    // and the description's members; once designed, its numbers: `figures` in groups
+    // as the console's JSON names them (figures.achieved.pm), `poles` and `zeros`
+    // ({f, Q, rhp}, Q NaN for a real one), each warning's `value` and `limit`, and the
+    // Bode rows as objects named by bode.columns.
+    loop(fields, parts, settings) {
+      const outcome = call('_sepic_loop', [...fields, ...parts, ...[...settings].flat()]);
+      const result = { status: outcome.status, ...JSON.parse(outcome.text(2)) };
+      if (!result.designed) return result;
+      const numbers = new Float64Array(outcome.part(3).buffer);
+      let at = 0;
+      const named = (names) => Object.fromEntries(names.map((name) => [name, numbers[at++]]));
+      result.figures = Object.fromEntries(result.figures.map(([group, names]) => [group, named(names)]));
+      const roots = (count) => Array.from({ length: count }, () => ({ f: numbers[at++], Q: numbers[at++], rhp: numbers[at++] === 1 }));
+      result.poles = roots(result.poles);
+      result.zeros = roots(result.zeros);
+      for (const warning of result.warnings) Object.assign(warning, named(['value', 'limit']));
+      result.bode.rows = Array.from({ length: result.bode.rows }, () => named(result.bode.columns));
+      return result;
+    },
   };
 }

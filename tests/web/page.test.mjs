@@ -301,7 +301,8 @@ try {
       focused = await page.evaluate(() => document.activeElement.id);
     }
     check(focused === 'Edit1', 'Tab reaches the first field');
-    check(await page.isVisible('#hint') && (await page.textContent('#hint')) === 'Минимальное напряжение источника (В)', 'a focused field shows its hint');
+    const hinted = await page.waitForSelector('#hint:not([hidden])', { timeout: 2000 }).then(() => true, () => false);
+    check(hinted && (await page.textContent('#hint')) === 'Минимальное напряжение источника (В)', 'a focused field shows its hint');
     await page.keyboard.press('Control+A');
     await page.keyboard.type('11');
     await page.keyboard.press('Enter');
@@ -322,7 +323,8 @@ try {
     const boxes = await page.$$eval('input[id^="Edit"]', (edits) => edits.map((e) => e.getBoundingClientRect()).map((r) => ({ left: r.left, height: r.height })));
     check(boxes.every((b) => b.height >= 40 && Math.abs(b.left - boxes[0].left) < 1), 'the fields stack in one column, 40 px high');
     await page.tap('#Edit6');
-    check(await page.isVisible('#hint'), 'a tap on a field shows its hint');
+    // The hint shows from a task the focus starts.
+    check(await page.waitForSelector('#hint:not([hidden])', { timeout: 2000 }).then(() => true, () => false), 'a tap on a field shows its hint');
     await press(page, {}, ',', 'Button1');
     await page.waitForSelector('html[data-charts="2"]');
     const widths = await page.evaluate(() => ({ page: document.documentElement.scrollWidth, report: document.getElementById('report').scrollWidth, reportBox: document.getElementById('report').clientWidth }));

@@ -83,6 +83,7 @@
 
   // --- The design in the address ---------------------------------------------------
   const partNames = form.parts.map((part) => part.name);
+  const loopView = sepicLoopView({ say, chartLibrary: () => chartLibrary(), onSettingsChange: () => writeAddress() });
   const partValues = new Map();
   function readAddress() {
     const parameters = new URLSearchParams(location.hash.slice(1));
@@ -99,6 +100,7 @@
     form.fields.forEach((field, i) => parameters.set(field.name, edits[i].value));
     parameters.set('sep', separatorInput.value);
     for (const [name, value] of partValues) if (value !== '') parameters.set(name, value);
+    for (const [name, value] of loopView.linkParameters()) parameters.set(name, value);
     const address = `${location.href.split('#')[0]}#${parameters.toString()}`;
     history.replaceState(null, '', address);
     designLink.href = address;
@@ -193,6 +195,7 @@
     markStale(false);
     showStatus('done', say('statusDone', { file: form.reportFileName }));
     showStage(outcome, separator);
+    loopView.show(core, edits.map((edit) => edit.value), parts, separator);
   }
   $('form').addEventListener('submit', (event) => {
     event.preventDefault();

@@ -1,0 +1,278 @@
+// The page's control loop, in one call: the design's texts as "Ок" takes them and the
+// loop's settings as the console's loop options take them, and everything the loop
+// view shows comes back in one outcome: the operating point, the plant's poles and
+// zeros, the compensator's values, the margins beside their targets, the warnings and
+// the Bode data; or why a setting is refused, or why the point has no loop.
+#include <emscripten/emscripten.h>
+
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstddef>
+#include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "cli/OptionTable.h"
+#include "design/DesignInputs.h"
+#include "design/loop/LoopDesign.h"
+#include "platform/numeric/FloatingPointFault.h"
+#include "platform/text/ErrorText.h"
+#include "report/JsonText.h"
+#include "report/loop/LoopBode.h"
+#include "report/loop/LoopTexts.h"
+#include "web/WebOutcome.h"
+#include "web/WebParts.h"
+
+namespace sepic::web {
+namespace {
+
+// The statuses beside kStatusFault (the operating point faults): a setting refused,
+// and a point the averaged model doesn't hold at (discontinuous conduction) or has no
+// steady state at.
+constexpr int kStatusRefused = 2;
+constexpr int kStatusNoModel = 3;
+
+// The console's loop options the page has controls for, by their names without dashes.
+constexpr std::array<std::string_view, 10> kSettings{"vin", "load", "mode", "vramp", "rsense",
+                                                     "se",  "fc",   "pm",   "vref",  "type"};
+
+constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
+
+void AppendNumber(std::string& out, double value) {
+  const auto bytes = std::bit_cast<std::array<char, sizeof value>>(value);
+  out.append(bytes.data(), bytes.size());
+}
+
+bool IsSetting(std::string_view name) {
+  for (std::string_view setting : kSettings) {
+    if (setting == name) return true;
+  }
+  return false;
+}
+
+// The console's reader of `--name` for the loop command.
+const cli::OptionRow* LoopOptionRow(std::string_view name) {
+  for (const cli::OptionRow& row : cli::kOptions) {
+    if (row.kind == cli::OptionKind::Setting && (row.commands & cli::kLoop) != 0 && row.name.size() == name.size() + 2 &&
+        row.name.substr(2) == name) {
+      return &row;
+    }
+  }
+  return nullptr;
+}
+
+// The figures the view shows, in groups named as the console's JSON names them; the
+// description lists the names, the numbers carry the values in the same order.
+class Figures {
+ public:
+  Figures(std::string& names, std::string& numbers) : names_(names), numbers_(numbers) {}
+  void Group(const char* name) {
+    names_ += first_group_ ? "[[" : "]], [";
+    first_group_ = false;
+    first_member_ = true;
+    AppendJsonString(names_, name);
+    names_ += ", [";
+  }
+  void Add(const char* name, double value) {
+    if (!first_member_) names_ += ", ";
+    first_member_ = false;
+    AppendJsonString(names_, name);
+    AppendNumber(numbers_, value);
+  }
+  void Add(const char* name, std::optional<double> value) { Add(name, value.value_or(kNone)); }
+  void Close() { names_ += first_group_ ? "[]" : "]]]"; }
+
+ private:
+  std::string& names_;
+  std::string& numbers_;
+  bool first_group_ = true;
+  bool first_member_ = true;
+};
+
+void AddCompensator(Figures& figures, const char* group, const Compensator& c) {
+  figures.Group(group);
+  figures.Add("type", static_cast<int>(c.type));
+  figures.Add("R1", c.R1);
+  figures.Add("Rb", c.Rb);
+  figures.Add("R2", c.R2);
+  figures.Add("C1", c.C1);
+  figures.Add("C2", c.C2);
+  if (c.type == CompensatorType::TypeIII) {
+    figures.Add("R3", c.R3);
+    figures.Add("C3", c.C3);
+  }
+}
+
+// The poles or the zeros: three numbers each (f, Q or NaN for a real one, 1 in the
+// right half plane), their count in the description.
+void AppendSingularities(std::string& out, std::string& numbers, const char* name, const std::vector<Singularity>& list) {
+  out += ", ";
+  AppendJsonString(out, name);
+  out += ": " + std::to_string(list.size());
+  for (const Singularity& s : list) {
+    AppendNumber(numbers, s.f);
+    AppendNumber(numbers, s.Q.value_or(kNone));
+    AppendNumber(numbers, s.rhp ? 1 : 0);
+  }
+}
+
+// The designed loop: "figures", "poles", "zeros", "warnings" and "bode" in the
+// description, their numbers in that order.
+void AppendDesign(std::string& out, std::string& numbers, const LoopDesign& d) {
+  out += ", \"mode\": ";
+  AppendJsonString(out, d.options.mode == ControlMode::Voltage ? "voltage" : "current");
+  out += ", \"figures\": ";
+  Figures figures(out, numbers);
+  figures.Group("operating_point");
+  figures.Add("Vin", d.Vin);
+  figures.Add("Iout", d.Iout);
+  figures.Add("D", d.D);
+  figures.Add("Vout", d.model.Vout);
+  figures.Add("R", d.R);
+  figures.Group("modulator");
+  if (d.options.mode == ControlMode::Voltage) {
+    figures.Add("Vramp", d.vramp);
+  } else {
+    figures.Add("Rsense", d.control.Rsense);
+    figures.Add("Se", d.control.Se);
+    figures.Add("Sn", d.currentLoop.Sn);
+    figures.Add("Fm", d.currentLoop.Fm);
+    figures.Add("Q_half", HalfFrequencyQ(d.currentLoop, d.D));
+  }
+  figures.Group("target");
+  figures.Add("fc", d.targetFc);
+  figures.Add("pm", d.targetPm);
+  figures.Group("achieved");
+  figures.Add("fc", d.margins.fc);
+  figures.Add("pm", d.margins.pm);
+  figures.Add("gm", d.margins.gm);
+  figures.Add("fgm", d.margins.fgm);
+  figures.Add("crossings", d.margins.crossings);
+  figures.Add("rhp_zero", d.rhpZero);
+  figures.Add("boost", d.boost);
+  figures.Add("vref", d.options.vref);
+  AddCompensator(figures, "compensator", d.compensator);
+  AddCompensator(figures, "exact", d.exact);
+  figures.Close();
+  AppendSingularities(out, numbers, "poles", d.poles);
+  AppendSingularities(out, numbers, "zeros", d.zeros);
+  // Each warning's value and limit (NaN where there is none) in the numbers.
+  out += ", \"warnings\": [";
+  for (std::size_t i = 0; i < d.warnings.size(); ++i) {
+    const LoopWarning& w = d.warnings[i];
+    out += i == 0 ? "{\"quantity\": " : ", {\"quantity\": ";
+    AppendJsonString(out, LoopWarningQuantity(w.kind));
+    out += ", \"text\": ";
+    AppendJsonString(out, LoopWarningText(w.kind));
+    out += '}';
+    AppendNumber(numbers, std::isfinite(w.value) ? w.value : kNone);
+    AppendNumber(numbers, w.limit);
+  }
+  out += "], \"bode\": {\"columns\": [\"f\"";
+  for (const BodeColumn& column : kBodeColumns) {
+    out += ", ";
+    AppendJsonString(out, std::string(column.name) + column.magnitudeSuffix);
+    out += ", ";
+    AppendJsonString(out, std::string(column.name) + "_deg");
+  }
+  std::size_t rows = 0;
+  ForEachBodeRow(d, [&](double f, const BodeValues& values) {
+    AppendNumber(numbers, f);
+    for (double value : values) AppendNumber(numbers, value);
+    ++rows;
+  });
+  out += "], \"rows\": " + std::to_string(rows) + '}';
+}
+
+// Part 2: a JSON description; part 3: the numbers as doubles (AppendDesign). The
+// description: "settings": {name: the console's words after its option, for each
+// setting refused} (status 2, nothing designed); "discontinuous": the console's words
+// (status 3); "infeasible": {"text", "quantity"} where the point faults (status 1) or
+// the parts give the stage no steady state (status 3); else the design.
+void DesignPageLoop(const std::vector<std::string>& texts) {
+  const DesignInputs inputs = ParseInputs(FieldTextsOf(texts));
+  PartChoice choice;
+  for (std::size_t i = 0; i < kPartCount; ++i) {
+    const std::size_t at = kInputCount + i;
+    choice[i] = ReadPagePart(i, at < texts.size() ? texts[at] : std::string()).value;
+  }
+  // The settings given, read one by one by the console's own readers, so that each
+  // refused one is told with its words.
+  cli::Options options;
+  std::vector<std::pair<std::string, std::string>> refused;
+  for (std::size_t at = kInputCount + kPartCount; at + 1 < texts.size(); at += 2) {
+    const std::string& name = texts[at];
+    const cli::OptionRow* row = IsSetting(name) ? LoopOptionRow(name) : nullptr;
+    if (row == nullptr) continue;
+    if (std::string words = row->read(texts[at + 1], 0, options); !words.empty()) refused.emplace_back(name, words);
+  }
+  std::string& out = outcome.parts[2];
+  out = "{";
+  const auto tellRefused = [&] {
+    outcome.status = kStatusRefused;
+    out += "\"settings\": {";
+    for (std::size_t i = 0; i < refused.size(); ++i) {
+      if (i > 0) out += ", ";
+      AppendJsonString(out, refused[i].first);
+      out += ": ";
+      AppendJsonString(out, refused[i].second);
+    }
+    out += "}}";
+  };
+  if (!refused.empty()) return tellRefused();
+  LoopOptions loop = options.loop;
+  loop.vin = options.spiceVin;
+  try {
+    const LoopDesign design = DesignLoop(inputs, choice, loop);
+    out += "\"designed\": true";
+    AppendDesign(out, outcome.parts[3], design);
+    out += '}';
+  } catch (const LoopError& error) {
+    outcome.parts[3].clear();
+    const std::string option = error.option();
+    if (error.problem() == LoopProblem::Discontinuous) {
+      outcome.status = kStatusNoModel;
+      out += "\"discontinuous\": ";
+      AppendJsonString(out, LoopProblemText(error.problem()));
+      out += '}';
+    } else if (IsSetting(option)) {
+      refused.emplace_back(option, LoopProblemText(error.problem()));
+      tellRefused();
+    } else {
+      outcome.status = kStatusNoModel;
+      out += "\"infeasible\": {\"text\": ";
+      AppendJsonString(out, option + " " + LoopProblemText(error.problem()));
+      out += ", \"quantity\": ";
+      AppendJsonString(out, option);
+      out += "}}";
+    }
+  } catch (const FloatingPointFault& fault) {
+    outcome.status = kStatusFault;
+    outcome.parts[3].clear();
+    out += "\"infeasible\": {\"text\": ";
+    AppendJsonString(out, ErrorText(fault.what()));
+    out += ", \"quantity\": ";
+    AppendJsonString(out, fault.quantity());
+    out += "}}";
+  }
+}
+
+}  // namespace
+}  // namespace sepic::web
+
+extern "C" {
+
+// The loop view: the texts "Ок" takes (the fields Edit1..Edit13, then the parts), then
+// for each loop setting given its name and its text (vin, load, mode, vramp, rsense,
+// se, fc, pm, vref, type; one not given is the console's default), NUL-separated (see
+// DesignPageLoop).
+EMSCRIPTEN_KEEPALIVE int sepic_loop(const char* texts, int size) {
+  using namespace sepic::web;
+  return Guarded([&] { DesignPageLoop(SplitTexts(texts, size)); });
+}
+
+}  // extern "C"

@@ -71,12 +71,12 @@ constexpr char kMinimumSourceInfeasible[] =
 
 TEST(WindowCommandTest, GuardShowsTheErrorBoxTextOfWhatIsThrown) {
   RecordingBoxes boxes;
-  EXPECT_FALSE(RunGuarded(boxes, "T", [] { throw FloatingPointFault(FaultKind::ZeroDivide, "Ai_min"); }));
-  EXPECT_FALSE(RunGuarded(boxes, "T", [] { throw FloatingPointFault(FaultKind::Infeasible, "KPD_max"); }));
-  EXPECT_FALSE(RunGuarded(boxes, "T", [] { throw std::runtime_error("Нет файла"); }));
-  EXPECT_FALSE(RunGuarded(boxes, "T", [] { throw std::runtime_error("Stop!"); }));
-  EXPECT_FALSE(RunGuarded(boxes, "T", [] { throw 42; }));
-  EXPECT_TRUE(RunGuarded(boxes, "T", [] {}));
+  EXPECT_FALSE(RunGuarded(boxes, "T", Language::Russian, [] { throw FloatingPointFault(FaultKind::ZeroDivide, "Ai_min"); }));
+  EXPECT_FALSE(RunGuarded(boxes, "T", Language::Russian, [] { throw FloatingPointFault(FaultKind::Infeasible, "KPD_max"); }));
+  EXPECT_FALSE(RunGuarded(boxes, "T", Language::Russian, [] { throw std::runtime_error("Нет файла"); }));
+  EXPECT_FALSE(RunGuarded(boxes, "T", Language::Russian, [] { throw std::runtime_error("Stop!"); }));
+  EXPECT_FALSE(RunGuarded(boxes, "T", Language::Russian, [] { throw 42; }));
+  EXPECT_TRUE(RunGuarded(boxes, "T", Language::Russian, [] {}));
   const std::vector<RecordingBoxes::Box> expected{{true, "T", "Floating point division by zero."},
                                                   {true, "T", kMaximumSourceInfeasible},
                                                   {true, "T", "Нет файла."},

@@ -72,8 +72,9 @@ constexpr char kMinimumSourceInfeasible[] =
 
 TEST(WindowCommandTest, GuardShowsTheErrorBoxTextOfWhatIsThrown) {
   RecordingBoxes boxes;
-  EXPECT_FALSE(RunGuarded(boxes, "T", Language::Russian, [] { throw FloatingPointFault(FaultKind::ZeroDivide, "Ai_min"); }));
-  EXPECT_FALSE(RunGuarded(boxes, "T", Language::Russian, [] { throw FloatingPointFault(FaultKind::Infeasible, "KPD_max"); }));
+  const Language russian = Language::Russian;
+  EXPECT_FALSE(RunGuarded(boxes, "T", russian, [] { throw FloatingPointFault(FaultKind::ZeroDivide, "Ai_min"); }));
+  EXPECT_FALSE(RunGuarded(boxes, "T", russian, [] { throw FloatingPointFault(FaultKind::Infeasible, "KPD_max"); }));
   EXPECT_FALSE(RunGuarded(boxes, "T", Language::Russian, [] { throw std::runtime_error("Нет файла"); }));
   EXPECT_FALSE(RunGuarded(boxes, "T", Language::Russian, [] { throw std::runtime_error("Stop!"); }));
   EXPECT_FALSE(RunGuarded(boxes, "T", Language::Russian, [] { throw 42; }));

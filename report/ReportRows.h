@@ -6,9 +6,12 @@
 #include "design/ComputeDesign.h"
 #include "design/DesignInputs.h"
 #include "design/DesignResults.h"
+#include "platform/text/Language.h"
 
 // The report's rows as written, from top to bottom: ReportLayout.h derives the counts
-// from them, ReportLayout.cpp packs them into the table the program reads.
+// from them, ReportLayout.cpp packs them into the table the program reads. The rows
+// hold the Russian texts; kEnglishRowTexts gives every row its English heading or
+// suffix, row by row (a value row's label is the value's name, the same in both).
 namespace sepic::report_rows {
 
 inline constexpr int kNoRounding = -1;
@@ -154,6 +157,93 @@ static_assert(
       return true;
     }(),
     "a row of kReportRows rounds, scales or ends its line in a way the composer doesn't know");
+
+// The English texts of kReportRows, row by row: ASCII, so that the Windows-1251 report
+// holds them as they are (micro as "u": the encoding has no Greek mu for the other
+// texts to match). A value row keeps its label, the value's name in every language
+// (kSameLabel); a heading is all label.
+struct RowText {
+  const char* label;
+  const char* suffix;
+};
+inline constexpr const char* kSameLabel = nullptr;
+
+inline constexpr const char* kEnglishMicrofarads = " uF";
+inline constexpr const char* kEnglishMicrohenries = " uH";
+inline constexpr const char* kEnglishSaturation = " A the inductor's saturation current must be well above this";
+
+inline constexpr auto kEnglishRowTexts = std::to_array<RowText>({
+    {"SEPIC parameters", ""},
+    {kSameLabel, " Hz"},  // Freq
+    {"Given source voltage", ""},
+    {kSameLabel, " Minimum voltage"},  // Vin_min
+    {kSameLabel, " Typical voltage"},  // Vin_typ
+    {kSameLabel, " Maximum voltage"},  // Vin_max
+    {"The indices min, typ, max here and below denote the source voltage of that kind", ""},
+    {"Given output parameters", ""},
+    {kSameLabel, ""},  // Vout
+    {kSameLabel, ""},  // dVout
+    {kSameLabel, ""},  // Iout
+    {"Parasitics", ""},
+    {kSameLabel, ""},  // RL1
+    {kSameLabel, ""},  // RL2
+    {kSameLabel, ""},  // Rsw
+    {kSameLabel, ""},  // Rcp
+    {kSameLabel, " Diode voltage drop"},  // Vd
+    {kSameLabel, " The voltage ripple on Cp must be small relative to Vcp =1%-5%"},  // Gcp
+    {"Ideal conversion ratio, parasitic resistances neglected", ""},
+    {kSameLabel, ""},  // Ai_min
+    {kSameLabel, ""},  // Ai_typ
+    {kSameLabel, ""},  // Ai_max
+    {"Real conversion ratio, 20 iterations", ""},
+    {kSameLabel, ""},  // Aa_min
+    {kSameLabel, ""},  // Aa_typ
+    {kSameLabel, ""},  // Aa_max
+    {"[Alpha % of period T]-switch closed; [100-Alpha]-switch open", ""},
+    {kSameLabel, "%"},  // Al_min
+    {kSameLabel, "%"},  // Al_typ
+    {kSameLabel, "%"},  // Al_max
+    {kSameLabel, kEnglishMicrofarads},  // Cp
+    {kSameLabel, " W dissipated in Cp"},  // Pcp
+    {kSameLabel, " W dissipated in the switch, switching losses neglected"},  // Psw
+    {kSameLabel, " W dissipated in L1 due to RL1"},  // Prl1
+    {kSameLabel, " W dissipated in L2 due to RL2"},  // Prl2
+    {kSameLabel, " W dissipated in the diode"},  // Pd1
+    {kSameLabel, kEnglishMicrohenries},  // L1
+    {kSameLabel, kEnglishMicrohenries},  // L2
+    {kSameLabel, kEnglishSaturation},  // IL1sat
+    {kSameLabel, kEnglishSaturation},  // IL2sat
+    {kSameLabel, kEnglishMicrofarads},  // Cout
+    {kSameLabel, kEnglishMicrofarads},  // Cin
+    {"Efficiency", ""},
+    {kSameLabel, "%"},  // KPD_min
+    {kSameLabel, "%"},  // KPD_typ
+    {kSameLabel, "%"},  // KPD_max
+    {kSameLabel, " V maximum voltage on the switch with a 15% margin"},  // Vds
+    {kSameLabel, " V maximum voltage on the diode with a 15% margin"},  // Vr
+});
+
+constexpr bool IsAscii(const char* text) {
+  for (; *text != '\0'; ++text) {
+    if (static_cast<unsigned char>(*text) > 0x7F) return false;
+  }
+  return true;
+}
+
+// One English text per row: a heading's words, a value row's suffix beside the label it
+// keeps, so that both reports line up.
+static_assert(kEnglishRowTexts.size() == kReportRows.size(), "one English text per row of kReportRows");
+static_assert(
+    [] {
+      for (std::size_t i = 0; i < kReportRows.size(); ++i) {
+        const RowText& english = kEnglishRowTexts[i];
+        const bool heading = kReportRows[i].valueName == nullptr;
+        if ((english.label != kSameLabel) != heading || english.suffix == nullptr) return false;
+        if ((heading && !IsAscii(english.label)) || !IsAscii(english.suffix)) return false;
+      }
+      return true;
+    }(),
+    "an English heading is missing, a value row renames its value, or a text is not ASCII");
 
 // The report's lines: each row's line ends (a second one leaves an empty line).
 inline constexpr std::size_t kLineCount = [] {

@@ -35,7 +35,7 @@ TEST(AnalysisJson, CarriesTheNamedMembersAndTheFiguresExactly) {
   PartChoice choice;
   choice[5] = 0.002;
   const StageAnalysis a = AnalyseStage(Defaults(), choice);
-  const auto json = nlohmann::ordered_json::parse(AnalysisJson(a));
+  const auto json = nlohmann::ordered_json::parse(AnalysisJson(a, Language::Russian));
   EXPECT_EQ(Keys(json),
             (std::vector<std::string>{"inputs", "results", "parts", "points", "losses", "ESR_max", "warnings"}));
   EXPECT_EQ(Keys(json["parts"]), (std::vector<std::string>{"L1", "L2", "Cp", "Cout", "Cin", "ESR", "Rsrc", "Lsrc"}));
@@ -54,13 +54,13 @@ TEST(AnalysisJson, CarriesTheNamedMembersAndTheFiguresExactly) {
   ASSERT_EQ(json["warnings"].size(), a.warnings.size());
   EXPECT_EQ(Keys(json["warnings"][0]), (std::vector<std::string>{"quantity", "value", "limit", "text"}));
   EXPECT_EQ(json["warnings"][0]["quantity"], "ESR");
-  EXPECT_EQ(json["warnings"][0]["text"], WarningText(WarningKind::EsrAboveBudget));
+  EXPECT_EQ(json["warnings"][0]["text"], WarningText(WarningKind::EsrAboveBudget, Language::Russian));
 }
 
 TEST(AnalysisJson, NoBudgetLeftIsNull) {
   DesignInputs in = Defaults();
   in.Vin_min = 18, in.Vin_typ = 24, in.Vin_max = 32, in.Vout = 5, in.Iout = 3, in.F = 150e3;
-  const auto json = nlohmann::json::parse(AnalysisJson(AnalyseStage(in, {})));
+  const auto json = nlohmann::json::parse(AnalysisJson(AnalyseStage(in, {}), Language::Russian));
   EXPECT_TRUE(json["ESR_max"].is_null());
   EXPECT_EQ(json["warnings"][0]["quantity"], "Vout_ripple");
 }
@@ -204,18 +204,39 @@ TEST(SweepOutput, NonFiniteFiguresAreSpeltAsInJson) {
   EXPECT_EQ(csv.find("nan"), std::string::npos) << csv;
 }
 
-TEST(FormatQuantity, PicksThePrefixAndKeepsFourDigits) {
+TEST(FormatQuantity, PicksThePrefixAndKeepsFourDigitsInEitherLanguage) {
   const struct {
     double value;
     Unit unit;
-    const char* expected;
+    const char* russian;  // with ','
+    const char* english;  // with '.': ASCII symbols, "u" for micro
   } rows[] = {
-      {6.7314e-6, Unit::Henry, "6,731 мкГн"}, {0.6958047, Unit::None, "0,6958"}, {1000, Unit::Volt, "1 кВ"},
-      {999.96, Unit::Volt, "1000 В"},  // rounds up within its prefix
-      {0, Unit::Ohm, "0 Ом"},          {-0.0125, Unit::Ampere, "-12,5 мА"}, {91.08, Unit::Percent, "91,08 %"},
-      {3e-15, Unit::Farad, "0,003 пФ"},  // below the smallest prefix
+      {6.7314e-6, Unit::Henry, "6,731 мкГн", "6.731 uH"},   {0.6958047, Unit::None, "0,6958", "0.6958"},
+      {1000, Unit::Volt, "1 кВ", "1 kV"},
+      {999.96, Unit::Volt, "1000 В", "1000 V"},  // rounds up within its prefix
+      {0, Unit::Ohm, "0 Ом", "0 Ohm"},           {-0.0125, Unit::Ampere, "-12,5 мА", "-12.5 mA"},
+      {91.08, Unit::Percent, "91,08 %", "91.08 %"},
+      {3e-15, Unit::Farad, "0,003 пФ", "0.003 pF"},  // below the smallest prefix
+      {2.5e-6, Unit::Ohm, "2,5 мкОм", "2.5 uOhm"},   {4.7e5, Unit::Hertz, "470 кГц", "470 kHz"},
+      {1.2e6, Unit::Ohm, "1,2 МОм", "1.2 MOhm"},     {3.3e-3, Unit::Watt, "3,3 мВт", "3.3 mW"},
+      {2e4, Unit::VoltPerSecond, "20 кВ/с", "20 kV/s"},
   };
-  for (const auto& row : rows) EXPECT_EQ(FormatQuantity(row.value, row.unit, u','), row.expected) << row.value;
+  for (const auto& row : rows) {
+    EXPECT_EQ(FormatQuantity(row.value, row.unit, u',', Language::Russian), row.russian) << row.value;
+    EXPECT_EQ(FormatQuantity(row.value, row.unit, u'.', Language::English), row.english) << row.value;
+  }
+}
+
+// The duty limit inside a warning is written with the language's own separator,
+// whatever the table's.
+TEST(WarningText, TheLimitInsideTheTextFollowsTheLanguage) {
+  const std::string russian = WarningText(WarningKind::DutyAboveLimit, Language::Russian);
+  const std::string english = WarningText(WarningKind::DutyAboveLimit, Language::English);
+  EXPECT_EQ(russian.rfind("коэффициент заполнения выше 0,9, такой дают немногие контроллеры", 0), 0u) << russian;
+  EXPECT_EQ(english.rfind("the duty cycle is above 0.9, which few controllers reach", 0), 0u) << english;
+  for (WarningKind kind : {WarningKind::PartBelowMinimum, WarningKind::LeakageResonance}) {
+    EXPECT_NE(WarningText(kind, Language::Russian), WarningText(kind, Language::English));
+  }
 }
 
 }  // namespace

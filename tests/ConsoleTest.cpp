@@ -168,5 +168,108 @@ TEST(Console, OpenSaysWhenThereIsNoViewerOrItFails) {
   }
 }
 
+// --lang: the report, the tables and the messages the console shares with the page in
+// the language named; without it, the Russian report and tables and the English
+// messages of before. The names (JSON keys, the quantities) are the same in both.
+TEST(Console, TheLanguageNamedShapesEveryTextAndNoName) {
+  const struct {
+    std::vector<std::string> arguments;
+    int status;
+    const char* out;  // found in stdout ("" for none)
+    const char* err;  // found in stderr ("" for none)
+  } rows[] = {
+      {{"--stdout", "--encoding", "utf-8", "--lang", "en"}, kExitSuccess, "L1     >6.73 uH\r\n", ""},
+      {{"--stdout", "--encoding", "utf-8", "--lang", "ru"}, kExitSuccess, "L1     >6.73 мкГн\r\n", ""},
+      {{"analyse", "--lang", "en"}, kExitSuccess, "Peak switch current Isw_pk", ""},
+      {{"analyse", "--lang", "en"}, kExitSuccess, "6.731 uH", ""},
+      {{"analyse"}, kExitSuccess, "Пиковый ток ключа Isw_pk", ""},
+      {{"analyse", "--json", "--lang", "en", "--Cout", "1e-6"}, kExitSuccess, "\"quantity\": \"Cout\"", ""},
+      {{"loop", "--lang", "en"}, kExitSuccess, "SEPIC design: the control loop\n", ""},
+      {{"loop", "--lang", "en"}, kExitSuccess, "Quantity                        target        achieved\n", ""},
+      {{"loop"}, kExitSuccess, "Величина                        цель          достигнуто\n", ""},
+      // Faults: the platform's English text by default and with en, its Russian with ru.
+      {{"--F", "0", "--stdout"}, kExitFault, "", "Floating point division by zero.\nat "},
+      {{"--F", "0", "--stdout", "--lang", "en"}, kExitFault, "", "Floating point division by zero.\nat "},
+      {{"--F", "0", "--stdout", "--lang", "ru"}, kExitFault, "", "Деление на ноль при операции с плавающей точкой.\nat "},
+      {{"--F", "0", "--json", "--lang", "ru"}, kExitFault, "\"fault\": \"zero-divide\"", "Деление на ноль"},
+      // The loop's refusals.
+      {{"loop", "--pm", "100"}, kExitUsage, "", "sepic-cli: --pm must be between 0 and 90 degrees\n"},
+      {{"loop", "--pm", "100", "--lang", "ru"}, kExitUsage, "", "sepic-cli: --pm должно быть от 0 до 90 градусов\n"},
+  };
+  for (const auto& row : rows) {
+    RecordingEdition edition;
+    std::string line;
+    for (const std::string& argument : row.arguments) line += argument + " ";
+    EXPECT_EQ(RunWith(edition, row.arguments), row.status) << line;
+    EXPECT_NE(edition.out.find(row.out), std::string::npos) << line << "\n" << edition.out;
+    EXPECT_NE(edition.err.find(row.err), std::string::npos) << line << "\n" << edition.err;
+  }
+}
+
+// Whether UTF-8 text holds a Cyrillic letter (U+0400 to U+04FF: lead bytes D0 to D3).
+bool HasCyrillic(const std::string& utf8) {
+  for (const char c : utf8) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0xD0 && byte <= 0xD3) return true;
+  }
+  return false;
+}
+
+// In English nothing is left untranslated: every text of every command, with every
+// warning the defaults and a few odd parts give, its faults and refusals.
+TEST(Console, EnglishOutputHoldsNoRussianWord) {
+  const std::vector<std::vector<std::string>> lines{
+      {"--stdout", "--encoding", "utf-8"},
+      {"analyse", "--L1", "1e-6", "--Cout", "1e-6", "--ESR", "1", "--Lsrc", "2e-5", "--Vin_min", "2.5", "--RL1", "0",
+       "--RL2", "0", "--Rsw", "0", "--Rcp", "0", "--Iout", "0.2"},
+      {"analyse", "--Vin_min", "2"},  // no solution: the fault's text
+      {"analyse", "--Qg", "2e-8", "--Vdrive", "10", "--coupled", "0.9", "--core-L1", "1,1.5,2.5,10,1e-5,1e-6"},
+      {"analyse", "--json", "--L1", "1e-6", "--Iout", "0.1"},
+      {"loop"},
+      {"loop", "--mode", "current", "--rsense", "0.01", "--fc", "2e4", "--pm", "89"},
+      {"loop", "--json", "--fc", "5e4", "--type", "2"},
+      {"--F", "0", "--stdout"},
+      {"--Vout", "-5", "--stdout"},
+      {"loop", "--vref", "30"},
+      {"loop", "--load", "0.01"},
+      {"analyse", "--L1", "abc"},
+      {"--decimal-separator", "5"},
+  };
+  for (std::vector<std::string> arguments : lines) {
+    arguments.insert(arguments.end(), {"--lang", "en"});
+    RecordingEdition edition;
+    RunWith(edition, arguments);
+    EXPECT_FALSE(HasCyrillic(edition.out)) << arguments[0] << "\n" << edition.out;
+    EXPECT_FALSE(HasCyrillic(edition.err)) << arguments[0] << "\n" << edition.err;
+    EXPECT_FALSE(edition.out.empty() && edition.err.empty()) << arguments[0];
+  }
+}
+
+// The note on a refused locale separator and the notice after the report, in each language.
+TEST(Console, TheLocaleNoteAndTheNoticeFollowTheLanguage) {
+  const struct {
+    const char* language;  // nullptr: no --lang
+    const char* note;
+    const char* notice;
+  } rows[] = {
+      {nullptr, "sepic-cli: the locale's decimal separator can't be the exponent letter E; the report uses \".\"\n",
+       "Сформирован файл "},
+      {"en", "sepic-cli: the locale's decimal separator can't be the exponent letter E; the report uses \".\"\n",
+       "Created file "},
+      {"ru", "sepic-cli: десятичный разделитель локали не может быть буквой экспоненты E; в отчете взят \".\"\n",
+       "Сформирован файл "},
+  };
+  for (const auto& row : rows) {
+    ScratchDirectory scratch;
+    RecordingEdition edition;
+    edition.locale = u'E';
+    std::vector<std::string> arguments{"--dir", scratch.path().string()};
+    if (row.language) arguments.insert(arguments.end(), {"--lang", row.language});
+    EXPECT_EQ(RunWith(edition, arguments), kExitSuccess);
+    EXPECT_EQ(edition.err, row.note);
+    EXPECT_EQ(edition.out.rfind(row.notice, 0), 0u) << edition.out;
+  }
+}
+
 }  // namespace
 }  // namespace sepic::cli

@@ -78,7 +78,7 @@ void AppendStage(std::string& out, std::string& numbers, const DesignInputs& inp
     source.loadFraction = SweepAxis{1, 1, 1};
     for (const PartField& part : kPartFields) AppendNumber(numbers, analysis.parts.*part.member);
     out += ", \"table\": ";
-    AppendJsonString(out, AnalysisTable(analysis, separator));
+    AppendJsonString(out, AnalysisTable(analysis, separator, kDefaultLanguage));
     out += ", \"loadRows\": " + std::to_string(AppendSweep(numbers, analysis, load));
     out += ", \"vinRows\": " + std::to_string(AppendSweep(numbers, analysis, source));
   } catch (const FloatingPointFault& fault) {
@@ -106,32 +106,32 @@ void Press(const std::vector<std::string>& texts, char16_t separator) {
   PartChoice choice;
   for (std::size_t i = 0; i < kPartCount; ++i) {
     const std::size_t at = kInputCount + i;
-    const PartReading reading = ReadPagePart(i, at < texts.size() ? texts[at] : std::string());
+    const PartReading reading = ReadPagePart(i, at < texts.size() ? texts[at] : std::string(), Language::English);
     choice[i] = reading.value;
     if (i > 0) out += ", ";
     AppendJsonString(out, reading.problem);
   }
   out += ']';
-  if (const std::string problem = DecimalSeparatorProblem(separator); !problem.empty()) {
+  if (const std::string problem = DecimalSeparatorProblem(separator, Language::English); !problem.empty()) {
     outcome.status = kStatusRefused;
     out += ", \"separator\": ";
-    AppendJsonString(out, SeparatorRefusal(problem));
+    AppendJsonString(out, SeparatorRefusal(problem, Language::English));
     out += '}';
     return;
   }
   try {
     const DesignResults results = ComputeDesign(inputs);
-    outcome.parts[0] = ComposeReport(inputs, results, separator);
-    outcome.parts[1] = ComposeReportUtf8(inputs, results, separator);
+    outcome.parts[0] = ComposeReport(inputs, results, separator, kDefaultLanguage);
+    outcome.parts[1] = ComposeReportUtf8(inputs, results, separator, kDefaultLanguage);
     out += ", \"notice\": ";
-    AppendJsonString(out, std::string(kCompletionMessage) + kReportFileName);
+    AppendJsonString(out, std::string(CommandTexts(kDefaultLanguage).completion) + kReportFileName);
     AppendStage(out, numbers, inputs, results, choice, separator);
   } catch (const FloatingPointFault& fault) {
     outcome.status = kStatusFault;
     outcome.parts[0].clear();
     outcome.parts[1].clear();
     out += ", \"fault\": {\"text\": ";
-    AppendJsonString(out, ErrorBoxText(fault));
+    AppendJsonString(out, ErrorBoxText(fault, kDefaultLanguage, kWindowFaultLanguage));
     out += ", \"quantity\": ";
     AppendJsonString(out, fault.quantity());
     out += '}';

@@ -38,7 +38,7 @@ std::string AsciiLowerCase(const std::string& text) {
 // The window's texts and geometry, for laying out the page.
 std::string FormJson() {
   std::string out = "{\"caption\": ";
-  AppendJsonString(out, kWindowCaption);
+  AppendJsonString(out, FormTexts(kDefaultLanguage).windowCaption);
   out += ", \"clientWidth\": " + std::to_string(kClientWidth) + ", \"clientHeight\": " + std::to_string(kClientHeight) +
          ", \"panelHeight\": " + std::to_string(kPanelHeight) + ", \"fontFamilies\": [";
   for (std::size_t i = 0; i < kFontFamilies.size(); ++i) {
@@ -46,7 +46,7 @@ std::string FormJson() {
     AppendJsonString(out, kFontFamilies[i]);
   }
   out += "], \"fontPointSize\": " + std::to_string(kFontPointSize) + ", \"button\": {\"caption\": ";
-  AppendJsonString(out, kButtonCaption);
+  AppendJsonString(out, FormTexts(kDefaultLanguage).buttonCaption);
   out += ", \"left\": " + std::to_string(kButtonLeft) + ", \"top\": " + std::to_string(kButtonTop) +
          ", \"width\": " + std::to_string(kButtonWidth) + ", \"height\": " + std::to_string(kButtonHeight) +
          "}, \"fieldWidth\": " + std::to_string(kFieldWidth) + ", \"fieldHeight\": " + std::to_string(kFieldHeight) +
@@ -82,9 +82,9 @@ std::string FormJson() {
     out += ", \"defaultText\": ";
     AppendJsonString(out, kInputFields[i].defaultText);
     out += ", \"label\": ";
-    AppendJsonString(out, field.labelCaption);
+    AppendJsonString(out, FormTexts(kDefaultLanguage).fields[i].label);
     out += ", \"hint\": ";
-    AppendJsonString(out, field.hint);
+    AppendJsonString(out, FormTexts(kDefaultLanguage).fields[i].hint);
     out += ", \"left\": " + std::to_string(field.fieldLeft) + ", \"top\": " + std::to_string(field.fieldTop) +
            ", \"labelTop\": " + std::to_string(field.labelTop) + "}";
   }
@@ -95,10 +95,10 @@ std::string FormJson() {
 // Whether a decimal separator can be used: status 0, or kStatusRefused with the
 // reason in part 1, in the console's words.
 void CheckSeparator(char16_t separator) {
-  const std::string problem = DecimalSeparatorProblem(separator);
+  const std::string problem = DecimalSeparatorProblem(separator, Language::English);
   if (problem.empty()) return;
   outcome.status = kStatusRefused;
-  outcome.parts[1] = SeparatorRefusal(problem);
+  outcome.parts[1] = SeparatorRefusal(problem, Language::English);
 }
 
 }  // namespace

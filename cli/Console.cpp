@@ -122,6 +122,7 @@ int Sweep(const Options& options, Output& output) {
   const PartsInUse parts = ResolveParts(results, options.parts);
   const bool json = options.format == Format::Json;
   std::string block = json ? SweepJsonOpening(inputs, results, parts) : SweepCsvHeader();
+  ShortestTextCache texts;
   bool first = true;
   bool writing = true;  // until stdout fails: then the sweep stops
   const SweepTally tally = ForEachSweepPoint(inputs, StageParts(inputs, parts, options.partData), options.plan,
@@ -129,7 +130,7 @@ int Sweep(const Options& options, Output& output) {
     if (json) {
       AppendSweepJsonRow(block, point, first);
     } else {
-      AppendSweepCsvRow(block, point);
+      AppendSweepCsvRow(block, point, texts);
     }
     first = false;
     if (block.size() >= kBlockSize) {

@@ -128,7 +128,7 @@ int Sweep(const Options& options, Output& output) {
   const SweepTally tally = ForEachSweepPoint(inputs, StageParts(inputs, parts, options.partData), options.plan,
                                                [&](const SweepPoint& point) {
     if (json) {
-      AppendSweepJsonRow(block, point, first);
+      AppendSweepJsonRow(block, point, first, texts);
     } else {
       AppendSweepCsvRow(block, point, texts);
     }

@@ -130,13 +130,18 @@ TEST(SweepOutput, KeptTextsLeaveTheRowsAsTheyAre) {
   data.Qg = 28e-9;
   data.Vdrive = 10;
   ShortestTextCache texts;
-  std::string plain, kept;
+  std::string plain, kept, plainJson, keptJson;
+  bool first = true;
   ForEachSweepPoint(in, StageParts(in, a.parts, data), plan, [&](const SweepPoint& point) {
     AppendSweepCsvRow(plain, point);
     AppendSweepCsvRow(kept, point, texts);
+    AppendSweepJsonRow(plainJson, point, first);
+    AppendSweepJsonRow(keptJson, point, first, texts);
+    first = false;
     return true;
   });
   EXPECT_EQ(kept, plain);
+  EXPECT_EQ(keptJson, plainJson);
   EXPECT_NE(plain.find("discontinuous conduction"), std::string::npos);
   EXPECT_NE(plain.find(" at Ai_min"), std::string::npos);
 }

@@ -4,6 +4,7 @@
 
 #include "design/analysis/StageAnalysis.h"
 #include "design/analysis/Sweep.h"
+#include "report/ShortestTextCache.h"
 
 namespace sepic {
 
@@ -22,6 +23,9 @@ std::string AnalysisJson(const StageAnalysis& analysis);
 // "fault" and "at" as the console's fault JSON does.
 std::string SweepJsonOpening(const DesignInputs& inputs, const DesignResults& results, const PartsInUse& parts);
 void AppendSweepJsonRow(std::string& out, const SweepPoint& point, bool first);
+// The same row, the texts of the figures that repeat from row to row kept in `texts`
+// for the next rows, as AppendSweepCsvRow keeps them.
+void AppendSweepJsonRow(std::string& out, const SweepPoint& point, bool first, ShortestTextCache& texts);
 std::string SweepJsonClosing();
 
 }  // namespace sepic

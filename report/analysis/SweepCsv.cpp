@@ -1,7 +1,6 @@
 #include "report/analysis/SweepCsv.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <cmath>
 #include <string_view>
@@ -16,10 +15,6 @@ constexpr char kLineEnd[] = "\r\n";
 // Room for a row's numbers: Vin, Iout, ccm and the columns, each at most 24 characters
 // in its shortest form ("-2.2250738585072014e-308") and a comma.
 constexpr std::size_t kRowNumbersSize = (kSweepColumnCount + 3) * (ShortestTextCache::kTextSize + 1);
-// The columns whose figures repeat from row to row beside Vin and Iout: the diode's
-// average current and the report's losses in L2 and the diode follow from the load
-// alone, the same at every source voltage; the gate loss is the same everywhere.
-constexpr std::string_view kRepeatingColumns[] = {"Id_avg", "Prl2", "Pd1", "Pgate"};
 // Marks the points below the critical load, so the boundary shows in the curve.
 constexpr char kDiscontinuous[] = "discontinuous conduction";
 
@@ -43,19 +38,6 @@ void AppendText(std::string& out, const std::string& text) {
     out += c;
   }
   out += '"';
-}
-
-// Whether each of SweepColumns() is one of kRepeatingColumns.
-const std::array<bool, kSweepColumnCount>& RepeatingColumns() {
-  static const std::array<bool, kSweepColumnCount> kRepeating = [] {
-    std::array<bool, kSweepColumnCount> repeating{};
-    for (std::size_t i = 0; i < kSweepColumnCount; ++i) {
-      repeating[i] = std::find(std::begin(kRepeatingColumns), std::end(kRepeatingColumns), SweepColumns()[i].name) !=
-                     std::end(kRepeatingColumns);
-    }
-    return repeating;
-  }();
-  return kRepeating;
 }
 
 // A row, with `texts` kept for the repeating figures when there are any.
@@ -88,13 +70,12 @@ void AppendRow(std::string& out, const SweepPoint& point, ShortestTextCache* tex
     return;
   }
   for (const char c : std::string_view(point.continuous ? ",true" : ",false")) *end++ = c;
-  const auto& repeatingColumns = RepeatingColumns();
-  for (std::size_t i = 0; i < columns.size(); ++i) {
+  for (const SweepColumn& column : columns) {
     *end++ = ',';
-    if (repeatingColumns[i]) {
-      repeating(columns[i].At(point));
+    if (column.repeats) {
+      repeating(column.At(point));
     } else {
-      number(columns[i].At(point));
+      number(column.At(point));
     }
   }
   out.append(row, end);

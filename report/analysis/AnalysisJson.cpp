@@ -5,6 +5,7 @@
 
 #include "report/JsonOutput.h"
 #include "report/JsonText.h"
+#include "report/ShortestTextCache.h"
 #include "report/analysis/AnalysisTexts.h"
 #include "report/analysis/SweepColumns.h"
 

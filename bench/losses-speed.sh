@@ -2,9 +2,11 @@
 # Speed of the losses in a sweep, whole-process: `sepic-cli sweep --csv` over 1,000
 # source voltages x 1,000 loads with every loss kind given (switching, gate, Coss,
 # diode with Cj and Qrr, both cores, every ESR) against ComputeGrid, the same million
-# bare ComputeDesign calls (target: 1.5 or below); then a million points all below the
-# critical load (discontinuous conduction, solved point by point) against a million
-# all above it (target: 2 or below). Timed in turn by pairtime; prints the medians.
+# bare ComputeDesign calls (target: 1.5 or below), and against the calls the sweep
+# makes itself (ComputeDesignAtOneSource: what the rest of the sweep costs, printing
+# first); then a million points all below the critical load (discontinuous
+# conduction, solved point by point) against a million all above it (target: 2 or
+# below). Timed in turn by pairtime; prints the medians.
 #   usage: bench/losses-speed.sh [RUNS]   (default 3 runs of each program)
 set -euo pipefail
 source "$(dirname "$0")/../scripts/lib.sh"
@@ -30,6 +32,10 @@ read -r a b <<<"$("$bench/pairtime" "$runs" "${lossy[@]}" -- "$bench/ComputeGrid
 awk -v a="$a" -v b="$b" 'BEGIN {
   printf "  sweep, every loss kind  %8.0f ms\n  bare ComputeDesign      %8.0f ms\n", a / 1000, b / 1000
   printf "  ratio %.2f (target: 1.5 or below)\n", a / b
+}'
+read -r a b <<<"$("$bench/pairtime" "$runs" "${lossy[@]}" -- "$bench/ComputeGrid" 1000 1000 one-source)"
+awk -v a="$a" -v b="$b" 'BEGIN {
+  printf "  sweep, every loss kind  %8.0f ms\n  its own computation     %8.0f ms\n  ratio %.2f\n", a / 1000, b / 1000, a / b
 }'
 read -r a b <<<"$("$bench/pairtime" "$runs" "${discontinuous[@]}" -- "${continuous[@]}")"
 awk -v a="$a" -v b="$b" 'BEGIN {

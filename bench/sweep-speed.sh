@@ -2,7 +2,8 @@
 # Whole-process speed and memory of a sweep: `sepic-cli sweep --csv` over 1,000 source
 # voltages x 1,000 loads (a million points, CSV to /dev/null) against ComputeGrid, the
 # same million bare ComputeDesign calls. Timed in turn by pairtime; prints the medians,
-# points per second and the ratio (target: 1.5 or below); then, since a machine shared
+# points per second and the ratio (target: 1.5 or below), and the ratio to the calls
+# the sweep makes itself (ComputeGrid one-source); then, since a machine shared
 # with other work stretches wall time unevenly, the processor time (user + system) of
 # one run of each, and the peak memory of a sweep of ten thousand points and of a
 # million (it must not grow with the points).
@@ -27,6 +28,10 @@ awk -v a="$a" -v b="$b" -v n="$points" 'BEGIN {
   printf "  sepic-cli sweep --csv  %8.0f ms  %9.0f points/s\n", a / 1000, n / (a / 1e6)
   printf "  bare ComputeDesign     %8.0f ms  %9.0f points/s\n", b / 1000, n / (b / 1e6)
   printf "  ratio %.2f (target: 1.5 or below)\n", a / b
+}'
+read -r a b <<<"$("$bench/pairtime" "$runs" "${sweep[@]}" -- "$bench/ComputeGrid" 1000 1000 one-source)"
+awk -v a="$a" -v b="$b" 'BEGIN {
+  printf "  its own computation    %8.0f ms; the sweep is %.2f times it\n", b / 1000, a / b
 }'
 
 if [ -x /usr/bin/time ]; then

@@ -125,14 +125,15 @@ int Sweep(const Options& options, Output& output) {
   const PartsInUse parts = ResolveParts(results, options.parts);
   const bool json = options.format == Format::Json;
   std::string block = json ? SweepJsonOpening(inputs, results, parts) : SweepCsvHeader();
+  ShortestTextCache texts;
   bool first = true;
   bool writing = true;  // until stdout fails: then the sweep stops
   const SweepTally tally = ForEachSweepPoint(inputs, StageParts(inputs, parts, options.partData), options.plan,
                                                [&](const SweepPoint& point) {
     if (json) {
-      AppendSweepJsonRow(block, point, first);
+      AppendSweepJsonRow(block, point, first, texts);
     } else {
-      AppendSweepCsvRow(block, point);
+      AppendSweepCsvRow(block, point, texts);
     }
     first = false;
     if (block.size() >= kBlockSize) {

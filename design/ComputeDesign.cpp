@@ -35,28 +35,41 @@ double RefineRatio(double aa, double vin, const DesignInputs& in, const char* na
                      name);
 }
 
-}  // namespace
-
-DesignResults ComputeDesignFigures(const DesignInputs& in) {
+// The formulas, for three source voltages or (kOneSource) for inputs whose three are
+// one: then each _typ and _max figure would repeat its _min figure formula for formula,
+// and a fault in it would come after the same fault in the _min one, so it is copied.
+template <bool kOneSource>
+DesignResults Figures(const DesignInputs& in) {
   const ExtendedPrecisionGuard precision;
   DesignResults r;
 
   r.Ai_min = StoreDouble((X(in.Vout) + in.Vd) / in.Vin_min, "Ai_min");
-  r.Ai_typ = StoreDouble((X(in.Vout) + in.Vd) / in.Vin_typ, "Ai_typ");
-  r.Ai_max = StoreDouble((X(in.Vout) + in.Vd) / in.Vin_max, "Ai_max");
+  if constexpr (kOneSource) {
+    r.Ai_typ = r.Ai_max = r.Ai_min;
+  } else {
+    r.Ai_typ = StoreDouble((X(in.Vout) + in.Vd) / in.Vin_typ, "Ai_typ");
+    r.Ai_max = StoreDouble((X(in.Vout) + in.Vd) / in.Vin_max, "Ai_max");
+  }
 
   r.Aa_min = r.Ai_min;
   r.Aa_typ = r.Ai_typ;
   r.Aa_max = r.Ai_max;
   for (int pass = 0; pass < kRefinementPasses; ++pass) {
     r.Aa_min = RefineRatio(r.Aa_min, in.Vin_min, in, "Aa_min");
-    r.Aa_typ = RefineRatio(r.Aa_typ, in.Vin_typ, in, "Aa_typ");
-    r.Aa_max = RefineRatio(r.Aa_max, in.Vin_max, in, "Aa_max");
+    if constexpr (!kOneSource) {
+      r.Aa_typ = RefineRatio(r.Aa_typ, in.Vin_typ, in, "Aa_typ");
+      r.Aa_max = RefineRatio(r.Aa_max, in.Vin_max, in, "Aa_max");
+    }
   }
 
   r.Al_min = StoreDouble(X(r.Aa_min) / (X(1.0) + r.Aa_min), "Al_min");
-  r.Al_typ = StoreDouble(X(r.Aa_typ) / (X(1.0) + r.Aa_typ), "Al_typ");
-  r.Al_max = StoreDouble(X(r.Aa_max) / (X(1.0) + r.Aa_max), "Al_max");
+  if constexpr (kOneSource) {
+    r.Aa_typ = r.Aa_max = r.Aa_min;
+    r.Al_typ = r.Al_max = r.Al_min;
+  } else {
+    r.Al_typ = StoreDouble(X(r.Aa_typ) / (X(1.0) + r.Aa_typ), "Al_typ");
+    r.Al_max = StoreDouble(X(r.Aa_max) / (X(1.0) + r.Aa_max), "Al_max");
+  }
 
   // The coupling capacitor carries Iout while the switch conducts (Al_min of the
   // period) and may ripple by Gcp percent of the voltage it holds (about Vin_min).
@@ -79,8 +92,12 @@ DesignResults ComputeDesignFigures(const DesignInputs& in) {
   r.Cin = StoreDouble(NearestExtendedPowerOfTen(-1) * r.Cout, "Cin");
 
   r.KPD_min = StoreDouble((X(in.Vout) * 100.0) / (X(r.Aa_min) * in.Vin_min), "KPD_min");
-  r.KPD_typ = StoreDouble((X(in.Vout) * 100.0) / (X(r.Aa_typ) * in.Vin_typ), "KPD_typ");
-  r.KPD_max = StoreDouble((X(in.Vout) * 100.0) / (X(r.Aa_max) * in.Vin_max), "KPD_max");
+  if constexpr (kOneSource) {
+    r.KPD_typ = r.KPD_max = r.KPD_min;
+  } else {
+    r.KPD_typ = StoreDouble((X(in.Vout) * 100.0) / (X(r.Aa_typ) * in.Vin_typ), "KPD_typ");
+    r.KPD_max = StoreDouble((X(in.Vout) * 100.0) / (X(r.Aa_max) * in.Vin_max), "KPD_max");
+  }
 
   // Off, the switch sees the source plus the output and the diode drop, the diode the
   // source plus the output; the worst case is the highest source voltage.
@@ -91,9 +108,19 @@ DesignResults ComputeDesignFigures(const DesignInputs& in) {
   return r;
 }
 
+}  // namespace
+
+DesignResults ComputeDesignFigures(const DesignInputs& in) { return Figures<false>(in); }
+
 DesignResults ComputeDesign(const DesignInputs& in) {
   // Every formula runs first, so that a floating-point fault is still the one reported.
   const DesignResults r = ComputeDesignFigures(in);
+  RequireFeasible(r);
+  return r;
+}
+
+DesignResults ComputeDesignAtOneSource(const DesignInputs& in) {
+  const DesignResults r = Figures<true>(in);
   RequireFeasible(r);
   return r;
 }

@@ -21,4 +21,11 @@ DesignResults ComputeDesign(const DesignInputs& inputs);
 // they are (Al_min 1.05 and KPD_min -19 % in the example above).
 DesignResults ComputeDesignFigures(const DesignInputs& inputs);
 
+// ComputeDesign for inputs whose Vin_min, Vin_typ and Vin_max are the same double (an
+// operating point of a sweep): the same results and the same fault, bit for bit, from
+// one source voltage's formulas instead of three, since each _typ and _max figure would
+// repeat its _min one and could fault only after it. A third of the refinement's cost.
+//   Ex: defaults with every Vin 12 -> as ComputeDesign: Aa_typ == Aa_min, Al_max == Al_min
+DesignResults ComputeDesignAtOneSource(const DesignInputs& inputs);
+
 }  // namespace sepic

@@ -118,6 +118,34 @@ TEST(SweepOutput, JsonAndCsvRowsAgree) {
   EXPECT_GT(discontinuous, 0);
 }
 
+// Rows written with the repeating figures' texts kept are the same bytes as without:
+// across faults, light load and full load, a gate loss the same at every point.
+TEST(SweepOutput, KeptTextsLeaveTheRowsAsTheyAre) {
+  const DesignInputs in = Defaults();
+  const StageAnalysis a = AnalyseStage(in, {});
+  SweepPlan plan;
+  plan.vin = SweepAxis{0, 36, 7};  // 0 V faults
+  plan.loadFraction = SweepAxis{0.01, 1, 30};
+  PartData data;
+  data.Qg = 28e-9;
+  data.Vdrive = 10;
+  ShortestTextCache texts;
+  std::string plain, kept, plainJson, keptJson;
+  bool first = true;
+  ForEachSweepPoint(in, StageParts(in, a.parts, data), plan, [&](const SweepPoint& point) {
+    AppendSweepCsvRow(plain, point);
+    AppendSweepCsvRow(kept, point, texts);
+    AppendSweepJsonRow(plainJson, point, first);
+    AppendSweepJsonRow(keptJson, point, first, texts);
+    first = false;
+    return true;
+  });
+  EXPECT_EQ(kept, plain);
+  EXPECT_EQ(keptJson, plainJson);
+  EXPECT_NE(plain.find("discontinuous conduction"), std::string::npos);
+  EXPECT_NE(plain.find(" at Ai_min"), std::string::npos);
+}
+
 // The gate pulse keeps a width above 0 and ends within its period at any duty: the
 // edges shorten where the on or the off time is shorter than they are.
 TEST(SpiceNetlist, TheGatePulseFitsItsPeriodAtExtremeDuties) {

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <ostream>
 #include <string>
@@ -93,6 +95,48 @@ INSTANTIATE_TEST_SUITE_P(
                     FaultRow{"Iout 1e300", &DesignInputs::Iout, 1e300, FaultKind::Overflow, "Pcp"},
                     FaultRow{"Vout inf", &DesignInputs::Vout, kInf, FaultKind::Invalid, "Aa_min"}),
     CaseName());
+
+// Designs whose three source voltages are one, across what ends a computation: each
+// fault kind at a formula of one source voltage, at one shared by all three, and the
+// feasibility rule. The one-source formulas must give ComputeDesign's bits or its fault.
+TEST(ComputeDesign, OneSourceVoltageGivesTheFullComputationsResultsAndFault) {
+  const struct {
+    double vin, iout;
+    double DesignInputs::*other;
+    double value;
+  } rows[] = {
+      {12, 5, nullptr, 0},             // the defaults at Vin_min
+      {36, 0.5, nullptr, 0},           // light load
+      {1e-3, 5, nullptr, 0},           // infeasible at KPD_min
+      {4, 6.5, nullptr, 0},            // infeasible at Al_min
+      {0, 5, nullptr, 0},              // zero division at Ai_min
+      {-0.0, 5, nullptr, 0},           //   with a negative zero
+      {12, 1e300, nullptr, 0},         // overflow at Pcp
+      {12, 4.9e-324, nullptr, 0},      // overflow at L1
+      {1e308, 5, nullptr, 0},          // a source near the largest double
+      {12, 5, &DesignInputs::Vout, kInf},   // invalid at Aa_min
+      {12, 5, &DesignInputs::Rcp, kNan},    // NaN without a fault, then infeasible
+      {12, 5, &DesignInputs::RL1, 1},       // unsettled ratios
+      {12, 5, &DesignInputs::dVout, 0},     // zero division at Cout
+  };
+  for (const auto& row : rows) {
+    DesignInputs in = Defaults();
+    in.Vin_min = in.Vin_typ = in.Vin_max = row.vin;
+    in.Iout = row.iout;
+    if (row.other) in.*row.other = row.value;
+    const std::string name = "Vin " + std::to_string(row.vin) + ", Iout " + std::to_string(row.iout);
+    try {
+      const DesignResults full = ComputeDesign(in);
+      const DesignResults one = ComputeDesignAtOneSource(in);
+      for (const ResultField& field : kResultFields) {
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(one.*field.member), std::bit_cast<std::uint64_t>(full.*field.member))
+            << name << ": " << field.name;
+      }
+    } catch (const FloatingPointFault& fault) {
+      EXPECT_FAULT_AT(ComputeDesignAtOneSource(in), fault.kind(), fault.quantity()) << name;
+    }
+  }
+}
 
 TEST(ComputeDesign, ZeroOverZeroIsInvalidWhereTheDividendVanishesToo) {
   DesignInputs in = Defaults();

@@ -29,7 +29,7 @@ SweepPoint EvaluateSweepPoint(const DesignInputs& inputs, const StageParts& stag
   at.Vin_min = at.Vin_typ = at.Vin_max = vin;
   at.Iout = iout;
   try {
-    const DesignResults r = ComputeDesign(at);
+    const DesignResults r = ComputeDesignAtOneSource(at);
     const OperatingPoint rated = RateOperatingPoint(inputs, stage, vin, r.Al_min, iout);
     point.ratings = rated.ratings;
     point.continuous = rated.continuous;

@@ -1,7 +1,11 @@
 #include "report/analysis/AnalysisJson.h"
 
+#include <array>
+#include <cmath>
+
 #include "report/JsonOutput.h"
 #include "report/JsonText.h"
+#include "report/ShortestTextCache.h"
 #include "report/analysis/AnalysisTexts.h"
 #include "report/analysis/SweepColumns.h"
 
@@ -27,6 +31,53 @@ void AppendDesign(std::string& out, const DesignInputs& inputs, const DesignResu
   AppendJsonObject(out, results, kResultFields);
   out += ", \"parts\": ";
   AppendJsonObject(out, parts, kPartFields);
+}
+
+// Each sweep column's `, "name": `, escaped once rather than at every row.
+const std::array<std::string, kSweepColumnCount>& SweepMemberPrefixes() {
+  static const std::array<std::string, kSweepColumnCount> kPrefixes = [] {
+    std::array<std::string, kSweepColumnCount> prefixes;
+    for (std::size_t i = 0; i < kSweepColumnCount; ++i) {
+      prefixes[i] = ", ";
+      AppendJsonString(prefixes[i], SweepColumns()[i].name);
+      prefixes[i] += ": ";
+    }
+    return prefixes;
+  }();
+  return kPrefixes;
+}
+
+// A figure as AppendJsonNumber writes it, its text kept in `texts` when there are any.
+void AppendFigure(std::string& out, double value, ShortestTextCache* texts) {
+  if (texts && std::isfinite(value)) {
+    char text[ShortestTextCache::kTextSize];
+    out.append(text, texts->Write(text, value));
+  } else {
+    AppendJsonNumber(out, value);
+  }
+}
+
+void AppendRow(std::string& out, const SweepPoint& point, bool first, ShortestTextCache* texts) {
+  out += first ? "\n{\"Vin\": " : ",\n{\"Vin\": ";
+  AppendFigure(out, point.Vin, texts);
+  out += ", \"Iout\": ";
+  AppendFigure(out, point.Iout, texts);
+  out += point.fault ? ", \"ccm\": null" : point.continuous ? ", \"ccm\": true" : ", \"ccm\": false";
+  const auto& prefixes = SweepMemberPrefixes();
+  for (std::size_t i = 0; i < kSweepColumnCount; ++i) {
+    out += prefixes[i];
+    const SweepColumn& column = SweepColumns()[i];
+    if (point.fault) {
+      out += "null";
+    } else {
+      AppendFigure(out, column.At(point), column.repeats ? texts : nullptr);
+    }
+  }
+  if (point.fault) {
+    out += ", ";
+    AppendFaultMembers(out, *point.fault);
+  }
+  out += "}";
 }
 
 }  // namespace
@@ -81,16 +132,11 @@ std::string SweepJsonOpening(const DesignInputs& inputs, const DesignResults& re
 }
 
 void AppendSweepJsonRow(std::string& out, const SweepPoint& point, bool first) {
-  out += first ? "\n{\"Vin\": " : ",\n{\"Vin\": ";
-  AppendJsonNumber(out, point.Vin);
-  AppendMember(out, "Iout", point.Iout);
-  out += point.fault ? ", \"ccm\": null" : point.continuous ? ", \"ccm\": true" : ", \"ccm\": false";
-  for (const SweepColumn& column : SweepColumns()) AppendMember(out, column.name, column.ValueAt(point));
-  if (point.fault) {
-    out += ", ";
-    AppendFaultMembers(out, *point.fault);
-  }
-  out += "}";
+  AppendRow(out, point, first, nullptr);
+}
+
+void AppendSweepJsonRow(std::string& out, const SweepPoint& point, bool first, ShortestTextCache& texts) {
+  AppendRow(out, point, first, &texts);
 }
 
 std::string SweepJsonClosing() { return "]}"; }

@@ -24,6 +24,10 @@ std::string AnalysisJson(const StageAnalysis& analysis, Language language);
 // "fault" and "at" as the console's fault JSON does.
 std::string SweepJsonOpening(const DesignInputs& inputs, const DesignResults& results, const PartsInUse& parts);
 void AppendSweepJsonRow(std::string& out, const SweepPoint& point, bool first);
+class ShortestTextCache;  // report/ShortestTextCache.h
+// The same row, the texts of the figures that repeat from row to row kept in `texts`
+// for the next rows, as AppendSweepCsvRow keeps them.
+void AppendSweepJsonRow(std::string& out, const SweepPoint& point, bool first, ShortestTextCache& texts);
 std::string SweepJsonClosing();
 
 }  // namespace sepic

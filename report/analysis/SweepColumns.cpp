@@ -1,5 +1,7 @@
 #include "report/analysis/SweepColumns.h"
 
+#include <string_view>
+
 namespace sepic {
 
 std::optional<double> SweepColumn::ValueAt(const SweepPoint& point) const {
@@ -24,6 +26,9 @@ const std::array<SweepColumn, kSweepColumnCount>& SweepColumns() {
       }
     }
     for (const LossField& field : kLossFields) list[next++] = {field.name, nullptr, nullptr, field.member};
+    for (SweepColumn& column : list) {
+      for (const char* name : kRepeatingColumns) column.repeats |= std::string_view(column.name) == name;
+    }
     return list;
   }();
   return kColumns;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "design/analysis/Sweep.h"
+#include "report/ShortestTextCache.h"
 
 namespace sepic {
 
@@ -15,5 +16,9 @@ namespace sepic {
 // faulted has empty figures and the fault and the quantity at which it happened.
 std::string SweepCsvHeader();
 void AppendSweepCsvRow(std::string& out, const SweepPoint& point);
+// The same row, the texts of the figures that repeat from row to row (the source
+// voltage, the load and what follows from it alone, the gate loss) kept in `texts`
+// for the next rows: the same bytes at a tenth of those figures' cost.
+void AppendSweepCsvRow(std::string& out, const SweepPoint& point, ShortestTextCache& texts);
 
 }  // namespace sepic

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <bit>
 #include <exception>
 #include <string>
 #include <vector>
@@ -12,6 +14,7 @@
 namespace sepic::web {
 
 inline constexpr int kStatusFault = 1;      // a floating-point fault, as the console's status
+inline constexpr int kStatusRefused = 2;    // a decimal separator the report can't be written with
 inline constexpr int kStatusInternal = 70;  // an exception nobody expected (part 1 says which)
 
 struct Outcome {
@@ -26,6 +29,13 @@ std::vector<std::string> SplitTexts(const char* data, int size);
 
 // The first kInputCount of `texts` as the fields' texts (missing ones empty).
 FieldTexts FieldTextsOf(const std::vector<std::string>& texts);
+
+// Numbers go out as doubles, not text: the page reads them as a Float64Array, and
+// printing thousands of them is most of a press's time in WebAssembly.
+inline void AppendNumber(std::string& out, double value) {
+  const auto bytes = std::bit_cast<std::array<char, sizeof value>>(value);
+  out.append(bytes.data(), bytes.size());
+}
 
 // Runs `job` on a cleared outcome; an unexpected exception becomes kStatusInternal.
 template <typename Job>

@@ -8,19 +8,14 @@
 #include <vector>
 
 #include "command/CalculateAndReport.h"
-#include "design/analysis/PartsInUse.h"
 #include "form/WindowDescription.h"
 #include "report/DecimalSeparator.h"
 #include "report/JsonText.h"
-#include "report/analysis/SweepColumns.h"
 #include "web/WebOutcome.h"
 #include "window/ApplicationTitle.h"
 
 namespace sepic::web {
 namespace {
-
-// A separator the report can't be written with.
-constexpr int kStatusRefused = 2;
 
 // The page's own file name, from which its boxes take their caption as the window's
 // take theirs from the executable's.
@@ -59,21 +54,7 @@ std::string FormJson() {
   AppendJsonString(out, kPageFileName);
   out += ", \"boxTitle\": ";
   AppendJsonString(out, DeriveApplicationTitle(kPageFileName, AsciiLowerCase).c_str());
-  out += ", \"parts\": [";
-  for (std::size_t i = 0; i < kPartCount; ++i) {
-    if (i > 0) out += ", ";
-    out += "{\"name\": ";
-    AppendJsonString(out, kPartFields[i].name);
-    out += ", \"unit\": ";
-    AppendJsonString(out, kPartFields[i].unit == Unit::Henry ? "H" : kPartFields[i].unit == Unit::Farad ? "F" : "\u03A9");
-    out += "}";
-  }
-  out += "], \"sweepColumns\": [\"Vin\", \"Iout\", \"ccm\"";
-  for (const SweepColumn& column : SweepColumns()) {
-    out += ", ";
-    AppendJsonString(out, column.name);
-  }
-  out += "], \"fields\": [";
+  out += ", \"fields\": [";
   for (std::size_t i = 0; i < kInputCount; ++i) {
     const FieldDescription& field = kFieldDescriptions[i];
     if (i > 0) out += ", ";

@@ -1,19 +1,24 @@
 // Lays the page out from the window's description (read from the page's WebAssembly
 // module itself) and the page's text table (page/texts.json), and writes it twice:
-//  - OUT_DIR/site/: the page to serve. The module and the chart library are files of
-//    their own: the browser compiles the module while it streams in, beside the page,
+//  - OUT_DIR/site/: the page to serve. The modules and the chart library are files of
+//    their own: the browser compiles the first module while it streams in, beside the
+//    page, the second (the stage at work, with its JavaScript) once the first is ready,
 //    and fetches the chart library only when the first chart is drawn; a web app
 //    manifest with the icon, and a service worker that keeps the site's files for use
 //    offline (a new build is a new cache, taken when the browser next checks);
-//  - OUT_DIR/sepic.html: one self-contained file that opens from disk, with the module
-//    as base64 and the chart library inline.
-//   node web/build-page.mjs MODULE_DIR OUT_DIR   (MODULE_DIR holds sepic-page.js/.wasm)
+//  - OUT_DIR/sepic.html: one self-contained file that opens from disk, with the
+//    modules as base64 and the chart library inline.
+//   node web/build-page.mjs MODULE_DIR OUT_DIR   (MODULE_DIR holds sepic-page.js/.wasm
+//   and sepic-stage.js/.wasm)
 import fs from 'node:fs';
 import path from 'node:path';
 import { createRequire } from 'node:module';
 import { createHash } from 'node:crypto';
 import { fileURLToPath } from 'node:url';
 import { sepicModule } from './module.mjs';
+
+const require = createRequire(import.meta.url);
+const { minify } = require('terser');
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const root = path.dirname(here);
@@ -23,6 +28,7 @@ if (!moduleDir || !outDir) {
   process.exit(2);
 }
 const kModuleName = 'sepic-page';
+const kStageModuleName = 'sepic-stage';
 const kChartFileName = 'uPlot.iife.min.js';
 const kChartStyleFileName = 'uPlot.min.css';
 const kIconFileName = 'sepic.svg';
@@ -38,11 +44,15 @@ if (!fs.existsSync(chartScript)) {
   process.exit(3);
 }
 
-// The window's description, from the same module the page runs.
-const require = createRequire(import.meta.url);
+// The window's description and the stage's, from the same modules the page runs.
 const createSepicPage = require(path.join(moduleDir, `${kModuleName}.js`));
+const createSepicStage = require(path.join(moduleDir, `${kStageModuleName}.js`));
 const wasm = fs.readFileSync(path.join(moduleDir, `${kModuleName}.wasm`));
-const form = sepicModule(await createSepicPage({ wasmBinary: wasm })).form();
+const stageWasm = fs.readFileSync(path.join(moduleDir, `${kStageModuleName}.wasm`));
+const form = {
+  ...sepicModule(await createSepicPage({ wasmBinary: wasm })).form(),
+  ...sepicModule(await createSepicStage({ wasmBinary: stageWasm })).stageForm(),
+};
 const kPageFileName = form.pageFileName;
 // The page's texts: one table per language, Russian the one the page is built in.
 const kLanguage = 'ru';
@@ -100,16 +110,22 @@ function page(head, scripts) {
     .replace(/@([A-Z_0-9]+)@/g, (whole, key) => (key in values ? String(values[key]) : whole));
 }
 
+// The scripts go out minified (names inside functions shortened, comments and spaces
+// dropped): what the page loads before its first report is counted in bytes.
+const minified = async (text) => (await minify(text, { ecma: 2020, compress: { passes: 2 }, mangle: true })).code;
 const pageStyle = read(path.join(here, 'page', 'page.css'));
-const earlyScript = read(path.join(here, 'page', 'early.js'));
-const moduleScript = read(path.join(moduleDir, `${kModuleName}.js`));
+const earlyScript = await minified(read(path.join(here, 'page', 'early.js')));
+const moduleScript = await minified(read(path.join(moduleDir, `${kModuleName}.js`)));
+const stageScript = await minified(read(path.join(moduleDir, `${kStageModuleName}.js`)));
 // The module's wrapper as a plain script before the page's own, which calls it.
-const pageScript = read(path.join(here, 'module.mjs')).replace(/^export /gm, '') + read(path.join(here, 'page', 'page.js'));
+const pageScript = await minified(read(path.join(here, 'module.mjs')).replace(/^export /gm, '') + read(path.join(here, 'page', 'page.js')));
 const wasmFile = `${kModuleName}.wasm`;
+const stageWasmFile = `${kStageModuleName}.wasm`;
+const stageScriptFile = `${kStageModuleName}.js`;
 
 // A script element with `text` inside (kept from ending the element early). page.js
-// and early.js find the module and the chart library by data-src, which names a file
-// of the site, or else in the element's own text.
+// and early.js find the modules, the second module's JavaScript and the chart library
+// by data-src, which names a file of the site, or else in the element's own text.
 const scriptElement = ({ id = null, type = null, src = null, text = '' }) =>
   `<script${id ? ` id="${id}"` : ''}${type ? ` type="${type}"` : ''}${src ? ` data-src="${src}"` : ''}>` +
   `${text.replace(/<\/script/gi, '<\\/script')}</script>`;
@@ -125,6 +141,8 @@ function edition(inline) {
     [
       scriptElement({ id: 'chart-library', type: 'text/plain', ...fileOrText(kChartFileName, read(chartScript)) }),
       scriptElement({ id: 'chart-style', type: 'text/plain', ...fileOrText(kChartStyleFileName, read(chartStyle)) }),
+      scriptElement({ id: 'stage-script', type: 'text/plain', ...fileOrText(stageScriptFile, stageScript) }),
+      scriptElement({ id: 'stage-wasm', type: 'application/octet-stream', ...fileOrText(stageWasmFile, stageWasm.toString('base64')) }),
       ...(inline ? [scriptElement({ id: 'sepic-page-wasm', type: 'application/octet-stream', text: wasm.toString('base64') })] : []),
       // Started by early.js once the window is painted.
       scriptElement({ type: 'text/x-sepic-later', text: moduleScript }),
@@ -136,7 +154,8 @@ function edition(inline) {
 const site = path.join(outDir, 'site');
 fs.mkdirSync(site, { recursive: true });
 fs.writeFileSync(path.join(site, 'index.html'), edition(false));
-fs.copyFileSync(path.join(moduleDir, wasmFile), path.join(site, wasmFile));
+for (const file of [wasmFile, stageWasmFile]) fs.copyFileSync(path.join(moduleDir, file), path.join(site, file));
+fs.writeFileSync(path.join(site, stageScriptFile), stageScript);
 fs.copyFileSync(chartScript, path.join(site, kChartFileName));
 fs.copyFileSync(chartStyle, path.join(site, kChartStyleFileName));
 fs.copyFileSync(path.join(root, 'packaging', 'sepic.svg'), path.join(site, kIconFileName));
@@ -153,7 +172,7 @@ fs.writeFileSync(path.join(site, kManifestFileName), `${JSON.stringify({
 }, null, 2)}\n`);
 // The service worker names its cache after the files' contents, so that a new build
 // installs beside the old one and takes over from it.
-const cached = ['index.html', wasmFile, kChartFileName, kChartStyleFileName, kIconFileName, kManifestFileName];
+const cached = ['index.html', wasmFile, stageWasmFile, stageScriptFile, kChartFileName, kChartStyleFileName, kIconFileName, kManifestFileName];
 const version = createHash('sha256');
 for (const file of cached) version.update(fs.readFileSync(path.join(site, file)));
 fs.writeFileSync(path.join(site, kWorkerFileName), read(path.join(here, 'page', 'sw.js'))

@@ -1,7 +1,9 @@
 // The JavaScript side of the WebAssembly modules' interface, written once for the page,
-// its builder, the benchmark and the node console: texts go in as UTF-8 (or as bytes),
-// NUL-separated with an explicit length, and an outcome is a status and up to four
-// byte parts, read before the next call (web/WebOutcome.h).
+// its builder, the benchmark and the node console, for each module (the page's first,
+// sepic-page, its second, sepic-stage, and the console's): texts go in as UTF-8 (or as
+// bytes), NUL-separated with an explicit length, and an outcome is a status and up to
+// four byte parts, read before the next call (web/WebOutcome.h). Each method calls an
+// entry point of one module.
 //   const core = sepicModule(await createSepicPage({ wasmBinary }));
 //   const outcome = core.call('_sepic_press', texts, separator.charCodeAt(0));
 //   outcome.status; outcome.part(0) (a copy of the bytes); outcome.text(2) (as UTF-8)
@@ -29,6 +31,7 @@ export function sepicModule(instance) {
   }
 
   let description = null;
+  let stageDescription = null;
   const form = () => (description ??= JSON.parse(call('_sepic_form').text(0)));
 
   return {
@@ -41,26 +44,42 @@ export function sepicModule(instance) {
       const outcome = call('_sepic_separator', [], separator.codePointAt(0) ?? 0);
       return outcome.status === 0 ? '' : outcome.text(1);
     },
-    // "Ок" in the page (WebPress.cpp): thirteen field texts, six part texts ('' for the
-    // report's minimum) and a one-character separator. Returns the status, the report's
-    // file bytes and its UTF-8 text, the description's members, and its numbers:
-    // `fields` (as read), `partsInUse` (six) and the sweeps' rows as objects named by
-    // the form's sweepColumns, `load` and `vin`.
-    press(fields, parts, separator) {
-      const columns = form().sweepColumns;
-      const outcome = call('_sepic_press', [...fields, ...parts], separator.charCodeAt(0));
+    // "Ок" in the page's first module (WebPress.cpp): thirteen field texts and a
+    // one-character separator. Returns the status, the report's file bytes and its
+    // UTF-8 text, the description's members and `fields`, the texts as read (numbers).
+    press(fields, separator) {
+      const outcome = call('_sepic_press', fields, separator.charCodeAt(0));
       const result = { status: outcome.status, file: outcome.part(0), report: outcome.text(1), ...JSON.parse(outcome.text(2)) };
+      result.fields = Array.from(new Float64Array(outcome.part(3).buffer));
+      return result;
+    },
+    // The stage's description in the second module (WebStage.cpp): the parts, the
+    // sweeps' columns and the losses.
+    stageForm: () => (stageDescription ??= JSON.parse(call('_sepic_stage_form').text(0))),
+    // The stage at work in the second module (WebStage.cpp): the fields as press() read
+    // them, six part texts ('' for the report's minimum) and the separator. Returns the
+    // status (0, or that of the press, which tells why), the description's members and
+    // its numbers: `partsInUse` (six), `sources` (Vin_min, Vin_typ, Vin_max, each with
+    // `continuous`, `critical` and `losses` by the stageForm's loss names) and the
+    // sweeps' rows as objects named by its sweepColumns, `load` and `vin`.
+    stage(fields, parts, separator) {
+      const { sweepColumns, losses } = this.stageForm();
+      const outcome = call('_sepic_stage', [new Uint8Array(Float64Array.from(fields).buffer), ...parts], separator.charCodeAt(0));
+      const result = { status: outcome.status, ...JSON.parse(outcome.text(2)) };
+      if (result.loadRows === undefined) return result;
       const numbers = new Float64Array(outcome.part(3).buffer);
       let at = 0;
-      const take = (count) => Array.from(numbers.subarray(at, (at += count)));
-      result.fields = take(fields.length);
-      if (result.loadRows === undefined) return result;
-      result.partsInUse = take(parts.length);
+      result.partsInUse = Array.from(numbers.subarray(at, (at += parts.length)));
+      result.sources = [0, 1, 2].map(() => {
+        const source = { continuous: numbers[at++] === 1, critical: numbers[at++], losses: {} };
+        for (const { name } of losses) source.losses[name] = numbers[at++];
+        return source;
+      });
       const rows = (count) => {
         const list = new Array(count);
         for (let r = 0; r < count; ++r) {
           const row = {};
-          for (let c = 0; c < columns.length; ++c) row[columns[c]] = numbers[at++];
+          for (let c = 0; c < sweepColumns.length; ++c) row[sweepColumns[c]] = numbers[at++];
           list[r] = row;
         }
         return list;

@@ -102,6 +102,56 @@ async function axeViolations(page) {
   return result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
 }
 
+// A few words of each language the stage's checks look for.
+const kStageWords = {
+  ru: { unitW: 'Вт', region: 'Прерывистый ток', boundary: 'Граница непрерывного тока', discontinuous: 'прерывистый', note: 'КПД учитывает все потери' },
+  en: { unitW: 'W', region: 'Discontinuous conduction', boundary: 'Continuous conduction boundary', discontinuous: 'discontinuous', note: 'The efficiency counts every loss' },
+};
+// The page's figures to four significant digits with the decimal comma, as it shows them.
+const shown = (value) => String(Number(value.toPrecision(4))).replace('.', ',');
+
+// The default design's stage (computed with "," as the separator) against the native
+// console: the stacked bars at Vin_min, Vin_typ and Vin_max have a segment for each
+// loss kind that burns anything, stacked as high as the console's total, named with its
+// unit in the legend and given as a table; the efficiency against load starts at 1 % of
+// Iout and goes on through the light-load points, which the legend names as a shaded
+// region with its boundary, and its first point is the console's.
+async function checkStageCharts(page, language) {
+  const words = kStageWords[language];
+  const analysis = JSON.parse(nativeRun(['analyse', '--json']).stdout);
+  const burning = Object.keys(analysis.losses[0]).filter((name) => name !== 'P_total' && name !== 'KPD_total'
+    && analysis.losses.some((losses) => losses[name] > 0));
+  const bars = await page.$$eval('#chartLosses rect[data-loss]', (rects) => rects.map((rect) => ({
+    loss: rect.dataset.loss, x: Number(rect.getAttribute('x')), height: Number(rect.getAttribute('height')),
+  })));
+  const stacks = [...new Set(bars.map((bar) => bar.x))].map((x) => bars.filter((bar) => bar.x === x));
+  check(stacks.length === 3 && stacks.every((stack) => JSON.stringify(stack.map((bar) => bar.loss)) === JSON.stringify(burning)),
+    `${language}: a stacked bar per source voltage with a segment per loss kind that burns anything (${burning})`);
+  const heights = stacks.map((stack) => stack.reduce((sum, bar) => sum + bar.height, 0));
+  check(heights.length === 3 && heights.every((height, i) => Math.abs(height / heights[0] - analysis.losses[i].P_total / analysis.losses[0].P_total) < 0.01),
+    `${language}: the bars stand as high as the console's totals (${heights.map((h) => h.toFixed(1))})`);
+  const barLegend = await page.$$eval('#chartLosses .legend li', (items) => items.map((item) => item.textContent));
+  check(burning.every((name) => barLegend.some((text) => text.includes(`(${name}), ${words.unitW}`))), `${language}: the bars' legend names each kind with its unit (${barLegend.join(' | ')})`);
+  const totalRow = await page.$$eval('#chartLosses tbody tr', (rows) => rows.map((row) => [...row.cells].map((cell) => cell.textContent))
+    .find((cells) => cells[0].includes('(P_total)')));
+  check(JSON.stringify(totalRow?.slice(1)) === JSON.stringify(analysis.losses.map((losses) => shown(losses.P_total))), `${language}: the bars' table gives the console's totals (${totalRow})`);
+  check((await page.getAttribute('#chartLosses svg rect:not([data-loss])', 'fill')) === '#ffffff', `${language}: the bars' plot area is white`);
+
+  const loadRows = await page.$$eval('#chartLoad tbody tr', (rows) => rows.map((row) => [...row.cells].map((cell) => cell.textContent)));
+  const [header] = await page.$$eval('#chartLoad thead tr', (rows) => rows.map((row) => [...row.cells].map((cell) => cell.textContent)));
+  const efficiency = header.findIndex((text) => text.includes('KPD_total'));
+  const light = loadRows.filter((cells) => cells.at(-1) === words.discontinuous);
+  const sweep = nativeRun(['sweep', '--csv', '--vin', '12.5:12.5:1', '--load', '0.01:0.01:1']).stdout.toString().trim().split('\n');
+  const firstPoint = Object.fromEntries(sweep[0].split(',').map((name, i) => [name, sweep[1].split(',')[i]]));
+  check(loadRows.length === 60 && loadRows[0][0] === shown(0.05) && loadRows[0][efficiency] === shown(Number(firstPoint.KPD_total)),
+    `${language}: the efficiency starts at 1 % of Iout with the console's figure (${loadRows[0]?.slice(0, efficiency + 1)} / ${firstPoint.KPD_total})`);
+  check(light.length > 0 && loadRows.every((cells) => cells[efficiency] !== '—') && loadRows.slice(0, light.length).every((cells) => cells.at(-1) === words.discontinuous),
+    `${language}: the efficiency goes on through the ${light.length} light-load points, which come first`);
+  const loadLegend = await page.textContent('#chartLoad .legend');
+  check(loadLegend.includes(words.region) && loadLegend.includes(words.boundary), `${language}: the load chart's legend names the light-load region and its boundary (${loadLegend})`);
+  check((await page.textContent('#chartLoad .note')).startsWith(words.note), `${language}: the chart says what the efficiency counts`);
+}
+
 try {
   // Loads clean; the window's parts are there; a press computes in the page.
   {
@@ -139,7 +189,7 @@ try {
     // each with named series, the light-load region and the efficiency's note in its
     // legend, and its figures as a table.
     await press(page, {}, ',');
-    await page.waitForSelector('html[data-charts="2"]');
+    await page.waitForSelector('html[data-charts="3"]');
     check((await page.textContent('#ratings')).length > 100, 'the stage at work shows its table');
     check(/^\d+(\.\d+)? µH$/.test(await page.inputValue('#part-L1')), `a part in use shows with its unit (${await page.inputValue('#part-L1')})`);
     const inked = await page.evaluate(() => [...document.querySelectorAll('#chartLoad canvas, #chartVin canvas')].map((canvas) => {
@@ -148,12 +198,8 @@ try {
       for (let i = 0; i < pixels.length; i += 4) if (pixels[i + 3] > 0 && pixels[i] + pixels[i + 1] + pixels[i + 2] < 600) ++dark;
       return dark;
     }));
-    check(inked.length === 2 && inked.every((dark) => dark > 500), `both charts are drawn (${inked} inked pixels)`);
-    const legend = await page.textContent('#chartLoad .legend');
-    check(legend.includes('Потери на диоде (Pd1), Вт') && legend.includes('Прерывистый ток'), 'the load chart names its series and the light-load region');
-    check((await page.textContent('#chartLoad .note')).includes('КПД учитывает'), 'the chart says what the efficiency counts');
-    check((await page.$$eval('#chartLoad tbody tr', (rows) => rows.length)) === 50, 'the load chart has its 50 points as a table');
-
+    check(inked.length === 2 && inked.every((dark) => dark > 500), `both line charts are drawn (${inked} inked pixels)`);
+    await checkStageCharts(page, 'ru');
     // A fault: the error box, the status line naming the quantity, the old results stale.
     const before = await page.textContent('#report');
     const kind = await press(page, { Edit13: '0' }, '.');
@@ -216,7 +262,7 @@ try {
   {
     const { page, context } = await openPage(`${origin}/`, origin);
     await press(page, {}, '.');
-    await page.waitForSelector('html[data-charts="2"]');
+    await page.waitForSelector('html[data-charts="3"]');
     const parts = [
       { part: 'L1', text: '0' },
       { part: 'L1', text: 'abc' },
@@ -322,9 +368,11 @@ try {
     const boxes = await page.$$eval('input[id^="Edit"]', (edits) => edits.map((e) => e.getBoundingClientRect()).map((r) => ({ left: r.left, height: r.height })));
     check(boxes.every((b) => b.height >= 40 && Math.abs(b.left - boxes[0].left) < 1), 'the fields stack in one column, 40 px high');
     await page.tap('#Edit6');
-    check(await page.isVisible('#hint'), 'a tap on a field shows its hint');
+    // The hint comes in the task after the focus, which the second module's start may hold.
+    const hinted = await page.waitForSelector('#hint', { state: 'visible', timeout: 2000 }).then(() => true, () => false);
+    check(hinted, 'a tap on a field shows its hint');
     await press(page, {}, ',', 'Button1');
-    await page.waitForSelector('html[data-charts="2"]');
+    await page.waitForSelector('html[data-charts="3"]');
     const widths = await page.evaluate(() => ({ page: document.documentElement.scrollWidth, report: document.getElementById('report').scrollWidth, reportBox: document.getElementById('report').clientWidth }));
     check(widths.page <= kPhone.width && widths.report > widths.reportBox, `long report lines scroll inside their box, not the page (${JSON.stringify(widths)})`);
     await page.evaluate(() => scrollTo(0, document.body.scrollHeight));
@@ -337,7 +385,7 @@ try {
   {
     const { page, context } = await openPage(`${origin}/`, origin);
     await press(page, {}, ',');
-    await page.waitForSelector('html[data-charts="2"]');
+    await page.waitForSelector('html[data-charts="3"]');
     await page.emulateMedia({ media: 'print' });
     const hidden = await Promise.all(['#Button1', '#download', '#separator', '#status'].map((s) => page.isHidden(s)));
     const shown = await Promise.all(['#Edit1', '#report', '#ratings', '#chartLoad canvas', '#printLink'].map((s) => page.isVisible(s)));
@@ -407,7 +455,7 @@ try {
     const { page, context } = await openPage(`${origin}/`, origin);
     await page.setViewportSize({ width: 1280, height: 1000 });
     await press(page, {}, ',');
-    await page.waitForSelector('html[data-charts="2"]');
+    await page.waitForSelector('html[data-charts="3"]');
     await page.screenshot({ path: screenshot, fullPage: true });
     await context.close();
   }
@@ -419,7 +467,7 @@ try {
     await press(page, { Edit3: '20' }, '.');
     const file = await downloadBytes(page, 'download');
     check(Buffer.compare(file.bytes, nativeReport({ Vin_max: '20' }, '.')) === 0, 'the file:// edition saves the same bytes');
-    await page.waitForSelector('html[data-charts="2"]');
+    await page.waitForSelector('html[data-charts="3"]');
     check(problems.length === 0, `the file:// edition has no console error and no outside request ${problems.join('; ')}`);
     await context.close();
   }

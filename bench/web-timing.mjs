@@ -3,11 +3,11 @@
 //     with the same schematic, thirteen inputs and a button (target: 1.1 or less);
 //  2. the first result, pressed at once: from navigation to the frame that shows the
 //     report when "Ок" is pressed as soon as the page is there (the press waits for the
-//     module), against the bare page that only fetches and compiles the page's module
-//     as early.js does (target: 1.15 or less);
-//  3. press to result, module ready: the press and everything it puts on screen (the
-//     report, the ratings, the parts and both charts) to the layout done, over 100
-//     presses; the median and the 95th percentile (target: 16 ms or less at the 95th).
+//     first module), against the bare page that only fetches and compiles the page's
+//     first module as early.js does (target: 1.15 or less);
+//  3. press to result, both modules ready: the press and everything it puts on screen
+//     (the report, the ratings, the parts and the three charts) to the layout done, over
+//     100 presses; the median and the 95th percentile (target: 16 ms or less at the 95th).
 //   node bench/web-timing.mjs SITE_DIR [RUNS]
 import fs from 'node:fs';
 import path from 'node:path';
@@ -105,7 +105,7 @@ console.log(`first result against the bare page compiling the module: ${(loads[2
   const context = await browser.newContext();
   const page = await context.newPage();
   await page.goto(`${origin}/`);
-  await page.waitForSelector('html[data-ready="true"]');
+  await page.waitForSelector('html[data-ready="true"][data-stage="ready"]');
   const times = await page.evaluate(async () => {
     const button = document.getElementById('Button1');
     const pressOnce = async () => {

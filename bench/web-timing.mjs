@@ -23,10 +23,11 @@ const runs = Number(process.argv[3] ?? 21);
 // The bare page: the same schematic, the fields counted in the window's description
 // that the site's page carries, and a button; nothing else.
 const schematic = fs.readFileSync(path.join(root, 'form', 'schematic.svg'), 'utf8').replace(/<\?xml[^>]*>/, '');
-const form = JSON.parse(fs.readFileSync(path.join(site, 'index.html'), 'utf8')
-  .match(/<script id="form-description" type="application\/json">([^<]*)<\/script>/)[1]);
+const index = fs.readFileSync(path.join(site, 'index.html'), 'utf8');
+const form = JSON.parse(index.match(/<script id="form-description" type="application\/json">([^<]*)<\/script>/)[1]);
+const { button } = JSON.parse(index.match(/<script id="page-texts" type="application\/json">([^<]*)<\/script>/)[1]).ru;
 const inputs = form.fields.map((_, i) => `<input id="Edit${i + 1}" value="1">`).join('');
-const barePage = (head, body) => `<!DOCTYPE html><html><head><meta charset="utf-8"><title>bare</title><link rel="icon" href="data:,">${head}</head><body>${schematic}${inputs}<button>${form.button.caption}</button>${body}</body></html>`;
+const barePage = (head, body) => `<!DOCTYPE html><html><head><meta charset="utf-8"><title>bare</title><link rel="icon" href="data:,">${head}</head><body>${schematic}${inputs}<button>${button}</button>${body}</body></html>`;
 const ready = "document.documentElement.dataset.ready = 'true';";
 const early = fs.readFileSync(path.join(root, 'web', 'page', 'early.js'), 'utf8');
 const pages = {

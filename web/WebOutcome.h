@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "design/DesignInputs.h"
+#include "platform/text/Language.h"
 
 // What every entry point for JavaScript leaves behind: a status and four byte buffers,
 // which the caller reads through sepic_status, sepic_part and sepic_part_size before
@@ -35,6 +36,12 @@ FieldTexts FieldTextsOf(const std::vector<std::string>& texts);
 inline void AppendNumber(std::string& out, double value) {
   const auto bytes = std::bit_cast<std::array<char, sizeof value>>(value);
   out.append(bytes.data(), bytes.size());
+}
+
+// The language an entry point is given: its place in Language (0 Russian, 1 English);
+// any other number is the default.
+inline Language LanguageOf(int code) {
+  return code == static_cast<int>(Language::English) ? Language::English : kDefaultLanguage;
 }
 
 // Runs `job` on a cleared outcome; an unexpected exception becomes kStatusInternal.

@@ -24,8 +24,8 @@ namespace {
 // UTF-8, part 2: a JSON description, part 3: the thirteen fields as read, as doubles.
 // The description: "notice"; on a fault (status 1) "fault": {"text", "quantity"}
 // instead; a refused separator (status 2): "separator" with the console's words and
-// nothing computed.
-void Press(const std::vector<std::string>& texts, char16_t separator) {
+// nothing computed. Every text in `language`.
+void Press(const std::vector<std::string>& texts, char16_t separator, [[maybe_unused]] Language language) {
   const DesignInputs inputs = ParseInputs(FieldTextsOf(texts));
   std::string& out = outcome.parts[2];
   for (const InputField& field : kInputFields) AppendNumber(outcome.parts[3], inputs.*field.member);
@@ -60,11 +60,11 @@ void Press(const std::vector<std::string>& texts, char16_t separator) {
 
 extern "C" {
 
-// "Ок" in the page: the thirteen field texts Edit1..Edit13, NUL-separated, and the
-// decimal separator (see Press).
-EMSCRIPTEN_KEEPALIVE int sepic_press(const char* texts, int size, int separator) {
+// "Ок" in the page: the thirteen field texts Edit1..Edit13, NUL-separated, the
+// decimal separator and the language (see Press and LanguageOf).
+EMSCRIPTEN_KEEPALIVE int sepic_press(const char* texts, int size, int separator, int language) {
   using namespace sepic::web;
-  return Guarded([&] { Press(SplitTexts(texts, size), static_cast<char16_t>(separator)); });
+  return Guarded([&] { Press(SplitTexts(texts, size), static_cast<char16_t>(separator), LanguageOf(language)); });
 }
 
 }  // extern "C"

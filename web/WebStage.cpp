@@ -92,7 +92,8 @@ void AppendStage(std::string& out, std::string& numbers, const DesignInputs& inp
 // then the stage's members. A design whose report faults (status 1) has no stage: the
 // first module's press tells why. The separator is one the press took (the check is
 // the first module's).
-void Stage(const DesignInputs& inputs, const std::vector<std::string>& partTexts, char16_t separator) {
+void Stage(const DesignInputs& inputs, const std::vector<std::string>& partTexts, char16_t separator,
+           [[maybe_unused]] Language language) {
   std::string& out = outcome.parts[2];
   out = "{\"parts\": [";
   PartChoice choice;
@@ -133,7 +134,7 @@ static_assert(std::size(kLossGroupNames) == static_cast<std::size_t>(LossGroup::
 
 // What the page needs to know of the stage before the module is there: the parts'
 // names and units, the sweeps' columns, and the losses' names, labels and groups.
-std::string StageFormJson() {
+std::string StageFormJson([[maybe_unused]] Language language) {
   std::string out = "{\"parts\": [";
   for (std::size_t i = 0; i < kPartCount; ++i) {
     if (i > 0) out += ", ";
@@ -170,22 +171,23 @@ extern "C" {
 
 // The stage in the page: the thirteen fields as sepic_press read them (doubles), then
 // the six part texts L1..ESR ("" for the report's minimum), NUL-separated, and the
-// decimal separator (see Stage). The fields come read, not as texts, so that this
-// module needs no number parser of its own.
-EMSCRIPTEN_KEEPALIVE int sepic_stage(const char* data, int size, int separator) {
+// decimal separator and the language (see Stage and LanguageOf). The fields come
+// read, not as texts, so that this module needs no number parser of its own.
+EMSCRIPTEN_KEEPALIVE int sepic_stage(const char* data, int size, int separator, int language) {
   using namespace sepic::web;
   return Guarded([&] {
     int used = 0;
     const sepic::DesignInputs inputs = InputsOf(data, size, used);
     Stage(inputs, used < size ? SplitTexts(data + used, size - used) : std::vector<std::string>{},
-          static_cast<char16_t>(separator));
+          static_cast<char16_t>(separator), LanguageOf(language));
   });
 }
 
-// The stage's description as JSON (part 0), for the page's builder.
-EMSCRIPTEN_KEEPALIVE int sepic_stage_form() {
+// The stage's description as JSON (part 0) in a language (see LanguageOf), for the
+// page's builder; the texts are unused.
+EMSCRIPTEN_KEEPALIVE int sepic_stage_form(const char*, int, int language) {
   using namespace sepic::web;
-  return Guarded([] { outcome.parts[0] = StageFormJson(); });
+  return Guarded([&] { outcome.parts[0] = StageFormJson(LanguageOf(language)); });
 }
 
 }  // extern "C"

@@ -31,7 +31,7 @@ std::string AsciiLowerCase(const std::string& text) {
 }
 
 // The window's texts and geometry, for laying out the page.
-std::string FormJson() {
+std::string FormJson([[maybe_unused]] Language language) {
   std::string out = "{\"caption\": ";
   AppendJsonString(out, kWindowCaption);
   out += ", \"clientWidth\": " + std::to_string(kClientWidth) + ", \"clientHeight\": " + std::to_string(kClientHeight) +
@@ -75,7 +75,7 @@ std::string FormJson() {
 
 // Whether a decimal separator can be used: status 0, or kStatusRefused with the
 // reason in part 1, in the console's words.
-void CheckSeparator(char16_t separator) {
+void CheckSeparator(char16_t separator, [[maybe_unused]] Language language) {
   const std::string problem = DecimalSeparatorProblem(separator);
   if (problem.empty()) return;
   outcome.status = kStatusRefused;
@@ -87,16 +87,18 @@ void CheckSeparator(char16_t separator) {
 
 extern "C" {
 
-// Whether the report can be written with this separator (see CheckSeparator); the texts are unused.
-EMSCRIPTEN_KEEPALIVE int sepic_separator(const char*, int, int separator) {
+// Whether the report can be written with this separator, told in a language (see
+// CheckSeparator and LanguageOf); the texts are unused.
+EMSCRIPTEN_KEEPALIVE int sepic_separator(const char*, int, int separator, int language) {
   using namespace sepic::web;
-  return Guarded([&] { CheckSeparator(static_cast<char16_t>(separator)); });
+  return Guarded([&] { CheckSeparator(static_cast<char16_t>(separator), LanguageOf(language)); });
 }
 
-// The window's description as JSON (part 0), for laying the page out at build time.
-EMSCRIPTEN_KEEPALIVE int sepic_form() {
+// The window's description as JSON (part 0) in a language (see LanguageOf), for laying
+// the page out at build time; the texts are unused.
+EMSCRIPTEN_KEEPALIVE int sepic_form(const char*, int, int language) {
   using namespace sepic::web;
-  return Guarded([] { outcome.parts[0] = FormJson(); });
+  return Guarded([&] { outcome.parts[0] = FormJson(LanguageOf(language)); });
 }
 
 }  // extern "C"

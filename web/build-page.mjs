@@ -15,7 +15,7 @@ import path from 'node:path';
 import { createRequire } from 'node:module';
 import { createHash } from 'node:crypto';
 import { fileURLToPath } from 'node:url';
-import { sepicModule } from './module.mjs';
+import { kLanguages, sepicModule } from './module.mjs';
 
 const require = createRequire(import.meta.url);
 const { minify } = require('terser');
@@ -49,15 +49,42 @@ const createSepicPage = require(path.join(moduleDir, `${kModuleName}.js`));
 const createSepicStage = require(path.join(moduleDir, `${kStageModuleName}.js`));
 const wasm = fs.readFileSync(path.join(moduleDir, `${kModuleName}.wasm`));
 const stageWasm = fs.readFileSync(path.join(moduleDir, `${kStageModuleName}.wasm`));
-const form = {
-  ...sepicModule(await createSepicPage({ wasmBinary: wasm })).form(),
-  ...sepicModule(await createSepicStage({ wasmBinary: stageWasm })).stageForm(),
-};
+const pageCore = sepicModule(await createSepicPage({ wasmBinary: wasm }));
+const stageCore = sepicModule(await createSepicStage({ wasmBinary: stageWasm }));
+// The language the page is written in; early.js puts another in its place before the
+// first frame, where the browser prefers it or the link names it.
+const kLanguage = kLanguages[0];
+const form = { ...pageCore.form(kLanguage), ...stageCore.stageForm(kLanguage) };
 const kPageFileName = form.pageFileName;
-// The page's texts: one table per language, Russian the one the page is built in.
-const kLanguage = 'ru';
-const texts = JSON.parse(read(path.join(here, 'page', 'texts.json')))[kLanguage];
-const say = (key, values = {}) => texts[key].replace(/\{(\w+)\}/g, (whole, name) => (name in values ? values[name] : whole));
+
+// One catalog per language: the page's own texts (page/texts.json), the window's
+// caption, button, labels and hints and the losses' labels in the core's words for it.
+// The page's "label:NAME" and "hint:NAME" texts stand in for the window's own where
+// they mend its wording.
+const pageTexts = JSON.parse(read(path.join(here, 'page', 'texts.json')));
+const catalogs = Object.fromEntries(kLanguages.map((language) => {
+  const own = pageTexts[language];
+  const windowForm = pageCore.form(language);
+  const catalog = { caption: windowForm.caption, button: windowForm.button.caption };
+  windowForm.fields.forEach((field, i) => {
+    catalog[`Label${i + 1}`] = own[`label:${field.name}`] ?? field.label;
+    catalog[`Hint${i + 1}`] = own[`hint:${field.name}`] ?? field.hint;
+  });
+  for (const loss of stageCore.stageForm(language).losses) catalog[`loss:${loss.name}`] = loss.label;
+  for (const [key, text] of Object.entries(own)) if (!/^(label|hint):/.test(key)) catalog[key] = text;
+  return [language, catalog];
+}));
+for (const language of kLanguages) {
+  const missing = Object.keys(catalogs[kLanguage]).filter((key) => !(key in catalogs[language]));
+  if (missing.length > 0) {
+    console.error(`page/texts.json: "${language}" lacks ${missing.join(', ')}`);
+    process.exit(3);
+  }
+}
+const texts = catalogs[kLanguage];
+// The values every text may name.
+const kTextValues = { file: form.reportFileName, button: texts.button };
+const say = (key, values = kTextValues) => texts[key].replace(/\{(\w+)\}/g, (whole, name) => (name in values ? values[name] : whole));
 
 const escapeHtml = (text) => text.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;').replace(/"/g, '&quot;');
 const fieldsHtml = form.fields
@@ -65,22 +92,21 @@ const fieldsHtml = form.fields
     const n = i + 1;
     const labelRight = form.clientWidth - (field.left - form.labelGap);
     return (
-      `      <label id="Label${n}" for="Edit${n}" style="right:${labelRight}px;top:${field.labelTop}px">${escapeHtml(field.label)}</label>\n` +
+      `      <label id="Label${n}" for="Edit${n}" data-t="Label${n}" style="right:${labelRight}px;top:${field.labelTop}px">${escapeHtml(say(`Label${n}`))}</label>\n` +
       `      <input id="Edit${n}" name="${field.name}" value="${escapeHtml(field.defaultText)}" maxlength="${form.fieldMaxLength}" ` +
       `autocomplete="off" spellcheck="false" aria-describedby="Hint${n}" style="left:${field.left}px;top:${field.top}px;width:${form.fieldWidth}px;height:${form.fieldHeight}px">`
     );
   })
   .join('\n');
 // Each field's hint as its description, for the keyboard and screen readers.
-const hintsHtml = form.fields.map((field, i) => `  <span id="Hint${i + 1}" hidden>${escapeHtml(field.hint)}</span>`).join('\n');
+const hintsHtml = form.fields.map((field, i) => `  <span id="Hint${i + 1}" data-t="Hint${i + 1}" hidden>${escapeHtml(say(`Hint${i + 1}`))}</span>`).join('\n');
 const schematic = read(path.join(root, 'form', 'schematic.svg'))
   .replace(/<\?xml[^>]*>\s*/, '')
   .replace(/<!--[\s\S]*?-->\s*/g, '')
-  .replace('<svg', `<svg role="img" aria-label="${escapeHtml(form.caption)}"`);
+  .replace('<svg', `<svg role="img" aria-label="${escapeHtml(say('caption'))}" data-t-aria-label="caption"`);
 
 function page(head, scripts) {
   const values = {
-    CAPTION: escapeHtml(form.caption),
     CLIENT_WIDTH: form.clientWidth,
     CLIENT_HEIGHT: form.clientHeight,
     IMAGE_HEIGHT: form.clientHeight - form.panelHeight,
@@ -90,18 +116,23 @@ function page(head, scripts) {
     SCHEMATIC: schematic,
     FIELDS: fieldsHtml,
     HINTS: hintsHtml,
-    STATUS: escapeHtml(say('statusLoading', { button: form.button.caption })),
-    DOWNLOAD: escapeHtml(say('download', { file: form.reportFileName })),
-    DOWNLOAD_UTF8: escapeHtml(say('downloadUtf8', { file: form.reportFileName })),
-    TEXTS_JSON: JSON.stringify(texts).replace(/</g, '\\u003c'),
+    LANGUAGE_OPTIONS: kLanguages.map((language) =>
+      `<option value="${language}" lang="${language}"${language === kLanguage ? ' selected' : ''}>${escapeHtml(catalogs[language].languageName)}</option>`).join(''),
+    TEXTS_JSON: JSON.stringify(catalogs).replace(/</g, '\\u003c'),
     BUTTON_LEFT: form.button.left,
     BUTTON_TOP: form.button.top,
     BUTTON_WIDTH: form.button.width,
     BUTTON_HEIGHT: form.button.height,
-    BUTTON_CAPTION: escapeHtml(form.button.caption),
     REPORT_FILE: escapeHtml(form.reportFileName),
     ICON: `data:image/svg+xml;base64,${fs.readFileSync(path.join(root, 'packaging', 'sepic.svg')).toString('base64')}`,
-    FORM_JSON: JSON.stringify(form).replace(/</g, '\\u003c'),
+    // The description without its texts, which the catalogs hold.
+    FORM_JSON: JSON.stringify({
+      ...form,
+      caption: undefined,
+      button: { ...form.button, caption: undefined },
+      fields: form.fields.map(({ label, hint, ...field }) => field),
+      losses: form.losses.map(({ label, ...loss }) => loss),
+    }).replace(/</g, '\\u003c'),
     HEAD: head,
     SCRIPTS: scripts,
   };

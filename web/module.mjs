@@ -9,6 +9,9 @@
 //   outcome.status; outcome.part(0) (a copy of the bytes); outcome.text(2) (as UTF-8)
 // The page's builder inlines this file as a plain script (without the word "export"),
 // where sepicModule is a global function.
+// The languages the core writes in, in the order of its Language (web/WebOutcome.h).
+export const kLanguages = ['ru', 'en'];
+
 export function sepicModule(instance) {
   const encoder = new TextEncoder();
   const decoder = new TextDecoder();
@@ -30,41 +33,51 @@ export function sepicModule(instance) {
     return { status, part, text: (index) => decoder.decode(part(index)) };
   }
 
-  let description = null;
-  let stageDescription = null;
-  const form = () => (description ??= JSON.parse(call('_sepic_form').text(0)));
+  // A language's code ('ru', 'en') as the entry points take it, its place in the
+  // core's Language.
+  const languageNumber = (language) => kLanguages.indexOf(language);
+  const descriptions = new Map();
+  const describe = (name, language) => {
+    const key = `${name} ${language}`;
+    if (!descriptions.has(key)) descriptions.set(key, JSON.parse(call(name, [], languageNumber(language)).text(0)));
+    return descriptions.get(key);
+  };
 
   return {
     instance,
     call,
-    // The window's description (WebWindow.cpp), from which the page is laid out.
-    form,
+    // The window's description in a language (WebWindow.cpp), from which the page is
+    // laid out.
+    form: (language = kLanguages[0]) => describe('_sepic_form', language),
     // Why a decimal separator can't be used, in the console's words, or '' when it can.
-    separatorProblem(separator) {
-      const outcome = call('_sepic_separator', [], separator.codePointAt(0) ?? 0);
+    separatorProblem(separator, language = kLanguages[0]) {
+      const outcome = call('_sepic_separator', [], separator.codePointAt(0) ?? 0, languageNumber(language));
       return outcome.status === 0 ? '' : outcome.text(1);
     },
-    // "Ок" in the page's first module (WebPress.cpp): thirteen field texts and a
-    // one-character separator. Returns the status, the report's file bytes and its
-    // UTF-8 text, the description's members and `fields`, the texts as read (numbers).
-    press(fields, separator) {
-      const outcome = call('_sepic_press', fields, separator.charCodeAt(0));
+    // "Ок" in the page's first module (WebPress.cpp): thirteen field texts, a
+    // one-character separator and a language. Returns the status, the report's file
+    // bytes and its UTF-8 text, the description's members and `fields`, the texts as
+    // read (numbers).
+    press(fields, separator, language = kLanguages[0]) {
+      const outcome = call('_sepic_press', fields, separator.charCodeAt(0), languageNumber(language));
       const result = { status: outcome.status, file: outcome.part(0), report: outcome.text(1), ...JSON.parse(outcome.text(2)) };
       result.fields = Array.from(new Float64Array(outcome.part(3).buffer));
       return result;
     },
-    // The stage's description in the second module (WebStage.cpp): the parts, the
-    // sweeps' columns and the losses.
-    stageForm: () => (stageDescription ??= JSON.parse(call('_sepic_stage_form').text(0))),
+    // The stage's description in a language in the second module (WebStage.cpp): the
+    // parts, the sweeps' columns and the losses.
+    stageForm: (language = kLanguages[0]) => describe('_sepic_stage_form', language),
     // The stage at work in the second module (WebStage.cpp): the fields as press() read
-    // them, six part texts ('' for the report's minimum) and the separator. Returns the
+    // them, six part texts ('' for the report's minimum), the separator and a
+    // language. Returns the
     // status (0, or that of the press, which tells why), the description's members and
     // its numbers: `partsInUse` (six), `sources` (Vin_min, Vin_typ, Vin_max, each with
     // `continuous`, `critical` and `losses` by the stageForm's loss names) and the
     // sweeps' rows as objects named by its sweepColumns, `load` and `vin`.
-    stage(fields, parts, separator) {
-      const { sweepColumns, losses } = this.stageForm();
-      const outcome = call('_sepic_stage', [new Uint8Array(Float64Array.from(fields).buffer), ...parts], separator.charCodeAt(0));
+    stage(fields, parts, separator, language = kLanguages[0]) {
+      const { sweepColumns, losses } = this.stageForm(language);
+      const outcome = call('_sepic_stage', [new Uint8Array(Float64Array.from(fields).buffer), ...parts], separator.charCodeAt(0),
+        languageNumber(language));
       const result = { status: outcome.status, ...JSON.parse(outcome.text(2)) };
       if (result.loadRows === undefined) return result;
       const numbers = new Float64Array(outcome.part(3).buffer);

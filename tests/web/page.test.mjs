@@ -242,6 +242,8 @@ try {
     await page.waitForSelector('#dialog[open]');
     check((await page.textContent('#status')).includes("can't be a digit"), 'a press with it says why in the status line');
     await page.keyboard.press('Escape');
+    // The box gives the focus back in a task of its own: typing before that would land there.
+    await page.waitForFunction(() => document.activeElement?.id === 'separator');
 
     // The address round-trips a design.
     await page.fill('#Edit2', '13,25');
@@ -347,7 +349,8 @@ try {
       focused = await page.evaluate(() => document.activeElement.id);
     }
     check(focused === 'Edit1', 'Tab reaches the first field');
-    check(await page.isVisible('#hint') && (await page.textContent('#hint')) === 'Минимальное напряжение источника (В)', 'a focused field shows its hint');
+    const hinted = await page.waitForSelector('#hint', { state: 'visible', timeout: 2000 }).then(() => true, () => false);
+    check(hinted && (await page.textContent('#hint')) === 'Минимальное напряжение источника (В)', 'a focused field shows its hint');
     await page.keyboard.press('Control+A');
     await page.keyboard.type('11');
     await page.keyboard.press('Enter');

@@ -6,8 +6,13 @@
 'use strict';
 (() => {
   const form = JSON.parse(document.getElementById('form-description').textContent);
-  const texts = JSON.parse(document.getElementById('page-texts').textContent);
-  const say = (key, values = {}) => texts[key].replace(/\{(\w+)\}/g, (whole, name) => (name in values ? values[name] : whole));
+  // One text catalog per language; the language early.js chose, until it is switched.
+  const catalogs = JSON.parse(document.getElementById('page-texts').textContent);
+  let language = window.sepicLanguage;
+  const say = (key, values = {}) => {
+    const all = { file: form.reportFileName, button: catalogs[language].button, ...values };
+    return catalogs[language][key].replace(/\{(\w+)\}/g, (whole, name) => (name in all ? all[name] : whole));
+  };
   const $ = (id) => document.getElementById(id);
   const edits = form.fields.map((_, i) => $(`Edit${i + 1}`));
   const button = $('Button1');
@@ -27,7 +32,7 @@
   const coreReady = createSepicPage({
     instantiateWasm(imports, done) {
       compiled.then((module) => WebAssembly.instantiate(module, imports).then((instance) => done(instance, module)))
-        .catch((error) => { showStatus('fault', String(error)); });
+        .catch((error) => { showStatus('fault', 'statusError', { text: String(error) }); });
       return {};
     },
   });
@@ -77,12 +82,17 @@
   // Why a separator can't be used (the console's own words), or '' when it can.
   function separatorProblemText(separator) {
     if ([...separator].length !== 1) return say('separatorLength');
-    return core.separatorProblem(separator);
+    return core.separatorProblem(separator, language);
   }
 
-  function showStatus(kind, text) {
+  // The status line: a text of the catalog, kept so that it can be said again in
+  // another language.
+  let status = null;
+  function showStatus(kind, key, values = {}) {
+    status = { kind, key, values };
+    delete statusLine.dataset.t;
     statusLine.dataset.kind = kind;
-    statusLine.textContent = text;
+    statusLine.textContent = say(key, values);
   }
 
   // --- The error box: a modal dialog that keeps the focus, closed by Esc, Enter or OK --
@@ -125,12 +135,13 @@
     });
     if (parameters.has('sep')) separatorInput.value = [...parameters.get('sep')].slice(0, 2).join('');
     for (const name of partNames) if (parameters.has(name)) partValues.set(name, parameters.get(name));
-    return [...parameters.keys()].length > 0;
+    return [...parameters.keys()].some((key) => key !== 'lang');
   }
   function writeAddress() {
     const parameters = new URLSearchParams();
     form.fields.forEach((field, i) => parameters.set(field.name, edits[i].value));
     parameters.set('sep', separatorInput.value);
+    parameters.set('lang', language);
     for (const [name, value] of partValues) if (value !== '') parameters.set(name, value);
     const address = `${location.href.split('#')[0]}#${parameters.toString()}`;
     history.replaceState(null, '', address);
@@ -189,11 +200,12 @@
   }
 
   let pending = false;
+  let pressed = false;
   function press() {
     if (!core) {
       // Answered as soon as the module is ready.
       pending = true;
-      showStatus('wait', say('statusLoading', { button: form.button.caption }));
+      showStatus('wait', 'statusLoading');
       return;
     }
     pending = false;
@@ -201,13 +213,14 @@
     writeAddress();
     const separator = separatorInput.value;
     const lengthProblem = [...separator].length === 1 ? '' : say('separatorLength');
-    const outcome = core.press(edits.map((edit) => edit.value), lengthProblem ? '.' : separator);
+    pressed = true;
+    const outcome = core.press(edits.map((edit) => edit.value), lengthProblem ? '.' : separator, language);
     showReadings(outcome.fields, lengthProblem ? '.' : separator);
     if (lengthProblem || outcome.status === kStatusRefused) {
       const text = lengthProblem || outcome.separator;
       separatorProblem.textContent = text;
       separatorInput.setAttribute('aria-invalid', 'true');
-      showStatus('fault', say('statusSeparator', { text }));
+      showStatus('fault', 'statusSeparator', { text });
       markStale(true);
       showBox(text);
       return;
@@ -215,7 +228,7 @@
     separatorInput.removeAttribute('aria-invalid');
     if (outcome.status === kStatusFault) {
       const { text, quantity } = outcome.fault;
-      showStatus('fault', say('statusFault', { text, quantity }));
+      showStatus('fault', 'statusFault', { text, quantity });
       markStale(true);
       showBox(quantity ? `${text}\n${quantity}` : text);
       return;
@@ -223,7 +236,7 @@
     lastFile = outcome;
     reportView.textContent = outcome.report;
     markStale(false);
-    showStatus('done', say('statusDone', { file: form.reportFileName }));
+    showStatus('done', 'statusDone');
     stageWanted = { fields: outcome.fields, separator };
     if (stage) computeStage();
     else {
@@ -238,7 +251,7 @@
   function computeStage() {
     if (!stageWanted) return;
     const { fields, separator } = stageWanted;
-    const outcome = stage.stage(fields, partNames.map((name) => partValues.get(name) ?? ''), separator);
+    const outcome = stage.stage(fields, partNames.map((name) => partValues.get(name) ?? ''), separator, language);
     delete stageView.dataset.waiting;
     if (outcome.status === 0) showStage(outcome, separator);
   }
@@ -259,7 +272,7 @@
     const windowBox = hint.parentElement.getBoundingClientRect();
     const y = edits[i].getBoundingClientRect().bottom - windowBox.top + 2;
     hintTimer = setTimeout(() => {
-      hint.textContent = form.fields[i].hint;
+      hint.textContent = say(`Hint${i + 1}`);
       hint.style.left = `${x}px`;
       hint.style.top = `${y}px`;
       hint.hidden = false;
@@ -397,7 +410,7 @@
   const kRegion = 'rgba(200,0,0,0.10)';
   const kRegionSwatch = '#f4d6d6';
   const kBoundary = '#a00000';
-  const lossName = (loss) => say('lossSeries', { label: loss.label, name: loss.name, unit: say('unitW') });
+  const lossName = (loss, unit = say('unitW')) => say('lossSeries', { label: say(`loss:${loss.name}`), name: loss.name, unit });
 
   // A chart's frame: its heading, the picture (an image named by the heading and
   // described by the note), the legend, the note and the figures as a table, the
@@ -499,7 +512,7 @@
     for (const loss of [...kinds, ...totals]) {
       const line = body.insertRow();
       const unit = loss.name === kEfficiency ? '%' : say('unitW');
-      line.append(Object.assign(document.createElement('th'), { scope: 'row', textContent: say('lossSeries', { label: loss.label, name: loss.name, unit }) }));
+      line.append(Object.assign(document.createElement('th'), { scope: 'row', textContent: lossName(loss, unit) }));
       for (const source of sources) line.insertCell().textContent = number(source.losses[loss.name]);
     }
   }
@@ -597,6 +610,17 @@
     return chart;
   }
 
+  // --- The language: switched, every text is said again and the design recomputed ----
+  $('language').addEventListener('change', (event) => {
+    language = event.target.value;
+    window.sepicApplyTexts(language);
+    hideHint();
+    if (core) separatorProblem.textContent = separatorProblemText(separatorInput.value);
+    writeAddress();
+    if (pressed && core) press();
+    else if (status) showStatus(status.kind, status.key, status.values);
+  });
+
   // --- Start ---------------------------------------------------------------------------------
   const fromLink = readAddress();
   requestAnimationFrame(() => setTimeout(fillSeparator));
@@ -608,14 +632,14 @@
     fillSeparator();
     separatorProblem.textContent = separatorProblemText(separatorInput.value);
     writeAddress();
-    if (statusLine.dataset.kind === undefined) showStatus('ready', say('statusReady', { button: form.button.caption }));
+    if (statusLine.dataset.kind === undefined) showStatus('ready', 'statusReady');
     document.documentElement.dataset.ready = 'true';
     if (pending) press();
     loadStage().then((module) => {
       stage = module;
       document.documentElement.dataset.stage = 'ready';
       computeStage();
-    }, (error) => showStatus('fault', String(error)));
+    }, (error) => showStatus('fault', 'statusError', { text: String(error) }));
     const whenIdle = window.requestIdleCallback ?? ((job) => setTimeout(job, 200));
     whenIdle(() => {
       // The window's icon is SVG, which the browser lays out in a task of its own: not
@@ -626,12 +650,12 @@
       if ('serviceWorker' in navigator && location.protocol.startsWith('http')) {
         const hadController = navigator.serviceWorker.controller !== null;
         navigator.serviceWorker.addEventListener('controllerchange', () => {
-          if (hadController) showStatus('ready', say('statusNewVersion'));
+          if (hadController) showStatus('ready', 'statusNewVersion');
         });
         navigator.serviceWorker.register('sw.js').catch(() => {});
       }
     });
   }, (error) => {
-    showStatus('fault', String(error));
+    showStatus('fault', 'statusError', { text: String(error) });
   });
 })();

@@ -3,6 +3,7 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 #include <memory>
+#include <utility>
 
 #include "app/ExceptionGuard.h"
 #include "app/HintTiming.h"
@@ -27,7 +28,8 @@ void InstallQtTranslation(QApplication& application) {
 }  // namespace
 
 void PrepareApplication(SepicApplication& application) {
-  InstallQtTranslation(application);
+  // Qt's standard buttons in the window's language: its own English, or the translation.
+  if (application.language() == Language::Russian) InstallQtTranslation(application);
   // Read after QApplication's setlocale(): the separator follows the user's locale.
   application.ReadDecimalSeparator();
   InstallHintTiming(application);
@@ -39,10 +41,12 @@ void PrepareApplication(SepicApplication& application) {
 int RunProgram(int& argc, char** argv, const std::function<void(QWidget&)>& onShown) {
   MessageBoxes& boxes = QtMessageBoxes();
   SepicApplication application(argc, argv, boxes);
-  RunGuarded(boxes, [&] {
+  RunGuarded(boxes, application.language(), [&] {
     PrepareApplication(application);
     // The one main window.
-    const auto Form1 = std::make_unique<TForm1>();
+    WindowServices services;
+    services.language = application.language();
+    const auto Form1 = std::make_unique<TForm1>(std::move(services));
     Form1->show();
     if (onShown) onShown(*Form1);
     QApplication::exec();

@@ -37,7 +37,8 @@ TForm1::TForm1(WindowServices services, QWidget* parent) : QWidget(parent), serv
   if (services_.messageBoxes == nullptr) services_.messageBoxes = &QtMessageBoxes();
   if (!services_.decimalSeparator) services_.decimalSeparator = &SepicApplication::DecimalSeparator;
   LoadWindowResources();
-  setWindowTitle(QString::fromUtf8(kWindowCaption));
+  const FormWords& words = FormTexts(services_.language);
+  setWindowTitle(QString::fromUtf8(words.windowCaption));
   setFont(WindowFont());
 
   // Creation order is focus order: the button first, then the fields.
@@ -46,7 +47,7 @@ TForm1::TForm1(WindowServices services, QWidget* parent) : QWidget(parent), serv
   Panel1->setLineWidth(1);
   Panel1->setObjectName(QStringLiteral("Panel1"));
 
-  Button1 = new QPushButton(QString::fromUtf8(kButtonCaption), Panel1);
+  Button1 = new QPushButton(QString::fromUtf8(words.buttonCaption), Panel1);
   Button1->setGeometry(kButtonLeft, kButtonTop, kButtonWidth, kButtonHeight);
   Button1->setObjectName(QStringLiteral("Button1"));
   // Enter presses the button while it has the focus; it is nobody's default button,
@@ -60,13 +61,13 @@ TForm1::TForm1(WindowServices services, QWidget* parent) : QWidget(parent), serv
   for (std::size_t i = 0; i < kInputCount; ++i) {
     const FieldDescription& description = kFieldDescriptions[i];
     const QString number = QString::number(i + 1);
-    QLabel* label = new QLabel(QString::fromUtf8(description.labelCaption), Panel1);
+    QLabel* label = new QLabel(QString::fromUtf8(words.fields[i].label), Panel1);
     label->setObjectName(QStringLiteral("Label") + number);
     QLineEdit* edit = new QLineEdit(QString::fromLatin1(kInputFields[i].defaultText), Panel1);
     edit->setObjectName(QStringLiteral("Edit") + number);
     edit->setGeometry(description.fieldLeft, description.fieldTop, kFieldWidth, kFieldHeight);
     edit->setMaxLength(kFieldMaxLength);
-    edit->setToolTip(QString::fromUtf8(description.hint));
+    edit->setToolTip(QString::fromUtf8(words.fields[i].hint));
     label->setBuddy(edit);  // screen readers name the field after its label
     labels_[i] = label;
     edits_[i] = edit;

@@ -257,7 +257,11 @@ std::optional<std::string_view> ArgumentCursor::Value() {
   return std::nullopt;
 }
 
-ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
+namespace {
+
+// One reading of the arguments, its words in the language `preset` names.
+ParsedCommandLine ReadCommandLine(int argc, const char* const* argv, std::optional<Language> preset,
+                                  std::optional<Language>& named) {
   const CommandRow* command = &CommandRowOf(Command::Report);
   int first = 1;
   if (argc > 1) {
@@ -270,6 +274,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     }
   }
   Reading reading;
+  reading.options.language = preset;
   reading.options.command = command->command;
   reading.options.format = command->defaultFormat;
   ArgumentCursor cursor(argc, argv, first);
@@ -286,7 +291,20 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
       reading.Note("The following argument was not expected: " + ShownArgument(cursor.argument()));
     }
   }
+  named = reading.options.language;
   return Finish(*command, reading);
+}
+
+}  // namespace
+
+ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
+  // A value's words follow --lang wherever it stands: a second reading, in that
+  // language, when the first found one.
+  std::optional<Language> named;
+  ParsedCommandLine parsed = ReadCommandLine(argc, argv, std::nullopt, named);
+  if (!named) return parsed;
+  std::optional<Language> again;
+  return ReadCommandLine(argc, argv, named, again);
 }
 
 }  // namespace sepic::cli

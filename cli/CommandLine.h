@@ -11,6 +11,7 @@
 #include "design/analysis/Sweep.h"
 #include "design/loop/LoopDesign.h"
 #include "design/losses/PartData.h"
+#include "platform/text/Language.h"
 
 namespace sepic::cli {
 
@@ -39,6 +40,7 @@ struct Options {
   Command command = Command::Report;
   Format format = Format::ReportFile;
   FieldTexts texts = DefaultFieldTexts();
+  std::optional<Language> language;  // --lang; unset: as ReportLanguage and MessageLanguage say
   // The report's and the table's numbers.
   std::optional<char16_t> decimalSeparator;  // unset: the locale's
   // The report file.
@@ -54,6 +56,13 @@ struct Options {
   LoopOptions loop;
   std::optional<double> injectHz;  // spice --loop: a sine into the duty at this frequency
 };
+
+// The language of the report, the tables and their warnings: --lang, else Russian.
+inline Language ReportLanguage(const Options& options) { return options.language.value_or(kDefaultLanguage); }
+// The language of the messages the console shares with the page (the fault texts, the
+// part and separator words, the loop's refusals): --lang, else English, as the console
+// has always written them.
+inline Language MessageLanguage(const Options& options) { return options.language.value_or(Language::English); }
 
 // The outcome of reading the command line: options to run with, or an exit status
 // and the text to print before ending: the help or the version on stdout (status 0),
@@ -74,7 +83,7 @@ struct ParsedCommandLine {
 //  - two format flags exclude each other, and an option that would do nothing with
 //    the chosen format (--dir with --stdout, --encoding with --json) is refused;
 //  - --help (-h) anywhere wins over everything, then --version; otherwise the first
-//    problem is told. Arguments echoed in a message are shown by VisibleText, an
+//    problem is told, in the words of MessageLanguage (a --lang anywhere on the line). Arguments echoed in a message are shown by VisibleText, an
 //    empty one as "".
 //   Ex: {"sepic-cli", "--stdout", "--Vin_min=9"} -> the report on stdout for Vin_min 9
 //   Ex: {"sepic-cli", "sweep", "--vin", "9:36:28", "--csv"} -> 28 source voltages at the design's load

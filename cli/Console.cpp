@@ -1,5 +1,6 @@
 #include "cli/Console.h"
 
+#include <optional>
 #include <string>
 
 #include "cli/CommandLine.h"
@@ -63,8 +64,9 @@ class Output {
 // that a folder named with terminal sequences or a carriage return can't drive the
 // terminal or make the line read as another; the file itself is written and handed
 // to the viewer by its exact name.
-std::string ConsoleNotice(const ReportOutcome& outcome) {
-  return std::string(outcome.written ? kCompletionMessage : kFileErrorMessage) + VisibleText(outcome.path) + "\n";
+std::string ConsoleNotice(const ReportOutcome& outcome, Language language) {
+  const CommandMessages& messages = CommandTexts(language);
+  return std::string(outcome.written ? messages.completion : messages.fileError) + VisibleText(outcome.path) + "\n";
 }
 
 // The console's side of the command: it keeps the notice for the caller to print
@@ -89,13 +91,14 @@ class ConsoleHost : public CommandHost {
 int WriteReportFile(const Options& options, char16_t separator, ConsoleEdition& edition, Output& output) {
   ConsoleHost host(edition, options.openViewer);
   const std::string directory = options.directory.empty() ? kCurrentDirectory : options.directory;
+  const Language language = ReportLanguage(options);
   const ReportOutcome outcome =
-      CalculateAndReport(options.texts, directory, host, edition.Files(), {separator, options.encoding});
+      CalculateAndReport(options.texts, directory, host, edition.Files(), {separator, options.encoding, language});
   if (!outcome.written) {
-    output.Error(ConsoleNotice(outcome) + outcome.failureReason + "\n");
+    output.Error(ConsoleNotice(outcome, language) + outcome.failureReason + "\n");
     return kExitFileError;
   }
-  edition.WriteText(false, ConsoleNotice(outcome));
+  edition.WriteText(false, ConsoleNotice(outcome, language));
   if (options.openViewer && !edition.HasViewer()) {
     output.Error("sepic-cli: --open: this console has no viewer to open " + VisibleText(outcome.path) + "\n");
   } else if (host.viewerFailed()) {
@@ -108,10 +111,10 @@ int WriteReportFile(const Options& options, char16_t separator, ConsoleEdition& 
 int Analyse(const Options& options, char16_t separator, Output& output) {
   const StageAnalysis analysis = AnalyseStage(ParseInputs(options.texts), options.parts, options.partData);
   if (options.format == Format::Json) {
-    output.Write(AnalysisJson(analysis) + "\n");
+    output.Write(AnalysisJson(analysis, ReportLanguage(options)) + "\n");
   } else {
-    // Russian text: to a Windows console it must go as UTF-16, as every message does.
-    output.WriteText(AnalysisTable(analysis, separator));
+    // Text beyond ASCII: to a Windows console it must go as UTF-16, as every message does.
+    output.WriteText(AnalysisTable(analysis, separator, ReportLanguage(options)));
   }
   return output.Status();
 }
@@ -156,11 +159,11 @@ LoopDesign DesignLoopOf(const Options& options) {
 int Loop(const Options& options, char16_t separator, Output& output) {
   const LoopDesign design = DesignLoopOf(options);
   if (options.format == Format::Json) {
-    output.Write(LoopJson(design) + "\n");
+    output.Write(LoopJson(design, ReportLanguage(options)) + "\n");
   } else if (options.format == Format::Csv) {
     output.Write(LoopCsv(design));
   } else {
-    output.WriteText(LoopTable(design, separator));
+    output.WriteText(LoopTable(design, separator, ReportLanguage(options)));
   }
   return output.Status();
 }
@@ -191,12 +194,12 @@ int Spice(const Options& options, Output& output) {
 
 // Whether the command prints numbers with a decimal separator, and what it calls
 // that output in the note on a refused locale separator.
-const char* SeparatorUser(const Options& options) {
+std::optional<SeparatorUser> SeparatorUserOf(const Options& options) {
   switch (options.format) {
     case Format::ReportFile:
-    case Format::ReportStdout: return "the report";
-    case Format::Table: return "the table";
-    default: return nullptr;
+    case Format::ReportStdout: return SeparatorUser::Report;
+    case Format::Table: return SeparatorUser::Table;
+    default: return std::nullopt;
   }
 }
 
@@ -204,12 +207,12 @@ const char* SeparatorUser(const Options& options) {
 // point, which stderr explains.
 char16_t Separator(const Options& options, ConsoleEdition& edition) {
   if (options.decimalSeparator) return *options.decimalSeparator;
-  const char* user = SeparatorUser(options);
-  if (user == nullptr) return u'.';
-  const LocaleSeparator chosen = SeparatorFromLocale(edition.LocaleSeparator());
+  const std::optional<SeparatorUser> user = SeparatorUserOf(options);
+  if (!user) return u'.';
+  const Language language = MessageLanguage(options);
+  const LocaleSeparator chosen = SeparatorFromLocale(edition.LocaleSeparator(), language);
   if (!chosen.refusedBecause.empty()) {
-    edition.WriteText(true, "sepic-cli: the locale's decimal separator can't be " + chosen.refusedBecause + "; " +
-                                user + " uses \"" + std::string(1, static_cast<char>(chosen.separator)) + "\"\n");
+    edition.WriteText(true, "sepic-cli: " + LocaleSeparatorNote(chosen, *user, language) + "\n");
   }
   return chosen.separator;
 }
@@ -226,7 +229,7 @@ int Run(const Options& options, ConsoleEdition& edition) {
           return output.Status();
         }
         if (options.format == Format::ReportStdout) {
-          output.Write(ReportBytes(options.texts, separator, options.encoding));
+          output.Write(ReportBytes(options.texts, separator, options.encoding, ReportLanguage(options)));
           return output.Status();
         }
         return WriteReportFile(options, separator, edition, output);
@@ -237,14 +240,15 @@ int Run(const Options& options, ConsoleEdition& edition) {
     }
   } catch (const LoopError& error) {
     // Options the loop can't be designed with: a usage error naming the option.
-    output.Error(std::string("sepic-cli: --") + error.option() + " " + LoopProblemText(error.problem()) + "\n" +
+    output.Error(std::string("sepic-cli: --") + error.option() + " " +
+                 LoopProblemText(error.problem(), MessageLanguage(options)) + "\n" +
                  std::string(CommandRowOf(options.command).reminder));
     return kExitUsage;
   } catch (const FloatingPointFault& fault) {
     if (options.format == Format::Json) output.Write(FaultJson(fault) + "\n");
     // The first line is the window's error box text exactly; the second names the
     // quantity, as "at" does in the JSON.
-    std::string message = ErrorText(fault.what()) + "\n";
+    std::string message = ErrorText(FaultMessage(fault.kind(), MessageLanguage(options))) + "\n";
     if (!fault.quantity().empty()) message += "at " + fault.quantity() + "\n";
     output.Error(message);
     return kExitFault;

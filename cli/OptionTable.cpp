@@ -61,9 +61,7 @@ std::string ReadPart(std::string_view value, std::size_t index, Options& options
     options.parts[index] = part.value;
     return {};
   }
-  std::string words = PartProblemWords(index, part.problem);
-  if (part.problem == PartProblem::NotANumber) words += ", not " + ShownArgument(value);
-  return words;
+  return PartRefusal(index, part.problem, ShownArgument(value), MessageLanguage(options));
 }
 
 std::string ReadPartData(std::string_view value, std::size_t index, Options& options) {
@@ -107,9 +105,16 @@ std::string ReadEncoding(std::string_view value, std::size_t, Options& options) 
 std::string ReadDecimalSeparator(std::string_view value, std::size_t, Options& options) {
   options.decimalSeparator = SingleUtf16Unit(value);
   if (!options.decimalSeparator) return "takes exactly one character, not " + ShownArgument(value);
-  if (const std::string problem = DecimalSeparatorProblem(*options.decimalSeparator); !problem.empty()) {
-    return SeparatorRefusal(problem);
+  const Language language = MessageLanguage(options);
+  if (const std::string problem = DecimalSeparatorProblem(*options.decimalSeparator, language); !problem.empty()) {
+    return SeparatorRefusal(problem, language);
   }
+  return {};
+}
+
+std::string ReadLanguage(std::string_view value, std::size_t, Options& options) {
+  options.language = LanguageFromCode(value);
+  if (!options.language) return "is ru or en, not " + ShownArgument(value);
   return {};
 }
 
@@ -202,10 +207,12 @@ void CompleteSweep(Options& options, const std::vector<std::string>& given) {
 }  // namespace
 
 // In the order each command's help lists them.
-constinit const std::array<OptionRow, 34> kOptions{{
+constinit const std::array<OptionRow, 35> kOptions{{
     {OptionKind::Help, "-h,--help", "", kEveryCommand, kEveryFormat, {}, nullptr, "Print this help message and exit"},
     {OptionKind::Version, "--version", "", kReport, kEveryFormat, {}, nullptr,
      "Display program version information and exit"},
+    {OptionKind::Setting, "--lang", "ru|en", kEveryCommand, kEveryFormat, {}, ReadLanguage,
+     "language of the report, tables and messages (default: Russian report, English messages)"},
     // The report.
     {OptionKind::Flag, "--json", "", kReport, kEveryFormat, Format::Json, nullptr,
      "print inputs and results as JSON instead of writing a report"},

@@ -9,6 +9,9 @@
 namespace sepic {
 namespace {
 
+constexpr CommandMessages kRussian{"Сформирован файл ", "Ошибка открытия файла "};
+constexpr CommandMessages kEnglish{"Created file ", "Error opening file "};
+
 bool WriteReport(ReportWriter& writer, const std::string& path, const std::string& bytes) {
   if (!writer.Open(path)) return false;
   writer.Write(bytes);
@@ -17,11 +20,15 @@ bool WriteReport(ReportWriter& writer, const std::string& path, const std::strin
 
 }  // namespace
 
-std::string ReportBytes(const FieldTexts& texts, char16_t separator, ReportEncoding encoding) {
+const CommandMessages& CommandTexts(Language language) {
+  return language == Language::English ? kEnglish : kRussian;
+}
+
+std::string ReportBytes(const FieldTexts& texts, char16_t separator, ReportEncoding encoding, Language language) {
   const DesignInputs inputs = ParseInputs(texts);
   const DesignResults results = ComputeDesign(inputs);
-  return encoding == ReportEncoding::Utf8 ? ComposeReportUtf8(inputs, results, separator)
-                                          : ComposeReport(inputs, results, separator);
+  return encoding == ReportEncoding::Utf8 ? ComposeReportUtf8(inputs, results, separator, language)
+                                          : ComposeReport(inputs, results, separator, language);
 }
 
 ReportOutcome CalculateAndReport(const FieldTexts& texts, std::string directory, CommandHost& host,
@@ -30,7 +37,7 @@ ReportOutcome CalculateAndReport(const FieldTexts& texts, std::string directory,
 
   // Every line is composed before the file system is touched: a fault here leaves any
   // earlier report exactly as it was.
-  const std::string report = ReportBytes(texts, options.decimalSeparator, options.encoding);
+  const std::string report = ReportBytes(texts, options.decimalSeparator, options.encoding, options.language);
 
   // The file is written by the path as given, which works at any depth of the current
   // directory; the user and the viewer get it absolute, so that "..", a name like an
@@ -42,11 +49,11 @@ ReportOutcome CalculateAndReport(const FieldTexts& texts, std::string directory,
   ReportWriter writer(fileSystem);
   if (!WriteReport(writer, directory + kReportFileName, report)) {
     outcome.failureReason = writer.failureReason();
-    host.ShowNotice(kFileErrorMessage + outcome.path);
+    host.ShowNotice(CommandTexts(options.language).fileError + outcome.path);
     return outcome;
   }
   outcome.written = true;
-  host.ShowNotice(kCompletionMessage + outcome.path);
+  host.ShowNotice(CommandTexts(options.language).completion + outcome.path);
   // A path too long for the system to open whole reaches the viewer as the name in its
   // working folder, the report's: "./" keeps it from reading as an option or a URL.
   const std::string viewerPath = outcome.path.size() <= kLongestWholePath

@@ -6,19 +6,29 @@
 #include "design/DesignInputs.h"
 #include "platform/os/FileSystem.h"
 #include "platform/os/SystemNames.h"
+#include "platform/text/Language.h"
 
 namespace sepic {
 
 inline constexpr char kReportFileName[] = "sepic.txt";
-// What the command tells the user, followed by the report's path.
-inline constexpr char kCompletionMessage[] = "Сформирован файл ";
-inline constexpr char kFileErrorMessage[] = "Ошибка открытия файла ";
+
+// What the command tells the user, each followed by the report's path.
+struct CommandMessages {
+  const char* completion;
+  const char* fileError;
+};
+
+// The messages in `language`.
+//   Ex: CommandTexts(Language::Russian).completion -> "Сформирован файл "
+//       CommandTexts(Language::English).fileError -> "Error opening file "
+const CommandMessages& CommandTexts(Language language);
 
 enum class ReportEncoding { Cp1251, Utf8 };
 
 struct CommandOptions {
   char16_t decimalSeparator = u'.';  // the front end reads it from the user's locale
   ReportEncoding encoding = ReportEncoding::Cp1251;
+  Language language = kDefaultLanguage;  // the report's and the messages'
 };
 
 struct ReportOutcome {
@@ -28,14 +38,14 @@ struct ReportOutcome {
 };
 
 // The report for thirteen field texts, as the file's bytes: parse, compute, compose
-// every line, then re-encode when asked. Throws FloatingPointFault on a fault.
-//   Ex: ReportBytes(DefaultFieldTexts(), u'.', ReportEncoding::Cp1251) -> the model report
-std::string ReportBytes(const FieldTexts& texts, char16_t separator, ReportEncoding encoding);
+// every line in `language`, then re-encode when asked. Throws FloatingPointFault on a fault.
+//   Ex: ReportBytes(DefaultFieldTexts(), u'.', ReportEncoding::Cp1251, Language::Russian) -> the model report
+std::string ReportBytes(const FieldTexts& texts, char16_t separator, ReportEncoding encoding, Language language);
 
 // The one command: the report of ReportBytes replaces "sepic.txt" in `directory` (a
 // kDirectorySeparator is appended when missing; "" becomes the bare separator) on
 // `fileSystem` (the front ends pass SystemFileSystem()), then shows
-// "Сформирован файл <path>" and starts the viewer (kTextViewerProgram <path>, in
+// "Сформирован файл <path>" (CommandTexts of options.language) and starts the viewer (kTextViewerProgram <path>, in
 // `directory`) through `host`. <path> is the report's absolute, normalised path
 // (FileSystem::AbsolutePath), the same in both messages and for the viewer; a relative
 // `directory` is taken from the current directory. A floating-point fault propagates

@@ -9,18 +9,23 @@
 
 namespace sepic {
 
+// The language of the fault texts in the desktop windows' boxes: the platform's own.
+inline constexpr Language kWindowFaultLanguage = Language::English;
+
 // What a window's error box says for a fault: an infeasible design in the window's own
-// words (kInfeasibleDesignText, naming the source voltage by the quantity's suffix),
-// any other fault its message with ErrorText's full stop.
-//   Ex: {Infeasible, "KPD_typ"} -> "Потери ... при напряжении источника Vin_typ: KPD_typ вне ..."
-//   Ex: {Overflow, "Cp"} -> "Floating point overflow."
-inline std::string ErrorBoxText(const FloatingPointFault& fault) {
-  if (fault.kind() != FaultKind::Infeasible) return ErrorText(fault.what());
+// words in `language` (FormWords::infeasibleDesign, naming the source voltage by the
+// quantity's suffix), any other fault its FaultMessage in `faultLanguage` with
+// ErrorText's full stop. The desktop windows keep the platform's English fault texts
+// whatever their language (kWindowFaultLanguage); the page shows them in its own.
+//   Ex: ({Infeasible, "KPD_typ"}, Russian, English) -> "Потери ... при напряжении источника Vin_typ: KPD_typ вне ..."
+//   Ex: ({Overflow, "Cp"}, Russian, English) -> "Floating point overflow."
+inline std::string ErrorBoxText(const FloatingPointFault& fault, Language language, Language faultLanguage) {
+  if (fault.kind() != FaultKind::Infeasible) return ErrorText(FaultMessage(fault.kind(), faultLanguage));
   const std::string& at = fault.quantity();
   const std::size_t underscore = at.rfind('_');
   const std::string source = "Vin" + (underscore == std::string::npos ? std::string() : at.substr(underscore));
   std::string text;
-  const std::string_view pattern = kInfeasibleDesignText;
+  const std::string_view pattern = FormTexts(language).infeasibleDesign;
   for (std::size_t i = 0; i < pattern.size();) {
     if (pattern.substr(i, 5) == "{Vin}") {
       text += source;

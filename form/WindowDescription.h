@@ -5,15 +5,16 @@
 
 #include "design/DesignInputs.h"
 #include "form/SchematicSize.h"
+#include "platform/text/Language.h"
 
 namespace sepic {
 
 // The main window's fixed texts and geometry, for every toolkit that draws it (the Qt
 // window in app/, the Win32 window in win32/): every caption, hint, position and delay
 // in one place. Positions are in pixels at 96 DPI; field positions are relative to
-// Panel1. The fields' default texts come from kInputFields. Texts are UTF-8.
+// Panel1. The fields' default texts come from kInputFields; the words, in each
+// language, from FormTexts below. Texts are UTF-8.
 
-inline constexpr char kWindowCaption[] = "Расчет параметров SEPIC";
 inline constexpr int kClientWidth = 445;
 inline constexpr int kClientHeight = 405;
 inline constexpr int kPanelHeight = 200;  // Panel1 keeps it; Image1 takes the rest
@@ -23,7 +24,6 @@ inline constexpr std::array<const char*, 4> kFontFamilies{"Tahoma", "DejaVu Sans
                                                           "Liberation Sans"};
 inline constexpr int kFontPointSize = 8;
 
-inline constexpr char kButtonCaption[] = "Ок";  // Cyrillic O and k, no accelerator
 inline constexpr int kButtonLeft = 354, kButtonTop = 155, kButtonWidth = 70, kButtonHeight = 25;
 
 inline constexpr int kFieldWidth = 70, kFieldHeight = 21;
@@ -31,45 +31,125 @@ inline constexpr int kFieldMaxLength = 10;  // characters
 // A label's right edge stands this far left of its field, whatever the font.
 inline constexpr int kLabelGap = 6;
 
-// One input field and its label, in field order Edit1 ... Edit13 (= tab order).
+// One input field's place and its label's, in field order Edit1 ... Edit13 (= tab order).
 struct FieldDescription {
-  const char* labelCaption;
-  const char* hint;
   int fieldLeft;
   int fieldTop;
   int labelTop;  // 3 pixels below the field's top; Label12 5
 };
 
 inline constexpr std::array<FieldDescription, kInputCount> kFieldDescriptions{{
-    {"Vin_min (B)", "Минимальное напряжение источника (В)", 75, 21, 24},
-    {"Vin_typ (B)", "Типичное напряжение источника (В)", 75, 48, 51},
-    {"Vin_max (B)", "Максимальное напряжение источника (В)", 75, 75, 78},
-    {"Vout (B)", "Максимальное напряжение на выходе СЕПИК (В)", 75, 102, 105},
-    {"dVout (B)", "Точность напряжения на выходе СЕПИК (В)", 75, 129, 132},
-    {"Iout (A)", "ТокНапряжение на выходе СЕПИК максимальное (В)", 75, 156, 159},
-    {"RL1 (Om)", "Сопротивление L1", 221, 21, 24},
-    {"RL2 (Om)", "Сопротивление L2", 221, 48, 51},
-    {"Rsw (Om)", "Сопротивление ключа", 221, 75, 78},
-    {"Rcp (Om)", "Сопротивление Cp", 221, 101, 104},
-    {"Vd (B)", "Падение напряжения на диоде (В)", 221, 128, 131},
-    {"Gcp (%)", "Колебания напряжения к Vcp (%)", 221, 155, 160},
-    {"F (Гц)", "Частота преобразования (Гц)", 354, 21, 24},
+    {75, 21, 24},
+    {75, 48, 51},
+    {75, 75, 78},
+    {75, 102, 105},
+    {75, 129, 132},
+    {75, 156, 159},
+    {221, 21, 24},
+    {221, 48, 51},
+    {221, 75, 78},
+    {221, 101, 104},
+    {221, 128, 131},
+    {221, 155, 160},
+    {354, 21, 24},
 }};
 static_assert(
     [] {
       for (const FieldDescription& field : kFieldDescriptions) {
-        if (field.labelCaption == nullptr || field.hint == nullptr) return false;
+        if (field.fieldLeft == 0) return false;
       }
       return true;
     }(),
-    "an input has no row in kFieldDescriptions: every field needs its label, hint and place");
+    "an input has no row in kFieldDescriptions: every field needs its place");
 
-// The error box's text for a design the losses leave no solution: "{Vin}" becomes the
-// source voltage's field name (Vin_min, Vin_typ or Vin_max), "{at}" the quantity
-// outside its range (Al_min ... KPD_max).
-inline constexpr char kInfeasibleDesignText[] =
+// A field's label and hint, each beside the input it belongs to.
+struct FieldWords {
+  const char* input;  // the input's name in kInputFields, checked below
+  const char* label;
+  const char* hint;
+};
+
+// Every word of the window, in one language.
+struct FormWords {
+  const char* windowCaption;
+  const char* buttonCaption;
+  std::array<FieldWords, kInputCount> fields;  // in field order
+  // The error box's text for a design the losses leave no solution: "{Vin}" becomes
+  // the source voltage's field name (Vin_min, Vin_typ or Vin_max), "{at}" the
+  // quantity outside its range (Al_min ... KPD_max).
+  const char* infeasibleDesign;
+};
+
+// The window's own words, slips and all ("B" and "Om" in Latin letters, the Iout
+// hint), as users of the window have always read them.
+inline constexpr FormWords kRussianForm{
+    "Расчет параметров SEPIC",
+    "Ок",  // Cyrillic O and k, no accelerator
+    {{
+        {"Vin_min", "Vin_min (B)", "Минимальное напряжение источника (В)"},
+        {"Vin_typ", "Vin_typ (B)", "Типичное напряжение источника (В)"},
+        {"Vin_max", "Vin_max (B)", "Максимальное напряжение источника (В)"},
+        {"Vout", "Vout (B)", "Максимальное напряжение на выходе СЕПИК (В)"},
+        {"dVout", "dVout (B)", "Точность напряжения на выходе СЕПИК (В)"},
+        {"Iout", "Iout (A)", "ТокНапряжение на выходе СЕПИК максимальное (В)"},
+        {"RL1", "RL1 (Om)", "Сопротивление L1"},
+        {"RL2", "RL2 (Om)", "Сопротивление L2"},
+        {"Rsw", "Rsw (Om)", "Сопротивление ключа"},
+        {"Rcp", "Rcp (Om)", "Сопротивление Cp"},
+        {"Vd", "Vd (B)", "Падение напряжения на диоде (В)"},
+        {"Gcp", "Gcp (%)", "Колебания напряжения к Vcp (%)"},
+        {"F", "F (Гц)", "Частота преобразования (Гц)"},
+    }},
     "Потери не оставляют схеме решения при напряжении источника {Vin}: {at} вне допустимых "
-    "пределов. Уменьшите сопротивления RL1, RL2, Rsw, Rcp, падение Vd или ток Iout либо повысьте {Vin}.";
+    "пределов. Уменьшите сопротивления RL1, RL2, Rsw, Rcp, падение Vd или ток Iout либо повысьте {Vin}.",
+};
+
+inline constexpr FormWords kEnglishForm{
+    "SEPIC parameter calculation",
+    "OK",
+    {{
+        {"Vin_min", "Vin_min (V)", "Minimum source voltage (V)"},
+        {"Vin_typ", "Vin_typ (V)", "Typical source voltage (V)"},
+        {"Vin_max", "Vin_max (V)", "Maximum source voltage (V)"},
+        {"Vout", "Vout (V)", "Maximum SEPIC output voltage (V)"},
+        {"dVout", "dVout (V)", "SEPIC output voltage accuracy (V)"},
+        {"Iout", "Iout (A)", "Maximum SEPIC output current (A)"},
+        {"RL1", "RL1 (Ohm)", "Resistance of L1 (Ohm)"},
+        {"RL2", "RL2 (Ohm)", "Resistance of L2 (Ohm)"},
+        {"Rsw", "Rsw (Ohm)", "Switch resistance (Ohm)"},
+        {"Rcp", "Rcp (Ohm)", "Resistance of Cp (Ohm)"},
+        {"Vd", "Vd (V)", "Diode voltage drop (V)"},
+        {"Gcp", "Gcp (%)", "Voltage ripple on Cp relative to Vcp (%)"},
+        {"F", "F (Hz)", "Switching frequency (Hz)"},
+    }},
+    "The losses leave the circuit no solution at the source voltage {Vin}: {at} is outside its allowed "
+    "range. Lower the resistances RL1, RL2, Rsw, Rcp, the drop Vd or the current Iout, or raise {Vin}.",
+};
+
+constexpr bool SameName(const char* a, const char* b) {
+  for (; *a != '\0' && *a == *b; ++a, ++b) {}
+  return *a == *b;
+}
+
+constexpr bool IsComplete(const FormWords& words) {
+  if (words.windowCaption == nullptr || words.buttonCaption == nullptr || words.infeasibleDesign == nullptr) {
+    return false;
+  }
+  for (std::size_t i = 0; i < kInputCount; ++i) {
+    const FieldWords& field = words.fields[i];
+    if (field.input == nullptr || field.label == nullptr || field.hint == nullptr) return false;
+    if (!SameName(field.input, kInputFields[i].name)) return false;
+  }
+  return true;
+}
+static_assert(IsComplete(kRussianForm), "a Russian word of the window is missing or beside another field");
+static_assert(IsComplete(kEnglishForm), "an English word of the window is missing or beside another field");
+
+// The window's words in `language`.
+//   Ex: FormTexts(Language::English).buttonCaption -> "OK"
+constexpr const FormWords& FormTexts(Language language) {
+  return language == Language::English ? kEnglishForm : kRussianForm;
+}
 
 // A field's hint appears once the pointer has rested this long over it...
 inline constexpr int kHintDelayMs = 500;

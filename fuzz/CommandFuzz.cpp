@@ -119,7 +119,7 @@ struct RowTexts {
 const std::vector<RowTexts>& LayoutTexts() {
   static const std::vector<RowTexts> texts = [] {
     std::vector<RowTexts> converted;
-    for (const sepic::ReportLineSpec& row : sepic::ReportLayout) {
+    for (const sepic::ReportLineSpec& row : sepic::ReportLayout(sepic::kDefaultLanguage)) {
       converted.push_back({sepic::Utf8ToCp1251(row.label()), sepic::Utf8ToCp1251(row.suffix())});
     }
     return converted;
@@ -135,7 +135,7 @@ void CheckLayout(const std::string& report) {
           std::to_string(lines.size()));
   std::size_t at = 0;
   for (std::size_t i = 0; i < sepic::kReportRowCount; ++i) {
-    const sepic::ReportLineSpec& row = sepic::ReportLayout[i];
+    const sepic::ReportLineSpec& row = sepic::ReportLayout(sepic::kDefaultLanguage)[i];
     const auto& [label, suffix] = LayoutTexts()[i];
     const std::string& line = lines[at++];
     Require(line.size() >= label.size() + suffix.size() && line.compare(0, label.size(), label) == 0 &&
@@ -182,21 +182,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (faulted) {
       Require(host.notices.empty(), "no notice after a fault");
     } else {
-      Require(host.notices.size() == 1 && host.notices[0] == sepic::kFileErrorMessage + path,
+      Require(host.notices.size() == 1 && host.notices[0] == sepic::CommandTexts(sepic::kDefaultLanguage).fileError + path,
               "the file error names the path");
     }
     return 0;
   }
 
   Require(outcome.path == path, "the report's path");
-  Require(host.notices.size() == 1 && host.notices[0] == sepic::kCompletionMessage + path,
+  Require(host.notices.size() == 1 && host.notices[0] == sepic::CommandTexts(sepic::kDefaultLanguage).completion + path,
           "the completion notice names the path");
   Require(host.reportAtNotice == after, "the report is complete before the notice");
   Require(host.runs.size() == 1 && host.runs[0] == std::vector<std::string>{sepic::kTextViewerProgram, path} &&
               host.runDirectories[0] == work.Directory(),
           "the viewer is started on the report in its directory");
   CheckLayout(after);
-  Require(after == sepic::ReportBytes(texts, u'.', sepic::ReportEncoding::Cp1251),
+  Require(after == sepic::ReportBytes(texts, u'.', sepic::ReportEncoding::Cp1251, sepic::kDefaultLanguage),
           "the composed bytes, unchanged");
   return 0;
 }

@@ -9,31 +9,92 @@ namespace {
 
 constexpr char16_t kFallbackSeparator = u'.';
 
+// The separator's words in one language. The problems are written to follow "can't be"
+// in English and "не может быть" in Russian (hence the instrumental case there).
+struct SeparatorTexts {
+  const char* digit;
+  const char* sign;
+  const char* exponent;
+  const char* space;
+  const char* control;
+  const char* invisible;
+  const char* combining;
+  const char* refusalBefore;  // "can't be " + problem + refusalAfter
+  const char* refusalAfter;
+  const char* localeBefore;   // localeBefore + problem + "; " + the output + localeUses + the separator
+  const char* theReport;
+  const char* theTable;
+  const char* localeUses;
+};
+
+constexpr SeparatorTexts kRussian{
+    "цифрой",
+    "знаком",
+    "буквой экспоненты E",
+    "пробелом",
+    "управляющим символом",
+    "пробелом или невидимым символом",
+    "комбинируемым знаком",
+    "не может быть ",
+    ": числа не прочтутся обратно",
+    "десятичный разделитель локали не может быть ",
+    "в отчете",
+    "в таблице",
+    " взят ",
+};
+
+constexpr SeparatorTexts kEnglish{
+    "a digit",
+    "a sign",
+    "the exponent letter E",
+    "a space",
+    "a control character",
+    "a space or an invisible character",
+    "a combining mark",
+    "can't be ",
+    ": the numbers would not read back",
+    "the locale's decimal separator can't be ",
+    "the report",
+    "the table",
+    " uses ",
+};
+
+const SeparatorTexts& TextsIn(Language language) { return language == Language::English ? kEnglish : kRussian; }
+
 }  // namespace
 
-std::string DecimalSeparatorProblem(char16_t separator) {
-  if (separator >= u'0' && separator <= u'9') return "a digit";
-  if (separator == u'+' || separator == u'-') return "a sign";
-  if (separator == u'E' || separator == u'e') return "the exponent letter E";
-  if (separator == u' ') return "a space";
-  if (separator < 0x20 || (separator >= 0x7F && separator <= 0x9F)) return "a control character";
+std::string DecimalSeparatorProblem(char16_t separator, Language language) {
+  const SeparatorTexts& texts = TextsIn(language);
+  if (separator >= u'0' && separator <= u'9') return texts.digit;
+  if (separator == u'+' || separator == u'-') return texts.sign;
+  if (separator == u'E' || separator == u'e') return texts.exponent;
+  if (separator == u' ') return texts.space;
+  if (separator < 0x20 || (separator >= 0x7F && separator <= 0x9F)) return texts.control;
   switch (ClassifyInk(separator)) {
     case InkClass::kSpaceOrFormat:
-    case InkClass::kInvisible: return "a space or an invisible character";
-    case InkClass::kCombiningMark: return "a combining mark";
+    case InkClass::kInvisible: return texts.invisible;
+    case InkClass::kCombiningMark: return texts.combining;
     case InkClass::kInk: break;
   }
   return {};
 }
 
-std::string SeparatorRefusal(const std::string& problem) {
-  return "can't be " + problem + ": the numbers would not read back";
+std::string SeparatorRefusal(const std::string& problem, Language language) {
+  const SeparatorTexts& texts = TextsIn(language);
+  return texts.refusalBefore + problem + texts.refusalAfter;
 }
 
-LocaleSeparator SeparatorFromLocale(char16_t localeSeparator) {
-  std::string problem = DecimalSeparatorProblem(localeSeparator);
+LocaleSeparator SeparatorFromLocale(char16_t localeSeparator, Language language) {
+  std::string problem = DecimalSeparatorProblem(localeSeparator, language);
   if (problem.empty()) return {localeSeparator, {}};
   return {kFallbackSeparator, std::move(problem)};
+}
+
+std::string LocaleSeparatorNote(const LocaleSeparator& chosen, SeparatorUser user, Language language) {
+  const SeparatorTexts& texts = TextsIn(language);
+  return texts.localeBefore + chosen.refusedBecause + "; " +
+         (user == SeparatorUser::Report ? texts.theReport : texts.theTable) + texts.localeUses + "\"" +
+         std::string(1, static_cast<char>(chosen.separator)) + "\"";
 }
 
 }  // namespace sepic

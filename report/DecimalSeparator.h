@@ -2,33 +2,46 @@
 
 #include <string>
 
+#include "platform/text/Language.h"
+
 namespace sepic {
 
-// Why a decimal separator would corrupt the report's numbers, for the user; empty
-// when it won't. The numbers hold ASCII digits, a sign and "E" before an exponent; a
+// Why a decimal separator would corrupt the report's numbers, for the user in
+// `language`; empty when it won't. The numbers hold ASCII digits, a sign and "E" before an exponent; a
 // space or a control character (line feed, carriage return) would split the number or
 // the line; a character that can't be seen or told from a space (a no-break or
 // zero-width space, U+FEFF, a line separator, a variation selector, a Hangul filler,
 // the braille blank: ClassifyInk's kSpaceOrFormat and kInvisible) would make
 // "12" + it + "5" read as 125 or as two numbers, and a combining mark (U+0300) would
 // be drawn on the digit before it, leaving none between.
-//   Ex: DecimalSeparatorProblem(u'5') -> "a digit";  DecimalSeparatorProblem(u',') -> ""
-//       DecimalSeparatorProblem(u'\u0300') -> "a combining mark"
-std::string DecimalSeparatorProblem(char16_t separator);
+//   Ex: DecimalSeparatorProblem(u'5', English) -> "a digit";  DecimalSeparatorProblem(u',', either) -> ""
+//       DecimalSeparatorProblem(u'\u0300', English) -> "a combining mark"
+//       DecimalSeparatorProblem(u'5', Russian) -> "цифрой" (it follows "не может быть")
+std::string DecimalSeparatorProblem(char16_t separator, Language language);
 
-// The sentence that refuses a separator for DecimalSeparatorProblem's `problem`, to
-// follow the name of whatever set it.
-//   Ex: SeparatorRefusal("a digit") -> "can't be a digit: the numbers would not read back"
-std::string SeparatorRefusal(const std::string& problem);
+// The sentence that refuses a separator for DecimalSeparatorProblem's `problem` (in
+// the same `language`), to follow the name of whatever set it.
+//   Ex: SeparatorRefusal("a digit", English) -> "can't be a digit: the numbers would not read back"
+//       SeparatorRefusal("цифрой", Russian) -> "не может быть цифрой: числа не прочтутся обратно"
+std::string SeparatorRefusal(const std::string& problem, Language language);
 
 // The separator a report is written with when the user's locale has `localeSeparator`:
 // that one unless DecimalSeparatorProblem refuses it, then the point. The same rule
 // as for a separator the user names, since a locale can be made to hold anything.
-//   Ex: SeparatorFromLocale(u',') -> {u',', ""}   SeparatorFromLocale(u'E') -> {u'.', "the exponent letter E"}
+//   Ex: SeparatorFromLocale(u',', English) -> {u',', ""}
+//       SeparatorFromLocale(u'E', English) -> {u'.', "the exponent letter E"}
 struct LocaleSeparator {
   char16_t separator;
-  std::string refusedBecause;  // why the locale's was not taken; empty when it was
+  std::string refusedBecause;  // why the locale's was not taken, in `language`; empty when it was
 };
-LocaleSeparator SeparatorFromLocale(char16_t localeSeparator);
+LocaleSeparator SeparatorFromLocale(char16_t localeSeparator, Language language);
+
+// What uses the separator, as the note on a refused locale separator names it.
+enum class SeparatorUser { Report, Table };
+
+// The note that tells why the locale's separator gave way, and to what.
+//   Ex: ({u'.', "the exponent letter E"}, Table, English)
+//         -> "the locale's decimal separator can't be the exponent letter E; the table uses \".\""
+std::string LocaleSeparatorNote(const LocaleSeparator& chosen, SeparatorUser user, Language language);
 
 }  // namespace sepic

@@ -20,24 +20,37 @@ constexpr std::size_t TextLength(const char* text) {
   return std::char_traits<char>::length(text);
 }
 
-// All the rows' texts, each with its NUL.
-constexpr std::size_t kTextBytes = [] {
+// A row's texts in a language: the rows' own (Russian), or the English ones beside them.
+constexpr RowSource RowIn(std::size_t i, Language language) {
+  RowSource row = kReportRows[i];
+  if (language == Language::English) {
+    row.label = report_rows::kEnglishRowTexts[i].label;
+    row.suffix = report_rows::kEnglishRowTexts[i].suffix;
+  }
+  return row;
+}
+
+// All the rows' texts in a language, each with its NUL.
+constexpr std::size_t TextBytes(Language language) {
   std::size_t bytes = 0;
-  for (const RowSource& row : kReportRows) {
+  for (std::size_t i = 0; i < kReportRowCount; ++i) {
+    const RowSource row = RowIn(i, language);
     bytes += TextLength(row.label) + 1 + TextLength(row.suffix) + 1;
     if (row.valueName != nullptr) bytes += TextLength(row.valueName) + 1;
   }
   return bytes;
-}();
-static_assert(kTextBytes < ReportLineSpec::kNoText, "every text's place fits a row");
+}
 
+template <Language language>
 struct PackedLayout {
-  std::array<char, kTextBytes> texts;
+  std::array<char, TextBytes(language)> texts;
   std::array<ReportLineSpec, kReportRowCount> rows;
 };
 
-constexpr PackedLayout kPacked = [] {
-  PackedLayout packed{};
+template <Language language>
+constexpr PackedLayout<language> Pack() {
+  static_assert(TextBytes(language) < ReportLineSpec::kNoText, "every text's place fits a row");
+  PackedLayout<language> packed{};
   std::size_t end = 0;
   const auto add = [&](const char* text) {
     if (text == nullptr) return ReportLineSpec::kNoText;
@@ -47,31 +60,35 @@ constexpr PackedLayout kPacked = [] {
     return at;
   };
   for (std::size_t i = 0; i < kReportRowCount; ++i) {
-    const RowSource& row = kReportRows[i];
+    const RowSource row = RowIn(i, language);
     packed.rows[i] = {add(row.label), add(row.valueName), add(row.suffix), row.input,
-                      row.result,     row.scale,          row.places,      row.lineEnds};
+                      row.result,     row.scale,          row.places,      row.lineEnds, language};
   }
   return packed;
-}();
+}
 
-constexpr std::array<char, kTextBytes> kTexts = kPacked.texts;
+constexpr PackedLayout<Language::Russian> kRussian = Pack<Language::Russian>();
+constexpr PackedLayout<Language::English> kEnglish = Pack<Language::English>();
 
-const char* TextAt(std::uint16_t at) {
-  return at == ReportLineSpec::kNoText ? nullptr : kTexts.data() + at;
+const char* TextAt(Language language, std::uint16_t at) {
+  if (at == ReportLineSpec::kNoText) return nullptr;
+  return (language == Language::English ? kEnglish.texts.data() : kRussian.texts.data()) + at;
 }
 
 }  // namespace
 
-constexpr std::array<ReportLineSpec, kReportRowCount> ReportLayout = kPacked.rows;
+const std::array<ReportLineSpec, kReportRowCount>& ReportLayout(Language language) {
+  return language == Language::English ? kEnglish.rows : kRussian.rows;
+}
 
 const char* ReportLineSpec::label() const {
-  return TextAt(labelAt);
+  return TextAt(language, labelAt);
 }
 const char* ReportLineSpec::valueName() const {
-  return TextAt(valueNameAt);
+  return TextAt(language, valueNameAt);
 }
 const char* ReportLineSpec::suffix() const {
-  return TextAt(suffixAt);
+  return TextAt(language, suffixAt);
 }
 
 namespace {
@@ -99,22 +116,24 @@ std::string ComposeReportLine(const ReportLineSpec& row, const DesignInputs& inp
   return Utf8ToCp1251(ComposeLineUtf8(row, inputs, results, separator));
 }
 
-std::string ComposeReportUtf8(const DesignInputs& inputs, const DesignResults& results, char16_t separator) {
+std::string ComposeReportUtf8(const DesignInputs& inputs, const DesignResults& results, char16_t separator,
+                              Language language) {
   static constexpr std::string_view kLineEnd = "\r\n";
   // Room for a report of the usual size (about 2.3 KB in UTF-8) from the start: one
   // block instead of the eight a growing string takes, and fewer fresh pages.
   static constexpr std::size_t kUsualReportBytes = 3072;
   std::string report;
   report.reserve(kUsualReportBytes);
-  for (const ReportLineSpec& row : ReportLayout) {
+  for (const ReportLineSpec& row : ReportLayout(language)) {
     report += ComposeLineUtf8(row, inputs, results, separator);
     for (int i = 0; i < row.lineEnds; ++i) report += kLineEnd;
   }
   return report;
 }
 
-std::string ComposeReport(const DesignInputs& inputs, const DesignResults& results, char16_t separator) {
-  return Utf8ToCp1251(ComposeReportUtf8(inputs, results, separator));
+std::string ComposeReport(const DesignInputs& inputs, const DesignResults& results, char16_t separator,
+                          Language language) {
+  return Utf8ToCp1251(ComposeReportUtf8(inputs, results, separator, language));
 }
 
 }  // namespace sepic

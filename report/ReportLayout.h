@@ -7,6 +7,7 @@
 
 #include "design/DesignInputs.h"
 #include "design/DesignResults.h"
+#include "platform/text/Language.h"
 #include "report/ReportRows.h"
 
 namespace sepic {
@@ -29,6 +30,7 @@ struct ReportLineSpec {
   double scale;                   // 1, 100 or 1000000
   int places;                     // kNoRounding, 0, 2 or 4
   int lineEnds;
+  Language language;              // whose block of texts the places are in
 
   static constexpr std::uint16_t kNoText = 0xFFFF;
 
@@ -41,8 +43,10 @@ struct ReportLineSpec {
 inline constexpr std::size_t kReportRowCount = report_rows::kReportRows.size();
 inline constexpr std::size_t kReportLineCount = report_rows::kLineCount;
 
-// The report from top to bottom.
-extern const std::array<ReportLineSpec, kReportRowCount> ReportLayout;
+// The report from top to bottom, its texts in `language`: the same rows, values,
+// rounding and line ends in every language.
+//   Ex: ReportLayout(Language::English)[0].label() -> "SEPIC parameters"
+const std::array<ReportLineSpec, kReportRowCount>& ReportLayout(Language language);
 
 // The row's text as Windows-1251 bytes, without line end: label, number, suffix.
 // Numbers use `separator` as their decimal separator. Throws FloatingPointFault
@@ -50,12 +54,15 @@ extern const std::array<ReportLineSpec, kReportRowCount> ReportLayout;
 std::string ComposeReportLine(const ReportLineSpec& row, const DesignInputs& inputs,
                               const DesignResults& results, char16_t separator);
 
-// All kReportRowCount rows composed, each followed by its CR LF pairs: the report file's bytes.
-// Composes every row before returning, so a fault leaves nothing half-written.
-std::string ComposeReport(const DesignInputs& inputs, const DesignResults& results, char16_t separator);
+// All kReportRowCount rows composed, each followed by its CR LF pairs: the report file's bytes,
+// its texts in `language`. Composes every row before returning, so a fault leaves
+// nothing half-written.
+std::string ComposeReport(const DesignInputs& inputs, const DesignResults& results, char16_t separator,
+                          Language language);
 
 // The same report as UTF-8 text. Any separator survives, also one that Windows-1251
 // lacks (ComposeReport shows that one as "?"); ComposeReport is this text encoded.
-std::string ComposeReportUtf8(const DesignInputs& inputs, const DesignResults& results, char16_t separator);
+std::string ComposeReportUtf8(const DesignInputs& inputs, const DesignResults& results, char16_t separator,
+                              Language language);
 
 }  // namespace sepic

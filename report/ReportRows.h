@@ -6,9 +6,12 @@
 #include "design/ComputeDesign.h"
 #include "design/DesignInputs.h"
 #include "design/DesignResults.h"
+#include "platform/text/Language.h"
 
 // The report's rows as written, from top to bottom: ReportLayout.h derives the counts
-// from them, ReportLayout.cpp packs them into the table the program reads.
+// from them, ReportLayout.cpp packs them into the table the program reads. The rows
+// hold the Russian texts; kEnglishRowTexts gives every row its English heading or
+// suffix, row by row (a value row's label is the value's name, the same in both).
 namespace sepic::report_rows {
 
 inline constexpr int kNoRounding = -1;
@@ -154,6 +157,96 @@ static_assert(
       return true;
     }(),
     "a row of kReportRows rounds, scales or ends its line in a way the composer doesn't know");
+
+// The English texts of kReportRows, row by row: ASCII, so that the Windows-1251 report
+// holds them as they are (micro as "u": the encoding has no Greek mu for the other
+// texts to match).
+struct RowText {
+  const char* label;
+  const char* suffix;
+};
+
+inline constexpr const char* kEnglishMicrofarads = " uF";
+inline constexpr const char* kEnglishMicrohenries = " uH";
+inline constexpr const char* kEnglishSaturation = " A the inductor's saturation current must be well above this";
+
+inline constexpr auto kEnglishRowTexts = std::to_array<RowText>({
+    {"SEPIC parameters", ""},
+    {"Freq=", " Hz"},
+    {"Given source voltage", ""},
+    {"Vin_min=", " Minimum voltage"},
+    {"Vin_typ=", " Typical voltage"},
+    {"Vin_max=", " Maximum voltage"},
+    {"The indices min, typ, max here and below denote the source voltage of that kind", ""},
+    {"Given output parameters", ""},
+    {"Vout   =", ""},
+    {"dVout  =", ""},
+    {"Iout   =", ""},
+    {"Parasitics", ""},
+    {"RL1    =", ""},
+    {"RL2    =", ""},
+    {"Rsw    =", ""},
+    {"Rcp    =", ""},
+    {"Vd     =", " Diode voltage drop"},
+    {"Gcp    =", " The voltage ripple on Cp must be small relative to Vcp =1%-5%"},
+    {"Ideal conversion ratio, parasitic resistances neglected", ""},
+    {"Ai_min =", ""},
+    {"Ai_typ =", ""},
+    {"Ai_max =", ""},
+    {"Real conversion ratio, 20 iterations", ""},
+    {"Aa_min =", ""},
+    {"Aa_typ =", ""},
+    {"Aa_max =", ""},
+    {"[Alpha % of period T]-switch closed; [100-Alpha]-switch open", ""},
+    {"Al_min =", "%"},
+    {"Al_typ =", "%"},
+    {"Al_max =", "%"},
+    {"Cp    >=", kEnglishMicrofarads},
+    {"Pcp    =", " W dissipated in Cp"},
+    {"Psw    =", " W dissipated in the switch, switching losses neglected"},
+    {"Prl1   =", " W dissipated in L1 due to RL1"},
+    {"Prl2   =", " W dissipated in L2 due to RL2"},
+    {"Pd1    =", " W dissipated in the diode"},
+    {"L1     >", kEnglishMicrohenries},
+    {"L2     >", kEnglishMicrohenries},
+    {"IL1sat>>", kEnglishSaturation},
+    {"IL2sat>>", kEnglishSaturation},
+    {"Cout   >", kEnglishMicrofarads},
+    {"Cin    >", kEnglishMicrofarads},
+    {"Efficiency", ""},
+    {"KPD_min=", "%"},
+    {"KPD_typ=", "%"},
+    {"KPD_max=", "%"},
+    {"Vds=", " V maximum voltage on the switch with a 15% margin"},
+    {"Vr=", " V maximum voltage on the diode with a 15% margin"},
+});
+
+constexpr bool SameText(const char* a, const char* b) {
+  for (; *a != '\0' && *a == *b; ++a, ++b) {}
+  return *a == *b;
+}
+
+constexpr bool IsAscii(const char* text) {
+  for (; *text != '\0'; ++text) {
+    if (static_cast<unsigned char>(*text) > 0x7F) return false;
+  }
+  return true;
+}
+
+// One English text per row; a value row keeps its label (the value's name), so that
+// both reports line up.
+static_assert(kEnglishRowTexts.size() == kReportRows.size(), "one English text per row of kReportRows");
+static_assert(
+    [] {
+      for (std::size_t i = 0; i < kReportRows.size(); ++i) {
+        const RowText& english = kEnglishRowTexts[i];
+        if (english.label == nullptr || english.suffix == nullptr) return false;
+        if (kReportRows[i].valueName != nullptr && !SameText(english.label, kReportRows[i].label)) return false;
+        if (!IsAscii(english.label) || !IsAscii(english.suffix)) return false;
+      }
+      return true;
+    }(),
+    "an English row text is missing, renames its value or is not ASCII");
 
 // The report's lines: each row's line ends (a second one leaves an empty line).
 inline constexpr std::size_t kLineCount = [] {

@@ -35,7 +35,7 @@ TEST(AnalysisJson, CarriesTheNamedMembersAndTheFiguresExactly) {
   PartChoice choice;
   choice[5] = 0.002;
   const StageAnalysis a = AnalyseStage(Defaults(), choice);
-  const auto json = nlohmann::ordered_json::parse(AnalysisJson(a));
+  const auto json = nlohmann::ordered_json::parse(AnalysisJson(a, Language::Russian));
   EXPECT_EQ(Keys(json),
             (std::vector<std::string>{"inputs", "results", "parts", "points", "losses", "ESR_max", "warnings"}));
   EXPECT_EQ(Keys(json["parts"]), (std::vector<std::string>{"L1", "L2", "Cp", "Cout", "Cin", "ESR", "Rsrc", "Lsrc"}));
@@ -54,13 +54,13 @@ TEST(AnalysisJson, CarriesTheNamedMembersAndTheFiguresExactly) {
   ASSERT_EQ(json["warnings"].size(), a.warnings.size());
   EXPECT_EQ(Keys(json["warnings"][0]), (std::vector<std::string>{"quantity", "value", "limit", "text"}));
   EXPECT_EQ(json["warnings"][0]["quantity"], "ESR");
-  EXPECT_EQ(json["warnings"][0]["text"], WarningText(WarningKind::EsrAboveBudget));
+  EXPECT_EQ(json["warnings"][0]["text"], WarningText(WarningKind::EsrAboveBudget, Language::Russian));
 }
 
 TEST(AnalysisJson, NoBudgetLeftIsNull) {
   DesignInputs in = Defaults();
   in.Vin_min = 18, in.Vin_typ = 24, in.Vin_max = 32, in.Vout = 5, in.Iout = 3, in.F = 150e3;
-  const auto json = nlohmann::json::parse(AnalysisJson(AnalyseStage(in, {})));
+  const auto json = nlohmann::json::parse(AnalysisJson(AnalyseStage(in, {}), Language::Russian));
   EXPECT_TRUE(json["ESR_max"].is_null());
   EXPECT_EQ(json["warnings"][0]["quantity"], "Vout_ripple");
 }
@@ -215,7 +215,7 @@ TEST(FormatQuantity, PicksThePrefixAndKeepsFourDigits) {
       {0, Unit::Ohm, "0 Ом"},          {-0.0125, Unit::Ampere, "-12,5 мА"}, {91.08, Unit::Percent, "91,08 %"},
       {3e-15, Unit::Farad, "0,003 пФ"},  // below the smallest prefix
   };
-  for (const auto& row : rows) EXPECT_EQ(FormatQuantity(row.value, row.unit, u','), row.expected) << row.value;
+  for (const auto& row : rows) EXPECT_EQ(FormatQuantity(row.value, row.unit, u',', Language::Russian), row.expected) << row.value;
 }
 
 }  // namespace

@@ -139,13 +139,42 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"two characters as separator", {"--decimal-separator", "ab"}, kExitUsage, "exactly one character"},
         Refused{"a digit as separator", {"--decimal-separator", "5"}, kExitUsage, "can't be a digit"},
         Refused{"json and stdout", {"--json", "--stdout"}, kExitUsage, "exclude each other"},
-        Refused{"the first problem is told", {"--bogus", "--dir"}, kExitUsage, "--bogus"}),
+        Refused{"the first problem is told", {"--bogus", "--dir"}, kExitUsage, "--bogus"},
+        // --lang names a language by its code exactly; its words follow it wherever it stands.
+        Refused{"an unknown language", {"--lang", "de"}, kExitUsage, "--lang is ru or en, not de\n"},
+        Refused{"a language code in capitals", {"--lang=EN"}, kExitUsage, "--lang is ru or en, not EN\n"},
+        Refused{"a language without its code", {"--stdout", "--lang"}, kExitUsage, "--lang needs ru|en"},
+        Refused{"a language given twice", {"--lang", "en", "--lang", "en"}, kExitUsage, "--lang may be given once"},
+        Refused{"a refused separator in Russian, --lang after it", {"--decimal-separator", "5", "--lang", "ru"},
+                kExitUsage, "--decimal-separator не может быть цифрой: числа не прочтутся обратно\n"},
+        Refused{"a refused separator in English", {"--lang", "en", "--decimal-separator", "5"}, kExitUsage,
+                "--decimal-separator can't be a digit: the numbers would not read back\n"}),
     CaseName{});
+
+// Every command takes --lang, and the part words follow it.
+TEST(CommandLineLanguage, EveryCommandTakesItAndThePartWordsFollowIt) {
+  for (const char* command : {"analyse", "sweep", "spice", "loop"}) {
+    const ParsedCommandLine english = Parse({command, "--lang", "en"});
+    ASSERT_TRUE(english.options) << command << ": " << english.message;
+    EXPECT_EQ(english.options->language, Language::English) << command;
+    EXPECT_EQ(ReportLanguage(*english.options), Language::English) << command;
+    const ParsedCommandLine unset = Parse({command});
+    ASSERT_TRUE(unset.options) << command;
+    EXPECT_EQ(ReportLanguage(*unset.options), Language::Russian) << command;
+    EXPECT_EQ(MessageLanguage(*unset.options), Language::English) << command;
+  }
+  EXPECT_NE(Parse({"analyse", "--L1", "abc", "--lang=ru"}).message.find("--L1 принимает число в Гн, а не abc\n"),
+            std::string::npos);
+  EXPECT_NE(Parse({"analyse", "--L1", "abc"}).message.find("--L1 takes a number in H, not abc\n"), std::string::npos);
+  EXPECT_NE(Parse({"analyse", "--ESR", "-1", "--lang", "ru"}).message.find("--ESR не может быть отрицательным\n"),
+            std::string::npos);
+}
 
 TEST(CommandLineHelp, ListsEveryOptionOnceAtItsColumn) {
   const std::string help = Parse({"--help"}).message;
   for (const char* option : {"-h,--help ", "--version ", "--Vin_min TEXT ", "--F TEXT ", "--json ", "--stdout ",
-                             "--open ", "--dir DIR ", "--encoding cp1251|utf-8 ", "--decimal-separator C "}) {
+                             "--open ", "--dir DIR ", "--encoding cp1251|utf-8 ", "--decimal-separator C ",
+                             "--lang ru|en "}) {
     const std::string line = std::string("\n  ") + option;
     const std::size_t at = help.find(line);
     ASSERT_NE(at, std::string::npos) << option;

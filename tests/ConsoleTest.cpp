@@ -168,5 +168,69 @@ TEST(Console, OpenSaysWhenThereIsNoViewerOrItFails) {
   }
 }
 
+// --lang: the report, the tables and the messages the console shares with the page in
+// the language named; without it, the Russian report and tables and the English
+// messages of before. The names (JSON keys, the quantities) are the same in both.
+TEST(Console, TheLanguageNamedShapesEveryTextAndNoName) {
+  const struct {
+    std::vector<std::string> arguments;
+    int status;
+    const char* out;  // found in stdout ("" for none)
+    const char* err;  // found in stderr ("" for none)
+  } rows[] = {
+      {{"--stdout", "--encoding", "utf-8", "--lang", "en"}, kExitSuccess, "L1     >6.73 uH\r\n", ""},
+      {{"--stdout", "--encoding", "utf-8", "--lang", "ru"}, kExitSuccess, "L1     >6.73 мкГн\r\n", ""},
+      {{"analyse", "--lang", "en"}, kExitSuccess, "Peak switch current Isw_pk", ""},
+      {{"analyse", "--lang", "en"}, kExitSuccess, "6.731 uH", ""},
+      {{"analyse"}, kExitSuccess, "Пиковый ток ключа Isw_pk", ""},
+      {{"analyse", "--json", "--lang", "en", "--Cout", "1e-6"}, kExitSuccess, "\"quantity\": \"Cout\"", ""},
+      {{"loop", "--lang", "en"}, kExitSuccess, "SEPIC design: the control loop\n", ""},
+      {{"loop", "--lang", "en"}, kExitSuccess, "Quantity                        target        achieved\n", ""},
+      {{"loop"}, kExitSuccess, "Величина                        цель          достигнуто\n", ""},
+      // Faults: the platform's English text by default and with en, its Russian with ru.
+      {{"--F", "0", "--stdout"}, kExitFault, "", "Floating point division by zero.\nat "},
+      {{"--F", "0", "--stdout", "--lang", "en"}, kExitFault, "", "Floating point division by zero.\nat "},
+      {{"--F", "0", "--stdout", "--lang", "ru"}, kExitFault, "", "Деление на ноль при операции с плавающей точкой.\nat "},
+      {{"--F", "0", "--json", "--lang", "ru"}, kExitFault, "\"fault\": \"zero-divide\"", "Деление на ноль"},
+      // The loop's refusals.
+      {{"loop", "--pm", "100"}, kExitUsage, "", "sepic-cli: --pm must be between 0 and 90 degrees\n"},
+      {{"loop", "--pm", "100", "--lang", "ru"}, kExitUsage, "", "sepic-cli: --pm должно быть от 0 до 90 градусов\n"},
+  };
+  for (const auto& row : rows) {
+    RecordingEdition edition;
+    std::string line;
+    for (const std::string& argument : row.arguments) line += argument + " ";
+    EXPECT_EQ(RunWith(edition, row.arguments), row.status) << line;
+    EXPECT_NE(edition.out.find(row.out), std::string::npos) << line << "\n" << edition.out;
+    EXPECT_NE(edition.err.find(row.err), std::string::npos) << line << "\n" << edition.err;
+  }
+}
+
+// The note on a refused locale separator and the notice after the report, in each language.
+TEST(Console, TheLocaleNoteAndTheNoticeFollowTheLanguage) {
+  const struct {
+    const char* language;  // nullptr: no --lang
+    const char* note;
+    const char* notice;
+  } rows[] = {
+      {nullptr, "sepic-cli: the locale's decimal separator can't be the exponent letter E; the report uses \".\"\n",
+       "Сформирован файл "},
+      {"en", "sepic-cli: the locale's decimal separator can't be the exponent letter E; the report uses \".\"\n",
+       "Created file "},
+      {"ru", "sepic-cli: десятичный разделитель локали не может быть буквой экспоненты E; в отчете взят \".\"\n",
+       "Сформирован файл "},
+  };
+  for (const auto& row : rows) {
+    ScratchDirectory scratch;
+    RecordingEdition edition;
+    edition.locale = u'E';
+    std::vector<std::string> arguments{"--dir", scratch.path().string()};
+    if (row.language) arguments.insert(arguments.end(), {"--lang", row.language});
+    EXPECT_EQ(RunWith(edition, arguments), kExitSuccess);
+    EXPECT_EQ(edition.err, row.note);
+    EXPECT_EQ(edition.out.rfind(row.notice, 0), 0u) << edition.out;
+  }
+}
+
 }  // namespace
 }  // namespace sepic::cli

@@ -47,7 +47,7 @@ TEST(DecimalSeparatorTest, RefusesWhatWouldSplitOrChangeANumber) {
       {u'\u2801', ""},    {u'\u2422', ""},    {u'\uFE10', ""},
   };
   for (const auto& row : rows) {
-    EXPECT_EQ(DecimalSeparatorProblem(row.separator), row.problem) << "U+" << std::hex << int{row.separator};
+    EXPECT_EQ(DecimalSeparatorProblem(row.separator, Language::English), row.problem) << "U+" << std::hex << int{row.separator};
   }
 }
 
@@ -65,10 +65,35 @@ TEST(DecimalSeparatorTest, TheLocalesSeparatorFollowsTheSameRule) {
       {u'\u3164', u'.', "a space or an invisible character"},  {u'\u0300', u'.', "a combining mark"},
   };
   for (const auto& row : rows) {
-    const LocaleSeparator chosen = SeparatorFromLocale(row.locale);
+    const LocaleSeparator chosen = SeparatorFromLocale(row.locale, Language::English);
     EXPECT_EQ(chosen.separator, row.used) << "U+" << std::hex << int{row.locale};
     EXPECT_EQ(chosen.refusedBecause, row.refusedBecause) << "U+" << std::hex << int{row.locale};
   }
+}
+
+// The Russian words say the same of each class, and the sentences around them read
+// whole in either language.
+TEST(DecimalSeparatorTest, RefusalsAndTheLocaleNoteInEitherLanguage) {
+  const struct {
+    char16_t separator;
+    const char* russian;
+  } rows[] = {
+      {u'5', "цифрой"},   {u'-', "знаком"},   {u'e', "буквой экспоненты E"},   {u' ', "пробелом"},
+      {u'\r', "управляющим символом"},   {u'\u00A0', "пробелом или невидимым символом"},
+      {u'\u0300', "комбинируемым знаком"},   {u',', ""},
+  };
+  for (const auto& row : rows) {
+    EXPECT_EQ(DecimalSeparatorProblem(row.separator, Language::Russian), row.russian)
+        << "U+" << std::hex << int{row.separator};
+  }
+  EXPECT_EQ(SeparatorRefusal("a digit", Language::English), "can't be a digit: the numbers would not read back");
+  EXPECT_EQ(SeparatorRefusal("цифрой", Language::Russian), "не может быть цифрой: числа не прочтутся обратно");
+  const LocaleSeparator english = SeparatorFromLocale(u'E', Language::English);
+  EXPECT_EQ(LocaleSeparatorNote(english, SeparatorUser::Table, Language::English),
+            "the locale's decimal separator can't be the exponent letter E; the table uses \".\"");
+  const LocaleSeparator russian = SeparatorFromLocale(u'5', Language::Russian);
+  EXPECT_EQ(LocaleSeparatorNote(russian, SeparatorUser::Report, Language::Russian),
+            "десятичный разделитель локали не может быть цифрой; в отчете взят \".\"");
 }
 
 }  // namespace

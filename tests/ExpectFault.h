@@ -17,10 +17,10 @@ testing::AssertionResult FaultsAt(Statement statement, FaultKind kind, std::stri
   } catch (const FloatingPointFault& fault) {
     if (fault.kind() == kind && fault.quantity() == quantity) return testing::AssertionSuccess();
     return testing::AssertionFailure() << "fault \"" << fault.what() << "\" at \"" << fault.quantity()
-                                       << "\", expected \"" << FaultMessage(kind) << "\" at \"" << quantity
+                                       << "\", expected \"" << FaultTag(kind) << "\" at \"" << quantity
                                        << "\"";
   }
-  return testing::AssertionFailure() << "no fault, expected \"" << FaultMessage(kind) << "\" at \"" << quantity
+  return testing::AssertionFailure() << "no fault, expected \"" << FaultTag(kind) << "\" at \"" << quantity
                                      << "\"";
 }
 

@@ -30,7 +30,7 @@ struct CoreOutcome {
 
 inline CoreOutcome RunCore() {
   CoreOutcome outcome;
-  outcome.report = ReportBytes(DefaultFieldTexts(), u'.', ReportEncoding::Cp1251);
+  outcome.report = ReportBytes(DefaultFieldTexts(), u'.', ReportEncoding::Cp1251, Language::Russian);
   outcome.parsed = ParseNumber("2.2250738585072011e-308");
   outcome.formatted = FormatGeneral(0.1 + 0.2, u'.');
   outcome.rounded = RoundToPlaces(1.0049999999999999, 2);

@@ -105,7 +105,7 @@ TEST(StoreDouble, OverflowsOnlyBeyondWhatRoundsToTheLargestDouble) {
   EXPECT_EQ(StoreDouble(Extended(DBL_MAX) + std::ldexp(1.0, 960), "x"), DBL_MAX);
   EXPECT_EQ(StoreDouble(Extended(-DBL_MAX), "x"), -DBL_MAX);
   EXPECT_FAULT_AT(StoreDouble(halfUlpAboveMax, "Pcp"), FaultKind::Overflow, "Pcp");
-  EXPECT_STREQ(FaultMessage(FaultKind::Overflow), "Floating point overflow");
+  EXPECT_STREQ(FaultMessage(FaultKind::Overflow, Language::English), "Floating point overflow");
 }
 
 TEST(StoreDouble, PassesNonFiniteValuesAndUnderflowsQuietly) {
@@ -126,7 +126,7 @@ TEST(StoreDouble, ThrowsACarriedFaultWithItsMessageAndQuantity) {
                       {kMaxExtended * 2.0, FaultKind::Overflow, "Floating point overflow"}};
   for (const Row& row : rows) {
     EXPECT_FAULT_AT(StoreDouble(row.value, "Ai_min"), row.kind, "Ai_min") << row.message;
-    EXPECT_STREQ(FaultMessage(row.kind), row.message);
+    EXPECT_STREQ(FaultMessage(row.kind, Language::English), row.message);
   }
 }
 

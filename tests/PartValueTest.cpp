@@ -69,14 +69,29 @@ TEST(PartValue, ReadsAPlainNumberAndRefusesTheRestInTheSameWords) {
   }
 }
 
-TEST(PartValue, WordsNameTheUnitAndTheFloor) {
-  EXPECT_EQ(PartProblemWords(kL1, PartProblem::NotANumber), "takes a number in H");
-  EXPECT_EQ(PartProblemWords(kCout, PartProblem::NotANumber), "takes a number in F");
-  EXPECT_EQ(PartProblemWords(kESR, PartProblem::NotANumber), "takes a number in OHM");
-  EXPECT_EQ(PartProblemWords(kL1, PartProblem::NotAboveZero), "must be above 0");
-  EXPECT_EQ(PartProblemWords(kESR, PartProblem::Negative), "can't be negative");
-  EXPECT_EQ(PartProblemWords(kL1, PartProblem::Infinite), "must be finite");
-  EXPECT_EQ(PartProblemWords(kL1, PartProblem::None), "");
+TEST(PartValue, WordsNameTheUnitAndTheFloorInEitherLanguage) {
+  const struct {
+    std::size_t part;
+    PartProblem problem;
+    const char* english;
+    const char* russian;
+  } rows[] = {
+      {kL1, PartProblem::NotANumber, "takes a number in H", "принимает число в Гн"},
+      {kCout, PartProblem::NotANumber, "takes a number in F", "принимает число в Ф"},
+      {kESR, PartProblem::NotANumber, "takes a number in OHM", "принимает число в Ом"},
+      {kL1, PartProblem::NotAboveZero, "must be above 0", "должно быть больше 0"},
+      {kESR, PartProblem::Negative, "can't be negative", "не может быть отрицательным"},
+      {kL1, PartProblem::Infinite, "must be finite", "должно быть конечным"},
+      {kL1, PartProblem::None, "", ""},
+  };
+  for (const auto& row : rows) {
+    EXPECT_EQ(PartProblemWords(row.part, row.problem, Language::English), row.english);
+    EXPECT_EQ(PartProblemWords(row.part, row.problem, Language::Russian), row.russian);
+  }
+  // The text as typed follows a refusal of what is no number, and only that one.
+  EXPECT_EQ(PartRefusal(kL1, PartProblem::NotANumber, "abc", Language::English), "takes a number in H, not abc");
+  EXPECT_EQ(PartRefusal(kL1, PartProblem::NotANumber, "abc", Language::Russian), "принимает число в Гн, а не abc");
+  EXPECT_EQ(PartRefusal(kL1, PartProblem::NotAboveZero, "0", Language::English), "must be above 0");
 }
 
 }  // namespace

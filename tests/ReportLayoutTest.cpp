@@ -42,11 +42,11 @@ std::vector<std::string> SplitLines(const std::string& report) {
 }
 
 const ReportLineSpec& Row(std::string_view valueName) {
-  for (const ReportLineSpec& row : ReportLayout) {
+  for (const ReportLineSpec& row : ReportLayout(Language::Russian)) {
     if (row.valueName() != nullptr && valueName == row.valueName()) return row;
   }
   ADD_FAILURE() << "no row shows " << valueName;
-  return ReportLayout.front();
+  return ReportLayout(Language::Russian).front();
 }
 
 // Field texts with one field replaced.
@@ -62,7 +62,7 @@ FieldTexts DefaultsWith(std::string_view name, std::string text) {
 std::vector<std::string> ReportLinesUtf8(const FieldTexts& texts, char16_t separator = u'.') {
   const DesignInputs inputs = ParseInputs(texts);
   std::vector<std::string> lines;
-  for (const std::string& line : SplitLines(ComposeReport(inputs, ComputeDesign(inputs), separator))) {
+  for (const std::string& line : SplitLines(ComposeReport(inputs, ComputeDesign(inputs), separator, Language::Russian))) {
     lines.push_back(Cp1251ToUtf8(line));
   }
   return lines;
@@ -84,23 +84,34 @@ std::string ResultLine(std::string_view name, double value, char16_t separator =
   return Cp1251ToUtf8(ComposeReportLine(Row(name), DesignInputs{}, results, separator));
 }
 
-TEST(ReportLayoutTest, DefaultReportMatchesGoldenFileByteForByte) {
-  const DesignInputs inputs = ParseInputs(DefaultFieldTexts());
-  const std::string report = ComposeReport(inputs, ComputeDesign(inputs), u'.');
-  const std::string golden = ReadFixture("default-report.txt");
-  ASSERT_FALSE(golden.empty());
-  EXPECT_EQ(report, golden);
-  // Line by line, for a readable difference when the whole comparison fails.
-  const std::vector<std::string> got = SplitLines(report);
-  const std::vector<std::string> want = SplitLines(golden);
-  for (std::size_t i = 0; i < std::min(got.size(), want.size()); ++i) {
-    EXPECT_EQ(Cp1251ToUtf8(got[i]), Cp1251ToUtf8(want[i])) << "line " << i + 1;
+// The report in each language against its golden file: the same rows, numbers and
+// bytes rules, the texts of the language.
+TEST(ReportLayoutTest, DefaultReportMatchesGoldenFileByteForByteInEachLanguage) {
+  const struct {
+    Language language;
+    const char* golden;
+  } rows[] = {{Language::Russian, "default-report.txt"}, {Language::English, "default-report-en.txt"}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.golden);
+    const DesignInputs inputs = ParseInputs(DefaultFieldTexts());
+    const std::string report = ComposeReport(inputs, ComputeDesign(inputs), u'.', row.language);
+    const std::string golden = ReadFixture(row.golden);
+    ASSERT_FALSE(golden.empty());
+    EXPECT_EQ(report, golden);
+    EXPECT_EQ(ComposeReportUtf8(inputs, ComputeDesign(inputs), u'.', row.language), Cp1251ToUtf8(golden));
+    // Line by line, for a readable difference when the whole comparison fails.
+    const std::vector<std::string> got = SplitLines(report);
+    const std::vector<std::string> want = SplitLines(golden);
+    EXPECT_EQ(got.size(), kReportLineCount);
+    for (std::size_t i = 0; i < std::min(got.size(), want.size()); ++i) {
+      EXPECT_EQ(Cp1251ToUtf8(got[i]), Cp1251ToUtf8(want[i])) << "line " << i + 1;
+    }
   }
 }
 
 TEST(ReportLayoutTest, DefaultReportHas48TextAnd11EmptyLinesEndingWithVr) {
   const DesignInputs inputs = ParseInputs(DefaultFieldTexts());
-  const std::string report = ComposeReport(inputs, ComputeDesign(inputs), u'.');
+  const std::string report = ComposeReport(inputs, ComputeDesign(inputs), u'.', Language::Russian);
   const std::vector<std::string> lines = SplitLines(report);
   ASSERT_EQ(lines.size(), 59u);
   std::size_t empty = 0;
@@ -133,7 +144,7 @@ TEST(ReportLayoutTest, LookAlikeLettersHaveTheirOwnBytes) {
   EXPECT_TRUE(hasBytes(line("Prl1"), "L1") && hasBytes(line("Prl1"), "RL1"));
 
   std::vector<std::string> headings;
-  for (const ReportLineSpec& row : ReportLayout) {
+  for (const ReportLineSpec& row : ReportLayout(Language::Russian)) {
     if (row.valueName() == nullptr) headings.push_back(ComposeReportLine(row, inputs, results, u'.'));
   }
   ASSERT_EQ(headings.size(), 9u);
@@ -149,7 +160,7 @@ TEST(ReportLayoutTest, LookAlikeLettersHaveTheirOwnBytes) {
 
 TEST(ReportLayoutTest, ValueLabelsAreEightCharactersSaveThreeShortOnes) {
   std::size_t rowsWithValues = 0;
-  for (const ReportLineSpec& row : ReportLayout) {
+  for (const ReportLineSpec& row : ReportLayout(Language::Russian)) {
     if (row.valueName() == nullptr) continue;
     ++rowsWithValues;
     const std::string label = Utf8ToCp1251(row.label());
@@ -278,7 +289,7 @@ TEST(ReportLayoutTest, OverflowWhileScalingOrRoundingNamesTheRow) {
       if (std::strcmp(c.field, field.name) == 0) results.*field.member = c.value;
     }
     EXPECT_FAULT_AT(ComposeReportLine(Row(c.field), DesignInputs{}, results, u'.'), FaultKind::Overflow, c.field);
-    EXPECT_FAULT_AT(ComposeReport(DesignInputs{}, results, u'.'), FaultKind::Overflow, c.field);
+    EXPECT_FAULT_AT(ComposeReport(DesignInputs{}, results, u'.', Language::Russian), FaultKind::Overflow, c.field);
   }
   // Places 0 has no overflow for any finite value, and inputs are never scaled.
   EXPECT_EQ(ResultLine("Vds", 1e308).substr(0, 10), "Vds=1E308 ");

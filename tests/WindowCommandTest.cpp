@@ -12,6 +12,7 @@
 #include "tests/ScratchDirectory.h"
 #include "window/ApplicationTitle.h"
 #include "window/ErrorBox.h"
+#include "window/WindowLanguage.h"
 
 namespace sepic {
 namespace {
@@ -71,12 +72,12 @@ constexpr char kMinimumSourceInfeasible[] =
 
 TEST(WindowCommandTest, GuardShowsTheErrorBoxTextOfWhatIsThrown) {
   RecordingBoxes boxes;
-  EXPECT_FALSE(RunGuarded(boxes, "T", [] { throw FloatingPointFault(FaultKind::ZeroDivide, "Ai_min"); }));
-  EXPECT_FALSE(RunGuarded(boxes, "T", [] { throw FloatingPointFault(FaultKind::Infeasible, "KPD_max"); }));
-  EXPECT_FALSE(RunGuarded(boxes, "T", [] { throw std::runtime_error("Нет файла"); }));
-  EXPECT_FALSE(RunGuarded(boxes, "T", [] { throw std::runtime_error("Stop!"); }));
-  EXPECT_FALSE(RunGuarded(boxes, "T", [] { throw 42; }));
-  EXPECT_TRUE(RunGuarded(boxes, "T", [] {}));
+  EXPECT_FALSE(RunGuarded(boxes, "T", Language::Russian, [] { throw FloatingPointFault(FaultKind::ZeroDivide, "Ai_min"); }));
+  EXPECT_FALSE(RunGuarded(boxes, "T", Language::Russian, [] { throw FloatingPointFault(FaultKind::Infeasible, "KPD_max"); }));
+  EXPECT_FALSE(RunGuarded(boxes, "T", Language::Russian, [] { throw std::runtime_error("Нет файла"); }));
+  EXPECT_FALSE(RunGuarded(boxes, "T", Language::Russian, [] { throw std::runtime_error("Stop!"); }));
+  EXPECT_FALSE(RunGuarded(boxes, "T", Language::Russian, [] { throw 42; }));
+  EXPECT_TRUE(RunGuarded(boxes, "T", Language::Russian, [] {}));
   const std::vector<RecordingBoxes::Box> expected{{true, "T", "Floating point division by zero."},
                                                   {true, "T", kMaximumSourceInfeasible},
                                                   {true, "T", "Нет файла."},
@@ -148,6 +149,49 @@ TEST_F(PressOkTest, AnInfeasibleDesignEndsInTheErrorBoxAndKeepsTheEarlierReport)
   EXPECT_EQ(boxes_.boxes, (std::vector<RecordingBoxes::Box>{{true, "sepic", kMinimumSourceInfeasible}}));
   EXPECT_TRUE(launches_.empty());
   EXPECT_EQ(ReadBytes(Report()), "earlier report\r\n");
+}
+
+// In English: the English report and notice, the English words for a design without
+// solution, and the platform's fault texts, as in Russian.
+TEST_F(PressOkTest, InEnglishEveryTextIsEnglish) {
+  services_.language = Language::English;
+  PressOk(DefaultFieldTexts(), services_, "sepic");
+  EXPECT_EQ(ReadBytes(Report()), ReadBytes(SEPIC_TEST_DATA_DIR "/default-report-en.txt"));
+  FieldTexts infeasible = DefaultFieldTexts();
+  infeasible[3] = "-5";
+  PressOk(infeasible, services_, "sepic");
+  PressOk(ZeroMinimumSourceVoltage(), services_, "sepic");
+  services_.executableDirectory.clear();
+  PressOk(DefaultFieldTexts(), services_, "sepic");
+  EXPECT_EQ(boxes_.boxes,
+            (std::vector<RecordingBoxes::Box>{
+                {false, "sepic", "Created file " + Report()},
+                {true, "sepic",
+                 "The losses leave the circuit no solution at the source voltage Vin_min: Al_min is outside its "
+                 "allowed range. Lower the resistances RL1, RL2, Rsw, Rcp, the drop Vd or the current Iout, or "
+                 "raise Vin_min."},
+                {true, "sepic", "Floating point division by zero."},
+                {false, "sepic", "Error opening file sepic.txt"}}));
+}
+
+TEST(WindowLanguageTest, TheCommandLineNamesTheWindowsLanguage) {
+  const struct {
+    std::vector<const char*> arguments;
+    Language language;
+  } rows[] = {
+      {{"sepic"}, Language::Russian},
+      {{"sepic", "--lang", "en"}, Language::English},
+      {{"sepic", "--lang=en"}, Language::English},
+      {{"sepic", "-style", "fusion", "--lang", "ru"}, Language::Russian},
+      {{"sepic", "--lang", "EN"}, Language::Russian},     // codes as the console takes them
+      {{"sepic", "--lang"}, Language::Russian},           // no code after it
+      {{"sepic", "--language=en"}, Language::Russian},    // another option
+      {{"sepic", "--lang", "en", "--lang", "ru"}, Language::Russian},  // the last one
+  };
+  for (const auto& row : rows) {
+    EXPECT_EQ(WindowLanguage(static_cast<int>(row.arguments.size()), row.arguments.data()), row.language)
+        << row.arguments.size() << " arguments, the last " << row.arguments.back();
+  }
 }
 
 }  // namespace

@@ -54,15 +54,13 @@ std::string WithoutPrefix(std::size_t part, std::string_view text) {
 
 }  // namespace
 
-PartReading ReadPagePart(std::size_t part, std::string_view text) {
+PartReading ReadPagePart(std::size_t part, std::string_view text, Language language) {
   if (Trimmed(text).empty()) return {};
   const PartValue read = ReadPartValue(part, WithoutPrefix(part, text));
   if (read.problem == PartProblem::None) return {read.value, {}};
   // The console's words; a text that is no number is told as typed, as the console
   // tells its argument.
-  std::string words = PartProblemWords(part, read.problem);
-  if (read.problem == PartProblem::NotANumber) words += ", not " + std::string(text);
-  return {std::nullopt, words};
+  return {std::nullopt, PartRefusal(part, read.problem, text, language)};
 }
 
 }  // namespace sepic::web

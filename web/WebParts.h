@@ -5,21 +5,23 @@
 #include <string>
 #include <string_view>
 
+#include "platform/text/Language.h"
+
 namespace sepic::web {
 
 // A part box's text as the page reads it: the console's rule for a part value
 // (ReadPartValue), after an SI prefix and the part's unit symbol at the end are turned
 // into an exponent, so that the page takes what the console takes and "22u",
 // "4.7 µH", "10n", "1m" beside. An empty text is no choice (the report's minimum). A
-// refused text has no value and the console's words for it (PartProblemWords, and the
-// text itself when it is no number), which follow the part's name.
-//   Ex: ReadPagePart(0, "22u")  -> {22e-6, ""}
-//       ReadPagePart(0, "abc")  -> {nullopt, "takes a number in H, not abc"}
-//       ReadPagePart(5, "-1")   -> {nullopt, "can't be negative"}
+// refused text has no value and the console's words for it in `language` (PartRefusal,
+// with the text itself when it is no number), which follow the part's name.
+//   Ex: ReadPagePart(0, "22u", either)    -> {22e-6, ""}
+//       ReadPagePart(0, "abc", English)   -> {nullopt, "takes a number in H, not abc"}
+//       ReadPagePart(5, "-1", English)    -> {nullopt, "can't be negative"}
 struct PartReading {
   std::optional<double> value;
   std::string problem;
 };
-PartReading ReadPagePart(std::size_t part, std::string_view text);
+PartReading ReadPagePart(std::size_t part, std::string_view text, Language language);
 
 }  // namespace sepic::web

@@ -25,29 +25,29 @@ namespace {
 // The description: "notice"; on a fault (status 1) "fault": {"text", "quantity"}
 // instead; a refused separator (status 2): "separator" with the console's words and
 // nothing computed. Every text in `language`.
-void Press(const std::vector<std::string>& texts, char16_t separator, [[maybe_unused]] Language language) {
+void Press(const std::vector<std::string>& texts, char16_t separator, Language language) {
   const DesignInputs inputs = ParseInputs(FieldTextsOf(texts));
   std::string& out = outcome.parts[2];
   for (const InputField& field : kInputFields) AppendNumber(outcome.parts[3], inputs.*field.member);
-  if (const std::string problem = DecimalSeparatorProblem(separator); !problem.empty()) {
+  if (const std::string problem = DecimalSeparatorProblem(separator, language); !problem.empty()) {
     outcome.status = kStatusRefused;
     out = "{\"separator\": ";
-    AppendJsonString(out, SeparatorRefusal(problem));
+    AppendJsonString(out, SeparatorRefusal(problem, language));
     out += '}';
     return;
   }
   try {
     const DesignResults results = ComputeDesign(inputs);
-    outcome.parts[0] = ComposeReport(inputs, results, separator);
-    outcome.parts[1] = ComposeReportUtf8(inputs, results, separator);
+    outcome.parts[0] = ComposeReport(inputs, results, separator, language);
+    outcome.parts[1] = ComposeReportUtf8(inputs, results, separator, language);
     out = "{\"notice\": ";
-    AppendJsonString(out, std::string(kCompletionMessage) + kReportFileName);
+    AppendJsonString(out, std::string(CommandTexts(language).completion) + kReportFileName);
   } catch (const FloatingPointFault& fault) {
     outcome.status = kStatusFault;
     outcome.parts[0].clear();
     outcome.parts[1].clear();
     out = "{\"fault\": {\"text\": ";
-    AppendJsonString(out, ErrorBoxText(fault));
+    AppendJsonString(out, ErrorBoxText(fault, language, language));
     out += ", \"quantity\": ";
     AppendJsonString(out, fault.quantity());
     out += '}';

@@ -59,7 +59,7 @@ std::size_t AppendSweep(std::string& out, const StageAnalysis& analysis, const S
 // whether conduction is continuous (1 or 0), the critical load and the losses in
 // kLossFields order, then the two sweeps' rows. Or "analysisFault" when a rating faults.
 void AppendStage(std::string& out, std::string& numbers, const DesignInputs& inputs, const DesignResults& results,
-                 const PartChoice& choice, char16_t separator) {
+                 const PartChoice& choice, char16_t separator, Language language) {
   try {
     const StageAnalysis analysis = AnalyseStage(inputs, results, choice);
     SweepPlan load;
@@ -75,12 +75,12 @@ void AppendStage(std::string& out, std::string& numbers, const DesignInputs& inp
       for (const LossField& loss : kLossFields) AppendNumber(numbers, point.losses.*loss.member);
     }
     out += ", \"table\": ";
-    AppendJsonString(out, AnalysisTable(analysis, separator));
+    AppendJsonString(out, AnalysisTable(analysis, separator, language));
     out += ", \"loadRows\": " + std::to_string(AppendSweep(numbers, analysis, load));
     out += ", \"vinRows\": " + std::to_string(AppendSweep(numbers, analysis, source));
   } catch (const FloatingPointFault& fault) {
     out += ", \"analysisFault\": {\"text\": ";
-    AppendJsonString(out, ErrorText(fault.what()));
+    AppendJsonString(out, ErrorText(FaultMessage(fault.kind(), language)));
     out += ", \"quantity\": ";
     AppendJsonString(out, fault.quantity());
     out += '}';
@@ -93,19 +93,19 @@ void AppendStage(std::string& out, std::string& numbers, const DesignInputs& inp
 // first module's press tells why. The separator is one the press took (the check is
 // the first module's).
 void Stage(const DesignInputs& inputs, const std::vector<std::string>& partTexts, char16_t separator,
-           [[maybe_unused]] Language language) {
+           Language language) {
   std::string& out = outcome.parts[2];
   out = "{\"parts\": [";
   PartChoice choice;
   for (std::size_t i = 0; i < kPartCount; ++i) {
-    const PartReading reading = ReadPagePart(i, i < partTexts.size() ? partTexts[i] : std::string());
+    const PartReading reading = ReadPagePart(i, i < partTexts.size() ? partTexts[i] : std::string(), language);
     choice[i] = reading.value;
     if (i > 0) out += ", ";
     AppendJsonString(out, reading.problem);
   }
   out += ']';
   try {
-    AppendStage(out, outcome.parts[3], inputs, ComputeDesign(inputs), choice, separator);
+    AppendStage(out, outcome.parts[3], inputs, ComputeDesign(inputs), choice, separator, language);
   } catch (const FloatingPointFault&) {
     outcome.status = kStatusFault;
   }
@@ -134,7 +134,7 @@ static_assert(std::size(kLossGroupNames) == static_cast<std::size_t>(LossGroup::
 
 // What the page needs to know of the stage before the module is there: the parts'
 // names and units, the sweeps' columns, and the losses' names, labels and groups.
-std::string StageFormJson([[maybe_unused]] Language language) {
+std::string StageFormJson(Language language) {
   std::string out = "{\"parts\": [";
   for (std::size_t i = 0; i < kPartCount; ++i) {
     if (i > 0) out += ", ";
@@ -155,7 +155,7 @@ std::string StageFormJson([[maybe_unused]] Language language) {
     out += "{\"name\": ";
     AppendJsonString(out, kLossFields[i].name);
     out += ", \"label\": ";
-    AppendJsonString(out, LossLabel(i));
+    AppendJsonString(out, LossLabel(i, language));
     out += ", \"group\": ";
     AppendJsonString(out, kLossGroupNames[static_cast<std::size_t>(kLossFields[i].group)]);
     out += "}";

@@ -30,10 +30,11 @@ std::string AsciiLowerCase(const std::string& text) {
   return lower;
 }
 
-// The window's texts and geometry, for laying out the page.
-std::string FormJson([[maybe_unused]] Language language) {
+// The window's texts in `language` and its geometry, for laying out the page.
+std::string FormJson(Language language) {
+  const FormWords& words = FormTexts(language);
   std::string out = "{\"caption\": ";
-  AppendJsonString(out, kWindowCaption);
+  AppendJsonString(out, words.windowCaption);
   out += ", \"clientWidth\": " + std::to_string(kClientWidth) + ", \"clientHeight\": " + std::to_string(kClientHeight) +
          ", \"panelHeight\": " + std::to_string(kPanelHeight) + ", \"fontFamilies\": [";
   for (std::size_t i = 0; i < kFontFamilies.size(); ++i) {
@@ -41,7 +42,7 @@ std::string FormJson([[maybe_unused]] Language language) {
     AppendJsonString(out, kFontFamilies[i]);
   }
   out += "], \"fontPointSize\": " + std::to_string(kFontPointSize) + ", \"button\": {\"caption\": ";
-  AppendJsonString(out, kButtonCaption);
+  AppendJsonString(out, words.buttonCaption);
   out += ", \"left\": " + std::to_string(kButtonLeft) + ", \"top\": " + std::to_string(kButtonTop) +
          ", \"width\": " + std::to_string(kButtonWidth) + ", \"height\": " + std::to_string(kButtonHeight) +
          "}, \"fieldWidth\": " + std::to_string(kFieldWidth) + ", \"fieldHeight\": " + std::to_string(kFieldHeight) +
@@ -63,9 +64,9 @@ std::string FormJson([[maybe_unused]] Language language) {
     out += ", \"defaultText\": ";
     AppendJsonString(out, kInputFields[i].defaultText);
     out += ", \"label\": ";
-    AppendJsonString(out, field.labelCaption);
+    AppendJsonString(out, words.fields[i].label);
     out += ", \"hint\": ";
-    AppendJsonString(out, field.hint);
+    AppendJsonString(out, words.fields[i].hint);
     out += ", \"left\": " + std::to_string(field.fieldLeft) + ", \"top\": " + std::to_string(field.fieldTop) +
            ", \"labelTop\": " + std::to_string(field.labelTop) + "}";
   }
@@ -74,12 +75,12 @@ std::string FormJson([[maybe_unused]] Language language) {
 }
 
 // Whether a decimal separator can be used: status 0, or kStatusRefused with the
-// reason in part 1, in the console's words.
-void CheckSeparator(char16_t separator, [[maybe_unused]] Language language) {
-  const std::string problem = DecimalSeparatorProblem(separator);
+// reason in part 1, in the console's words in `language`.
+void CheckSeparator(char16_t separator, Language language) {
+  const std::string problem = DecimalSeparatorProblem(separator, language);
   if (problem.empty()) return;
   outcome.status = kStatusRefused;
-  outcome.parts[1] = SeparatorRefusal(problem);
+  outcome.parts[1] = SeparatorRefusal(problem, language);
 }
 
 }  // namespace

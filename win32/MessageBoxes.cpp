@@ -37,8 +37,8 @@ MessageBoxes& WindowsMessageBoxes() {
   return boxes;
 }
 
-void ShowCurrentException() {
-  ShowCurrentException(WindowsMessageBoxes(), ApplicationTitle());
+void ShowCurrentException(Language language) {
+  ShowCurrentException(WindowsMessageBoxes(), ApplicationTitle(), language);
 }
 
 }  // namespace sepic

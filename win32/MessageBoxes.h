@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/text/Language.h"
 #include "window/MessageBoxes.h"
 
 namespace sepic {
@@ -15,7 +16,7 @@ const std::string& ApplicationTitle();
 MessageBoxes& WindowsMessageBoxes();
 
 // Shows the exception being handled (inside a catch block) in the error box captioned
-// ApplicationTitle().
-void ShowCurrentException();
+// ApplicationTitle(), in the window's `language`.
+void ShowCurrentException(Language language);
 
 }  // namespace sepic

@@ -57,8 +57,9 @@ HWND CreateChild(const wchar_t* className, const std::wstring& text, DWORD style
 
 }  // namespace
 
-TForm1::TForm1(HINSTANCE instance) : instance_(instance) {
+TForm1::TForm1(HINSTANCE instance, Language language) : instance_(instance) {
   services_.messageBoxes = &WindowsMessageBoxes();
+  services_.language = language;
   services_.decimalSeparator = [this] { return decimalSeparator_; };
   INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
   ::InitCommonControlsEx(&controls);
@@ -77,7 +78,7 @@ TForm1::TForm1(HINSTANCE instance) : instance_(instance) {
   const DWORD style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
   RECT frame{0, 0, kClientWidth, kClientHeight};
   ::AdjustWindowRectEx(&frame, style, FALSE, 0);
-  Form1Handle = ::CreateWindowExW(WS_EX_CONTROLPARENT, kFormClass, windows::Widen(kWindowCaption).c_str(), style,
+  Form1Handle = ::CreateWindowExW(WS_EX_CONTROLPARENT, kFormClass, windows::Widen(FormTexts(services_.language).windowCaption).c_str(), style,
                                   CW_USEDEFAULT, CW_USEDEFAULT, frame.right - frame.left, frame.bottom - frame.top,
                                   nullptr, nullptr, instance, this);
   if (Form1Handle == nullptr) throw std::runtime_error("the main window could not be created");
@@ -103,7 +104,7 @@ void TForm1::CreateControls() {
   ::SetWindowLongPtrW(Image1, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
 
   // Neither the default nor the cancel button: a plain push button.
-  Button1 = CreateChild(L"BUTTON", windows::Widen(kButtonCaption), WS_TABSTOP | BS_PUSHBUTTON, 0, kButtonLeft,
+  Button1 = CreateChild(L"BUTTON", windows::Widen(FormTexts(services_.language).buttonCaption), WS_TABSTOP | BS_PUSHBUTTON, 0, kButtonLeft,
                         kButtonTop, kButtonWidth, kButtonHeight, Panel1, kButton1Id, instance_);
   ::SendMessageW(Button1, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
 
@@ -111,7 +112,7 @@ void TForm1::CreateControls() {
   HGDIOBJ previousFont = ::SelectObject(context, font_);
   for (std::size_t i = 0; i < kInputCount; ++i) {
     const FieldDescription& description = kFieldDescriptions[i];
-    const std::wstring caption = windows::Widen(description.labelCaption);
+    const std::wstring caption = windows::Widen(FormTexts(services_.language).fields[i].label);
     SIZE extent{};
     ::GetTextExtentPoint32W(context, caption.c_str(), static_cast<int>(caption.size()), &extent);
     // Labels are sized to their text and stand kLabelGap left of their field.
@@ -138,7 +139,7 @@ void TForm1::CreateHints() {
   ::SendMessageW(hints_, TTM_SETDELAYTIME, TTDT_AUTOPOP, kHintDisplayMs);
   ::SendMessageW(hints_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
   for (std::size_t i = 0; i < kInputCount; ++i) {
-    std::wstring hint = windows::Widen(kFieldDescriptions[i].hint);
+    std::wstring hint = windows::Widen(FormTexts(services_.language).fields[i].hint);
     TTTOOLINFOW tool{};
     tool.cbSize = sizeof tool;
     tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
@@ -163,9 +164,10 @@ void TForm1::Show(int showCommand) {
   ::SetFocus(Button1);
 }
 
-// The locale's separator under the rules a named one follows; a refused one is the point.
+// The locale's separator under the rules a named one follows; a refused one is the
+// point (the window tells no reason, so the reason's language is immaterial).
 void TForm1::ReadDecimalSeparator() {
-  decimalSeparator_ = SeparatorFromLocale(UserLocaleDecimalSeparator()).separator;
+  decimalSeparator_ = SeparatorFromLocale(UserLocaleDecimalSeparator(), kDefaultLanguage).separator;
 }
 
 void TForm1::Button1Click() {
@@ -245,7 +247,7 @@ LRESULT CALLBACK TForm1::FormProcedure(HWND window, UINT message, WPARAM wParam,
   try {
     return form->HandleFormMessage(message, wParam, lParam);
   } catch (...) {
-    ShowCurrentException();
+    ShowCurrentException(form->services_.language);
     return 0;
   }
 }

@@ -15,9 +15,10 @@ namespace sepic {
 // windows: the system destroys them with the window.
 class TForm1 {
  public:
-  // Registers the window classes and creates the window, hidden, at its design size.
-  // Throws std::runtime_error when Windows refuses.
-  explicit TForm1(HINSTANCE instance);
+  // Registers the window classes and creates the window, hidden, at its design size,
+  // its words, boxes and report in `language`. Throws std::runtime_error when Windows
+  // refuses.
+  TForm1(HINSTANCE instance, Language language);
   ~TForm1();
   TForm1(const TForm1&) = delete;
   TForm1& operator=(const TForm1&) = delete;

@@ -1,15 +1,18 @@
 // sepic.exe: the Windows window of the SEPIC design calculator.
 #include <windows.h>
 
+#include <cstdlib>
+
 #include "win32/MessageBoxes.h"
 #include "win32/Unit1.h"
+#include "window/WindowLanguage.h"
 
 namespace sepic {
 namespace {
 
 // Return in a field, Tab and Shift+Tab between the controls: the dialog manager's
 // keyboard handling, for a window that is not a dialog.
-void RunMessageLoop(HWND window) {
+void RunMessageLoop(HWND window, Language language) {
   MSG message;
   while (::GetMessageW(&message, nullptr, 0, 0) > 0) {
     try {
@@ -17,7 +20,7 @@ void RunMessageLoop(HWND window) {
       ::TranslateMessage(&message);
       ::DispatchMessageW(&message);
     } catch (...) {
-      ShowCurrentException();
+      ShowCurrentException(language);
     }
   }
 }
@@ -27,12 +30,14 @@ void RunMessageLoop(HWND window) {
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
   using namespace sepic;
+  // The C runtime's split of the command line: "--lang" and its code are ASCII.
+  const Language language = WindowLanguage(__argc, __argv);
   try {
-    TForm1 Form1(instance);  // the one main window
+    TForm1 Form1(instance, language);  // the one main window
     Form1.Show(showCommand);
-    RunMessageLoop(Form1.Form1Handle);
+    RunMessageLoop(Form1.Form1Handle, language);
   } catch (...) {
-    ShowCurrentException();
+    ShowCurrentException(language);
   }
   return 0;
 }

@@ -12,11 +12,11 @@ void ShowErrorBox(MessageBoxes& boxes, const std::string& title, const std::stri
   boxes.ShowError(title, ErrorText(message));
 }
 
-void ShowCurrentException(MessageBoxes& boxes, const std::string& title) {
+void ShowCurrentException(MessageBoxes& boxes, const std::string& title, Language language) {
   try {
     throw;
   } catch (const FloatingPointFault& fault) {
-    boxes.ShowError(title, ErrorBoxText(fault));
+    boxes.ShowError(title, ErrorBoxText(fault, language, kWindowFaultLanguage));
   } catch (const std::exception& exception) {
     ShowErrorBox(boxes, title, exception.what());
   } catch (...) {

@@ -28,18 +28,19 @@ void WindowCommandHost::RunCommandLine(const std::vector<std::string>& argv, con
 
 void PressOk(const FieldTexts& texts, const WindowServices& services, const std::string& title) {
   MessageBoxes& boxes = *services.messageBoxes;
-  RunGuarded(boxes, title, [&] {
+  RunGuarded(boxes, title, services.language, [&] {
     WindowCommandHost host(boxes, title, services.launchProgram);
     const char16_t separator = services.decimalSeparator();
     // Decided anew on each press: either folder may change while the window is open.
     const FolderLookup folder = WindowReportDirectory(services.executableDirectory, services.isWritable,
                                                       services.isSystem, services.documentsDirectory);
     if (folder.directory.empty()) {
-      ReportBytes(texts, separator, ReportEncoding::Cp1251);
-      host.ShowNotice(kFileErrorMessage + std::string(kReportFileName));
+      ReportBytes(texts, separator, ReportEncoding::Cp1251, services.language);
+      host.ShowNotice(CommandTexts(services.language).fileError + std::string(kReportFileName));
       return;
     }
-    CalculateAndReport(texts, folder.directory, host, *services.fileSystem, {separator});
+    CalculateAndReport(texts, folder.directory, host, *services.fileSystem,
+                       {separator, ReportEncoding::Cp1251, services.language});
   });
 }
 

@@ -11,6 +11,7 @@
 #include "platform/os/FileSystem.h"
 #include "platform/os/SystemFileSystem.h"
 #include "platform/os/WritableDirectory.h"
+#include "platform/text/Language.h"
 #include "window/MessageBoxes.h"
 
 namespace sepic {
@@ -36,6 +37,7 @@ struct WindowServices {
   FileSystem* fileSystem = &SystemFileSystem();
   ProgramLauncher launchProgram = DetachedProgramLauncher();
   std::function<char16_t()> decimalSeparator;  // read per report; empty: the toolkit's
+  Language language = kDefaultLanguage;        // of the report and the boxes
 };
 
 // How the command reaches the user from a window: notices as modal boxes captioned
@@ -53,7 +55,8 @@ class WindowCommandHost final : public CommandHost {
   ProgramLauncher launcher_;
 };
 
-// What pressing "Ок" does, with the fields' texts in field order: the report is
+// What pressing "Ок" does, with the fields' texts in field order: the report (in
+// services.language, as are the boxes' texts) is
 // written beside the executable, or in the documents folder where that can't be done
 // (WindowReportDirectory), by CalculateAndReport, which tells the user and opens the
 // viewer. With nowhere to write (never the root folder) a fault still comes first, as

@@ -98,7 +98,7 @@ class ErrorReportingTest : public QObject {
     QFETCH(QString, shown);
     RecordingMessageBoxes boxes;
     const bool completed = sepic::RunGuarded(
-        boxes, [&] { throw sepic::FloatingPointFault(static_cast<sepic::FaultKind>(fault), "Ai_min"); });
+        boxes, sepic::Language::Russian, [&] { throw sepic::FloatingPointFault(static_cast<sepic::FaultKind>(fault), "Ai_min"); });
     QVERIFY(!completed);
     QCOMPARE(boxes.boxes.size(), std::size_t{1});
     QVERIFY(boxes.boxes[0].kind == RecordingMessageBoxes::Kind::Error);
@@ -108,9 +108,9 @@ class ErrorReportingTest : public QObject {
 
   void guardShowsOtherExceptions() {
     RecordingMessageBoxes boxes;
-    QVERIFY(!sepic::RunGuarded(boxes, [] { throw std::runtime_error("Stop!"); }));
-    QVERIFY(!sepic::RunGuarded(boxes, [] { throw std::runtime_error("Нет файла"); }));
-    QVERIFY(!sepic::RunGuarded(boxes, [] { throw 42; }));
+    QVERIFY(!sepic::RunGuarded(boxes, sepic::Language::Russian, [] { throw std::runtime_error("Stop!"); }));
+    QVERIFY(!sepic::RunGuarded(boxes, sepic::Language::Russian, [] { throw std::runtime_error("Нет файла"); }));
+    QVERIFY(!sepic::RunGuarded(boxes, sepic::Language::Russian, [] { throw 42; }));
     QCOMPARE(boxes.boxes.size(), std::size_t{3});
     QCOMPARE(boxes.boxes[0].text, QString("Stop!"));
     QCOMPARE(boxes.boxes[1].text, QString::fromUtf8("Нет файла."));
@@ -121,7 +121,7 @@ class ErrorReportingTest : public QObject {
   void guardLetsANormalActionThrough() {
     RecordingMessageBoxes boxes;
     int runs = 0;
-    QVERIFY(sepic::RunGuarded(boxes, [&] { ++runs; }));
+    QVERIFY(sepic::RunGuarded(boxes, sepic::Language::Russian, [&] { ++runs; }));
     QCOMPARE(runs, 1);
     QVERIFY(boxes.boxes.empty());
   }

@@ -11,6 +11,7 @@
 #include "app/ApplicationTitle.h"
 #include "app/Unit1.h"
 #include "app/tests/GuiTestSupport.h"
+#include "form/WindowDescription.h"
 #include "tests/ScratchDirectory.h"
 
 using sepic::Launch;
@@ -325,6 +326,38 @@ class MainWindowTest : public QObject {
     form.Button1->click();
     QCOMPARE(boxes_.boxes.back().text, QString::fromUtf8("Ошибка открытия файла sepic.txt"));
     QCOMPARE(launches_.size(), launches);
+  }
+
+  // Started in English: every word of the window, its boxes and the report; the same
+  // places, and labels still right-aligned to their fields.
+  void englishWindowSpeaksEnglishThroughout() {
+    sepic::WindowServices services;
+    services.messageBoxes = &boxes_;
+    services.executableDirectory = directory_->WithSeparator();
+    services.launchProgram = [this](const std::vector<std::string>& argv, const std::string& workingDirectory) {
+      launches_.push_back({argv, workingDirectory});
+    };
+    services.language = sepic::Language::English;
+    TForm1 form(std::move(services));
+    QCOMPARE(form.windowTitle(), QString("SEPIC parameter calculation"));
+    QCOMPARE(form.Button1->text(), QString("OK"));
+    QCOMPARE(form.Label(1)->text(), QString("Vin_min (V)"));
+    QCOMPARE(form.Label(7)->text(), QString("RL1 (Ohm)"));
+    QCOMPARE(form.Label(13)->text(), QString("F (Hz)"));
+    QCOMPARE(form.Edit(6)->toolTip(), QString("Maximum SEPIC output current (A)"));
+    for (std::size_t i = 1; i <= sepic::kInputCount; ++i) {
+      QCOMPARE(form.Label(i)->geometry().right() + 1 + sepic::kLabelGap, form.Edit(i)->geometry().left());
+      // The longer English labels still clear every field.
+      for (const QLineEdit* edit : form.Edits()) QVERIFY(!form.Label(i)->geometry().intersects(edit->geometry()));
+    }
+
+    form.Button1->click();
+    QCOMPARE(boxes_.boxes.back().text, QString("Created file ") + QString::fromStdString(ReportPath()));
+    QVERIFY(sepic::ReadBytes(ReportPath()) == sepic::ReadBytes(SEPIC_TEST_DATA_DIR "/default-report-en.txt"));
+    form.Edit(1)->setText("0");
+    form.Button1->click();
+    QCOMPARE(boxes_.boxes.back().text, QString("Floating point division by zero."));
+    QCOMPARE(launches_.size(), std::size_t{1});
   }
 };
 

@@ -1,5 +1,6 @@
 #include "design/analysis/PartValue.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -92,23 +93,53 @@ PartValue ReadPartValue(std::size_t part, std::string_view text) {
   return {value, PartProblem::None};
 }
 
-std::string PartProblemWords(std::size_t part, PartProblem problem) {
+namespace {
+
+// The part words in one language, to follow the part's name.
+struct PartTexts {
+  const char* takesANumberIn;  // followed by the unit's symbol
+  const char* mustBeFinite;
+  const char* mustBeAboveZero;
+  const char* cantBeNegative;
+  const char* not_;  // before the text as typed
+  std::array<const char*, 3> units;  // henry, farad, ohm
+};
+
+constexpr PartTexts kRussian{"принимает число в ", "должно быть конечным", "должно быть больше 0",
+                             "не может быть отрицательным", ", а не ", {"Гн", "Ф", "Ом"}};
+constexpr PartTexts kEnglish{"takes a number in ", "must be finite", "must be above 0", "can't be negative", ", not ",
+                             {"H", "F", "OHM"}};
+
+const PartTexts& TextsIn(Language language) { return language == Language::English ? kEnglish : kRussian; }
+
+std::size_t UnitPlace(std::size_t part) {
+  switch (kPartFields[part].unit) {
+    case Unit::Henry: return 0;
+    case Unit::Farad: return 1;
+    default: return 2;
+  }
+}
+
+}  // namespace
+
+std::string PartProblemWords(std::size_t part, PartProblem problem, Language language) {
+  const PartTexts& texts = TextsIn(language);
   switch (problem) {
     case PartProblem::None: return {};
-    case PartProblem::NotANumber: return "takes a number in " + std::string(PartUnitSymbol(part));
-    case PartProblem::Infinite: return "must be finite";
-    case PartProblem::NotAboveZero: return "must be above 0";
-    case PartProblem::Negative: return "can't be negative";
+    case PartProblem::NotANumber: return texts.takesANumberIn + std::string(texts.units[UnitPlace(part)]);
+    case PartProblem::Infinite: return texts.mustBeFinite;
+    case PartProblem::NotAboveZero: return texts.mustBeAboveZero;
+    case PartProblem::Negative: return texts.cantBeNegative;
   }
   return {};
 }
 
-std::string_view PartUnitSymbol(std::size_t part) {
-  switch (kPartFields[part].unit) {
-    case Unit::Henry: return "H";
-    case Unit::Farad: return "F";
-    default: return "OHM";
-  }
+std::string PartRefusal(std::size_t part, PartProblem problem, std::string_view shownText, Language language) {
+  std::string words = PartProblemWords(part, problem, language);
+  if (problem == PartProblem::NotANumber) words += TextsIn(language).not_ + std::string(shownText);
+  return words;
 }
+
+std::string_view PartUnitSymbol(std::size_t part) { return kEnglish.units[UnitPlace(part)]; }
 
 }  // namespace sepic

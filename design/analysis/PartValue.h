@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/text/Language.h"
+
 namespace sepic {
 
 // How a part's text is read, by the console's options and the page's part boxes alike,
@@ -30,12 +32,19 @@ struct PartValue {
 // `part` is the part's place in kPartFields.
 PartValue ReadPartValue(std::size_t part, std::string_view text);
 
-// What is wrong, in words that follow the part's name ("" for None).
-//   Ex: PartProblemWords(0, PartProblem::NotANumber) -> "takes a number in H"
-//       PartProblemWords(5, PartProblem::Negative)   -> "can't be negative"
-std::string PartProblemWords(std::size_t part, PartProblem problem);
+// What is wrong, in `language`, in words that follow the part's name ("" for None).
+//   Ex: PartProblemWords(0, PartProblem::NotANumber, English) -> "takes a number in H"
+//       PartProblemWords(5, PartProblem::Negative, English)   -> "can't be negative"
+//       PartProblemWords(0, PartProblem::NotANumber, Russian) -> "принимает число в Гн"
+std::string PartProblemWords(std::size_t part, PartProblem problem, Language language);
 
-// The symbol of the part's unit as the options' help and the refusals show it: H, F, OHM.
+// PartProblemWords, and for a text that is no number the text as `shownText` shows it.
+//   Ex: PartRefusal(0, PartProblem::NotANumber, "abc", English) -> "takes a number in H, not abc"
+//       PartRefusal(0, PartProblem::NotANumber, "abc", Russian) -> "принимает число в Гн, а не abc"
+std::string PartRefusal(std::size_t part, PartProblem problem, std::string_view shownText, Language language);
+
+// The symbol of the part's unit as the options' help and the English refusals show it:
+// H, F, OHM.
 std::string_view PartUnitSymbol(std::size_t part);
 
 }  // namespace sepic

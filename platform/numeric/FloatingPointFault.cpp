@@ -4,7 +4,16 @@
 
 namespace sepic {
 
-const char* FaultMessage(FaultKind kind) {
+const char* FaultMessage(FaultKind kind, Language language) {
+  if (language == Language::Russian) {
+    switch (kind) {
+      case FaultKind::ZeroDivide: return "Деление на ноль при операции с плавающей точкой";
+      case FaultKind::Invalid: return "Недопустимая операция с плавающей точкой";
+      case FaultKind::Overflow: return "Переполнение при операции с плавающей точкой";
+      case FaultKind::Infeasible: return "Потери не оставляют схеме решения при этом напряжении источника";
+    }
+    return "";
+  }
   switch (kind) {
     case FaultKind::ZeroDivide: return "Floating point division by zero";
     case FaultKind::Invalid: return "Invalid floating point operation";

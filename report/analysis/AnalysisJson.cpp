@@ -31,7 +31,7 @@ void AppendDesign(std::string& out, const DesignInputs& inputs, const DesignResu
 
 }  // namespace
 
-std::string AnalysisJson(const StageAnalysis& a) {
+std::string AnalysisJson(const StageAnalysis& a, Language language) {
   std::string out;
   AppendDesign(out, a.inputs, a.results, a.parts);
   out += ", \"points\": [";
@@ -66,7 +66,7 @@ std::string AnalysisJson(const StageAnalysis& a) {
     AppendMember(out, "value", w.value);
     AppendMember(out, "limit", w.limit);
     out += ", \"text\": ";
-    AppendJsonString(out, WarningText(w.kind));
+    AppendJsonString(out, WarningText(w.kind, language));
     out += "}";
   }
   out += "]}";

@@ -4,6 +4,7 @@
 
 #include "design/analysis/StageAnalysis.h"
 #include "design/analysis/Sweep.h"
+#include "platform/text/Language.h"
 
 namespace sepic {
 
@@ -13,7 +14,8 @@ namespace sepic {
 //  "ESR_max": number or null (none left), "warnings": [{quantity, value, limit, text}]}
 // SI units, efficiency in percent; numbers as AppendJsonNumber writes them; a point
 // below the critical load has ccm false and the figures of discontinuous conduction.
-std::string AnalysisJson(const StageAnalysis& analysis);
+// The warnings' texts are in `language`; the names are the same in every language.
+std::string AnalysisJson(const StageAnalysis& analysis, Language language);
 
 // A sweep as JSON, written in three parts so that rows stream:
 //   {"inputs": {...}, "results": {...}, "parts": {...}, "rows": [ROW, ROW, ...]}

@@ -6,28 +6,13 @@
 #include <vector>
 
 #include "platform/text/Utf8Character.h"
+#include "report/analysis/AnalysisCatalog.h"
 #include "report/analysis/AnalysisTexts.h"
 
 namespace sepic {
 namespace {
 
-constexpr char kTitle[] = "Расчет SEPIC: каскад в работе";
-constexpr char kPartsHeading[] = "Детали в работе:";
-constexpr char kReportMinimum[] = "минимум по отчету";
-constexpr char kChosen[] = "выбрано";
-constexpr char kRatingsHeading[] = "Величина";
 constexpr std::array<const char*, 3> kColumnNames{"Vin_min", "Vin_typ", "Vin_max"};
-constexpr char kDiscontinuousNote[] = "Прерывистый режим (нагрузка ниже Iout_crit) при ";
-constexpr char kDiscontinuousHow[] = ": величины прерывистых токов при заполнении, удерживающем Vout.";
-constexpr char kLossesHeading[] = "Потери";
-constexpr char kCoreLossCaveat[] =
-    "Потери в сердечниках по iGSE из аппроксимации Штейнмеца: опубликованные модели расходятся с "
-    "измерениями на десятки процентов.";
-constexpr char kEsrBudget[] = "Наибольшее ESR конденсатора Cout (ESR_max): ";
-constexpr char kNoEsrBudget[] = "не остается";
-constexpr char kWarningsHeading[] = "Предупреждения:";
-constexpr char kLimit[] = "предел";
-constexpr char kNoWarnings[] = "Предупреждений нет.";
 constexpr std::size_t kColumnWidth = 16;
 
 // Characters, not bytes (a byte that starts no UTF-8 character counts as one).
@@ -75,30 +60,32 @@ void AppendColumns(std::string& out, const char* heading, std::size_t rows, Labe
 
 }  // namespace
 
-std::string AnalysisTable(const StageAnalysis& a, char16_t separator) {
-  std::string out = std::string(kTitle) + "\n\n" + kPartsHeading + "\n";
+std::string AnalysisTable(const StageAnalysis& a, char16_t separator, Language language) {
+  const AnalysisCatalog& texts = AnalysisTexts(language);
+  const auto quantity = [&](double value, Unit unit) { return FormatQuantity(value, unit, separator, language); };
+  std::string out = std::string(texts.title) + "\n\n" + texts.partsHeading + "\n";
   for (std::size_t i = 0; i < kPartCount; ++i) {
     const PartField& field = kPartFields[i];
     const double value = a.parts.*field.member;
     out += "  ";
     PadRight(out, field.name, 6);
-    const std::string shown = FormatQuantity(value, field.unit, separator);
+    const std::string shown = quantity(value, field.unit);
     if (!field.minimum) out += shown;
     if (field.minimum) {
       PadRight(out, shown, kColumnWidth);
       const double minimum = a.results.*field.minimum;
-      out += value == minimum ? std::string("(") + kReportMinimum + ")"
-                              : std::string("(") + kChosen + "; " + kReportMinimum + " " +
-                                    FormatQuantity(minimum, field.unit, separator) + ")";
+      out += value == minimum ? std::string("(") + texts.reportMinimum + ")"
+                              : std::string("(") + texts.chosen + "; " + texts.reportMinimum + " " +
+                                    quantity(minimum, field.unit) + ")";
     }
     out += "\n";
   }
 
-  AppendColumns(out, kRatingsHeading, kRatingCount, RatingLabel,
+  AppendColumns(out, texts.ratingsHeading, kRatingCount, [&](std::size_t i) { return texts.ratings[i].text; },
                 [&](std::size_t i) { return kRatingFields[i].name; },
                 [&](std::size_t i, const SourcePoint& point) {
                   const RatingField& field = kRatingFields[i];
-                  return FormatQuantity(point.ratings.*field.member, field.unit, separator);
+                  return quantity(point.ratings.*field.member, field.unit);
                 },
                 a.points);
   std::string discontinuous;
@@ -106,25 +93,25 @@ std::string AnalysisTable(const StageAnalysis& a, char16_t separator) {
     if (a.points[p].continuous) continue;
     discontinuous += std::string(discontinuous.empty() ? "" : ", ") + kColumnNames[p];
   }
-  if (!discontinuous.empty()) out += kDiscontinuousNote + discontinuous + kDiscontinuousHow + "\n";
+  if (!discontinuous.empty()) out += texts.discontinuousNote + discontinuous + texts.discontinuousHow + "\n";
 
-  AppendColumns(out, kLossesHeading, kLossCount, LossLabel, [&](std::size_t i) { return kLossFields[i].name; },
+  AppendColumns(out, texts.lossesHeading, kLossCount, [&](std::size_t i) { return texts.losses[i].text; }, [&](std::size_t i) { return kLossFields[i].name; },
                 [&](std::size_t i, const SourcePoint& point) {
                   const LossField& field = kLossFields[i];
                   const Unit unit = field.group == LossGroup::Efficiency ? Unit::Percent : Unit::Watt;
-                  return FormatQuantity(point.losses.*field.member, unit, separator);
+                  return quantity(point.losses.*field.member, unit);
                 },
                 a.points);
-  if (a.data.coreL1 || a.data.coreL2) out += std::string(kCoreLossCaveat) + "\n";
+  if (a.data.coreL1 || a.data.coreL2) out += std::string(texts.coreLossCaveat) + "\n";
   out += "\n";
-  out += kEsrBudget;
-  out += a.ESR_max ? FormatQuantity(*a.ESR_max, Unit::Ohm, separator) : kNoEsrBudget;
+  out += texts.esrBudget;
+  out += a.ESR_max ? quantity(*a.ESR_max, Unit::Ohm) : texts.noEsrBudget;
   out += "\n\n";
-  if (a.warnings.empty()) return out + kNoWarnings + "\n";
-  out += std::string(kWarningsHeading) + "\n";
+  if (a.warnings.empty()) return out + texts.noWarnings + "\n";
+  out += std::string(texts.warningsHeading) + "\n";
   for (const AnalysisWarning& w : a.warnings) {
-    out += "  " + w.quantity + " = " + FormatQuantity(w.value, w.unit, separator) + ", " + kLimit + " " +
-           FormatQuantity(w.limit, w.unit, separator) + ": " + WarningText(w.kind) + "\n";
+    out += "  " + w.quantity + " = " + quantity(w.value, w.unit) + ", " + texts.limit + " " + quantity(w.limit, w.unit) +
+           ": " + WarningText(w.kind, language) + "\n";
   }
   return out;
 }

@@ -4,29 +4,32 @@
 
 #include "design/analysis/PointRatings.h"
 #include "design/analysis/StageAnalysis.h"
+#include "platform/text/Language.h"
 
 namespace sepic {
 
-// The readable texts of the analysis, in the report's language (UTF-8).
+// The readable texts of the analysis in `language` (UTF-8), from its catalog
+// (AnalysisCatalog.h).
 
 // The row label of a rating, by its place in kRatingFields.
-//   Ex: RatingLabel(9) -> "Пиковый ток ключа" (Isw_pk)
-const char* RatingLabel(std::size_t ratingIndex);
+//   Ex: RatingLabel(9, Language::Russian) -> "Пиковый ток ключа" (Isw_pk)
+const char* RatingLabel(std::size_t ratingIndex, Language language);
 
 // The row label of a loss, by its place in kLossFields.
-//   Ex: LossLabel(1) -> "Ключ: включение" (Psw_on)
-const char* LossLabel(std::size_t lossIndex);
+//   Ex: LossLabel(1, Language::English) -> "Switch: turn-on" (Psw_on)
+const char* LossLabel(std::size_t lossIndex, Language language);
 
-// A unit's symbol after an SI prefix ("В", "Гн"); empty for a pure number.
-const char* UnitSymbol(Unit unit);
+// A unit's symbol after an SI prefix ("В", "Гн"; "V", "H", "Ohm"); empty for a pure number.
+const char* UnitSymbol(Unit unit, Language language);
 
 // What a warning means and what to change.
-//   Ex: WarningText(WarningKind::NoEsrBudget) -> "емкость Cout одна дает ... : увеличьте Cout"
-const char* WarningText(WarningKind kind);
+//   Ex: WarningText(WarningKind::NoEsrBudget, Language::Russian) -> "емкость Cout одна дает ... : увеличьте Cout"
+std::string WarningText(WarningKind kind, Language language);
 
 // `value` with an SI prefix and four significant digits, `separator` as the decimal
-// point, then the unit.
-//   Ex: (6.7315e-6, Henry, ',') -> "6,731 мкГн"   (0.6958, None, '.') -> "0.6958"
-std::string FormatQuantity(double value, Unit unit, char16_t separator);
+// point, then the unit, both in `language`.
+//   Ex: (6.7315e-6, Henry, ',', Russian) -> "6,731 мкГн"   (6.7315e-6, Henry, '.', English) -> "6.731 uH"
+//       (0.6958, None, '.', either) -> "0.6958"
+std::string FormatQuantity(double value, Unit unit, char16_t separator, Language language);
 
 }  // namespace sepic

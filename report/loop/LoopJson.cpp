@@ -48,7 +48,7 @@ void Components(std::string& out, const Compensator& c) {
 
 }  // namespace
 
-std::string LoopJson(const LoopDesign& d) {
+std::string LoopJson(const LoopDesign& d, Language language) {
   std::string out = "{\"inputs\": ";
   AppendJsonObject(out, d.inputs, kInputFields);
   out += ", \"results\": ";
@@ -100,7 +100,7 @@ std::string LoopJson(const LoopDesign& d) {
     Member(out, "value", std::isfinite(w.value) ? std::optional(w.value) : std::nullopt);
     Member(out, "limit", w.limit);
     out += ", \"text\": ";
-    AppendJsonString(out, LoopWarningText(w.kind));
+    AppendJsonString(out, LoopWarningText(w.kind, language));
     out += "}";
   }
   out += "]}";

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "design/loop/LoopDesign.h"
+#include "platform/text/Language.h"
 
 namespace sepic {
 
@@ -15,6 +16,7 @@ namespace sepic {
 //  "fc", "pm", "gm", "fgm": achieved (null when there is none), "crossings",
 //  "warnings": [{quantity, value, limit, text}]}
 // SI units, degrees and decibels; Q is null for a real root. Numbers as AppendJsonNumber.
-std::string LoopJson(const LoopDesign& design);
+// The warnings' texts are in `language`; the names are the same in every language.
+std::string LoopJson(const LoopDesign& design, Language language);
 
 }  // namespace sepic

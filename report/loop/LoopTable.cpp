@@ -3,36 +3,15 @@
 #include <cmath>
 
 #include "report/analysis/AnalysisTexts.h"
+#include "report/loop/LoopCatalog.h"
 #include "report/loop/LoopTexts.h"
 
 namespace sepic {
 namespace {
 
-constexpr char kTitle[] = "Расчет SEPIC: контур регулирования";
-constexpr char kOperatingPoint[] = "Рабочая точка (усредненная модель, непрерывный ток):";
-constexpr char kModelVout[] = "по модели";
-constexpr char kVoltageMode[] = "Управление по напряжению, размах пилы Vramp ";
-constexpr char kCurrentMode[] = "Управление пиковым током (модель Ridley, 1991): Rsense ";
-constexpr char kPoles[] = "Полюса объекта Gp:";
-constexpr char kZeros[] = "Нули объекта Gp:";
-constexpr char kLeftHalf[] = "левая полуплоскость";
-constexpr char kRightHalf[] = "ПРАВАЯ полуплоскость";
-constexpr char kRhpZero[] = "Наименьший нуль в правой полуплоскости: ";
-constexpr char kNoRhpZero[] = "Нулей в правой полуплоскости нет.";
-constexpr char kCompensator[] = "Компенсатор: тип ";
-constexpr char kCompensatorNote[] = " (инвертирующий усилитель ошибки, опорное Vref ";
-constexpr char kSnapped[] = "ряд";
-constexpr char kExact[] = "расчет";
-constexpr char kMarginsHeading[] = "Величина                        цель          достигнуто";
-constexpr char kCrossover[] = "Частота среза fc";
-constexpr char kPhaseMargin[] = "Запас по фазе pm";
-constexpr char kGainMargin[] = "Запас по усилению gm";
+// A missing figure, in every language.
 constexpr char kNone[] = "—";
-constexpr char kWarningsHeading[] = "Предупреждения:";
-constexpr char kLimit[] = "предел";
-constexpr char kNoWarnings[] = "Предупреждений нет.";
 constexpr char kDegreeSign[] = "°";
-constexpr char kDecibel[] = " дБ";
 constexpr std::size_t kNameWidth = 32;
 constexpr std::size_t kValueWidth = 14;
 
@@ -49,9 +28,15 @@ void Pad(std::string& out, const std::string& text, std::size_t width) {
 
 struct Formatter {
   char16_t separator;
-  std::string operator()(double value, Unit unit) const { return FormatQuantity(value, unit, separator); }
-  std::string Degrees(double value) const { return FormatQuantity(value, Unit::None, separator) + kDegreeSign; }
-  std::string Decibels(double value) const { return FormatQuantity(value, Unit::None, separator) + kDecibel; }
+  Language language;
+  const LoopCatalog& texts;
+  std::string operator()(double value, Unit unit) const { return FormatQuantity(value, unit, separator, language); }
+  std::string Degrees(double value) const {
+    return FormatQuantity(value, Unit::None, separator, language) + kDegreeSign;
+  }
+  std::string Decibels(double value) const {
+    return FormatQuantity(value, Unit::None, separator, language) + texts.decibel;
+  }
   // A warning's value or limit in its quantity's unit.
   std::string Warned(LoopWarningKind kind, double value) const {
     if (!std::isfinite(value)) return kNone;
@@ -74,8 +59,8 @@ void AppendSingularities(std::string& out, const char* heading, const std::vecto
   for (const Singularity& s : list) {
     out += "  ";
     Pad(out, format(s.f, Unit::Hertz), kValueWidth);
-    Pad(out, s.Q ? "Q " + format(*s.Q, Unit::None) : std::string("вещественный"), kValueWidth + 4);
-    out += std::string(s.rhp ? kRightHalf : kLeftHalf) + "\n";
+    Pad(out, s.Q ? "Q " + format(*s.Q, Unit::None) : std::string(format.texts.real), kValueWidth + 4);
+    out += std::string(s.rhp ? format.texts.rightHalf : format.texts.leftHalf) + "\n";
   }
 }
 
@@ -83,14 +68,15 @@ void AppendPart(std::string& out, const char* name, double snapped, double exact
   out += "  ";
   Pad(out, name, 4);
   Pad(out, format(snapped, unit), kValueWidth);
-  out += std::string("(") + kExact + " " + format(exact, unit) + ")\n";
+  out += std::string("(") + format.texts.exact + " " + format(exact, unit) + ")\n";
 }
 
 }  // namespace
 
-std::string LoopTable(const LoopDesign& d, char16_t separator) {
-  const Formatter format{separator};
-  std::string out = std::string(kTitle) + "\n\n" + kOperatingPoint + "\n";
+std::string LoopTable(const LoopDesign& d, char16_t separator, Language language) {
+  const LoopCatalog& texts = LoopTexts(language);
+  const Formatter format{separator, language, texts};
+  std::string out = std::string(texts.title) + "\n\n" + texts.operatingPoint + "\n";
   const struct {
     const char* name;
     double value;
@@ -104,21 +90,21 @@ std::string LoopTable(const LoopDesign& d, char16_t separator) {
   }
   out += "  ";
   Pad(out, "Vout", 6);
-  out += format(d.model.Vout, Unit::Volt) + " (" + kModelVout + ")\n\n";
+  out += format(d.model.Vout, Unit::Volt) + " (" + texts.modelVout + ")\n\n";
   if (d.options.mode == ControlMode::Voltage) {
-    out += kVoltageMode + format(d.vramp, Unit::Volt) + "\n\n";
+    out += texts.voltageMode + format(d.vramp, Unit::Volt) + "\n\n";
   } else {
-    out += kCurrentMode + format(d.control.Rsense, Unit::Ohm) + ", Se " + format(d.control.Se, Unit::VoltPerSecond) +
+    out += texts.currentMode + format(d.control.Rsense, Unit::Ohm) + ", Se " + format(d.control.Se, Unit::VoltPerSecond) +
            ", Sn " + format(d.currentLoop.Sn, Unit::VoltPerSecond) + "\n\n";
   }
-  AppendSingularities(out, kPoles, d.poles, format);
-  AppendSingularities(out, kZeros, d.zeros, format);
-  out += d.rhpZero ? kRhpZero + format(*d.rhpZero, Unit::Hertz) + "\n\n" : std::string(kNoRhpZero) + "\n\n";
+  AppendSingularities(out, texts.poles, d.poles, format);
+  AppendSingularities(out, texts.zeros, d.zeros, format);
+  out += d.rhpZero ? texts.rhpZero + format(*d.rhpZero, Unit::Hertz) + "\n\n" : std::string(texts.noRhpZero) + "\n\n";
 
   const Compensator& c = d.compensator;
   const bool three = c.type == CompensatorType::TypeIII;
-  out += kCompensator + std::string(three ? "III" : "II") + kCompensatorNote + format(d.options.vref, Unit::Volt) +
-         "; " + kSnapped + " IEC 60063):\n";
+  out += texts.compensator + std::string(three ? "III" : "II") + texts.compensatorNote +
+         format(d.options.vref, Unit::Volt) + "; " + texts.snapped + " IEC 60063):\n";
   AppendPart(out, "R1", c.R1, d.exact.R1, Unit::Ohm, format);
   AppendPart(out, "Rb", c.Rb, d.exact.Rb, Unit::Ohm, format);
   AppendPart(out, "R2", c.R2, d.exact.R2, Unit::Ohm, format);
@@ -129,23 +115,24 @@ std::string LoopTable(const LoopDesign& d, char16_t separator) {
     AppendPart(out, "C3", c.C3, d.exact.C3, Unit::Farad, format);
   }
 
-  out += std::string("\n") + kMarginsHeading + "\n";
+  out += "\n";
   const auto row = [&](const char* name, const std::string& target, const std::string& achieved) {
     Pad(out, name, kNameWidth);
     Pad(out, target, kValueWidth);
     out += achieved + "\n";
   };
+  row(texts.quantityHeading, texts.targetHeading, texts.achievedHeading);
   const LoopMargins& m = d.margins;
-  row(kCrossover, format(d.targetFc, Unit::Hertz), m.fc ? format(*m.fc, Unit::Hertz) : kNone);
-  row(kPhaseMargin, format.Degrees(d.targetPm), m.pm ? format.Degrees(*m.pm) : kNone);
-  row(kGainMargin, kNone, m.gm ? format.Decibels(*m.gm) + " (" + format(*m.fgm, Unit::Hertz) + ")" : kNone);
+  row(texts.crossover, format(d.targetFc, Unit::Hertz), m.fc ? format(*m.fc, Unit::Hertz) : kNone);
+  row(texts.phaseMargin, format.Degrees(d.targetPm), m.pm ? format.Degrees(*m.pm) : kNone);
+  row(texts.gainMargin, kNone, m.gm ? format.Decibels(*m.gm) + " (" + format(*m.fgm, Unit::Hertz) + ")" : kNone);
 
   out += "\n";
-  if (d.warnings.empty()) return out + kNoWarnings + "\n";
-  out += std::string(kWarningsHeading) + "\n";
+  if (d.warnings.empty()) return out + texts.noWarnings + "\n";
+  out += std::string(texts.warningsHeading) + "\n";
   for (const LoopWarning& w : d.warnings) {
-    out += std::string("  ") + LoopWarningQuantity(w.kind) + " = " + format.Warned(w.kind, w.value) + ", " + kLimit +
-           " " + format.Warned(w.kind, w.limit) + ": " + LoopWarningText(w.kind) + "\n";
+    out += std::string("  ") + LoopWarningQuantity(w.kind) + " = " + format.Warned(w.kind, w.value) + ", " +
+           texts.limit + " " + format.Warned(w.kind, w.limit) + ": " + LoopWarningText(w.kind, language) + "\n";
   }
   return out;
 }

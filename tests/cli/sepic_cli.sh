@@ -7,6 +7,7 @@
 set -u
 CLI="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
 GOLDEN="$2/default-report.txt"
+GOLDEN_EN="$2/default-report-en.txt"
 shift 2
 # The emulator that runs the program, if any (lib.sh's run and cli use it).
 RUNNER=("$@")
@@ -86,7 +87,14 @@ expect_eq "write exit" 0 "$STATUS"
 expect_eq "completion message" "Сформирован файл $(shown "$SCRATCH/dir with space" sepic.txt)" "$OUT"
 cmp -s "$SCRATCH/dir with space/sepic.txt" "$GOLDEN"; expect "written report equals the golden file" $?
 
+# The English report file and its notice; a file error in English.
+run --dir "$SCRATCH/dir with space" --decimal-separator . --lang en
+expect_eq "English completion message" "Created file $(shown "$SCRATCH/dir with space" sepic.txt)" "$OUT"
+cmp -s "$SCRATCH/dir with space/sepic.txt" "$GOLDEN_EN"; expect "written English report equals its golden file" $?
+
 mkdir -p "$SCRATCH/blocked/sepic.txt"
+run --dir "$SCRATCH/blocked" --lang en
+expect_eq "English file error message" "Error opening file $(shown "$SCRATCH/blocked" sepic.txt)" "$(head -n 1 "$SCRATCH/err")"
 run --dir "$SCRATCH/blocked"
 expect_eq "file error exit" 3 "$STATUS"
 expect_eq "file error message" "Ошибка открытия файла $(shown "$SCRATCH/blocked" sepic.txt)" "$(head -n 1 "$SCRATCH/err")"

@@ -117,6 +117,22 @@ const fixed = [
   ['spice', '--vin', '24', '--Cout', '1e-4'],
   ['spice', '--help'],
   ['spice', '--stdout'],
+  // --lang: the same texts from both consoles in each language, faults and refusals too.
+  ['--stdout', '--lang', 'en'],
+  ['--lang=en'],
+  ['--stdout', '--encoding', 'utf-8', '--lang', 'ru'],
+  ['--F', '0', '--stdout', '--lang', 'ru'],
+  ['--F', '0', '--json', '--lang', 'en'],
+  ['--lang', 'de'],
+  ['--decimal-separator', '5', '--lang', 'ru'],
+  ['analyse', '--lang', 'en', '--L1', '5e-6'],
+  ['analyse', '--lang', 'ru', '--L1', 'abc'],
+  ['analyse', '--json', '--lang', 'en', '--Cout', '1e-4'],
+  ['sweep', '--lang', 'en', '--vin', '9:36:3'],
+  ['spice', '--lang', 'ru', '--ESR', '-1'],
+  ['loop', '--lang', 'en'],
+  ['loop', '--lang', 'ru', '--pm', '100'],
+  ['loop', '--lang', 'en', '--mode', 'current', '--rsense', '0.01'],
 ];
 
 const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'sepic-console-match-'));

@@ -203,7 +203,8 @@ try {
     // A fault: the error box, the status line naming the quantity, the old results stale.
     const before = await page.textContent('#report');
     const kind = await press(page, { Edit13: '0' }, '.');
-    check(kind === 'fault' && (await page.textContent('#dialogText')) === 'Floating point division by zero.\nCp', 'a fault shows the error box with text and quantity');
+    const consoleFault = nativeRun(['--stdout', '--lang', 'ru', '--F', '0']).stderr.toString().split('\n')[0];
+    check(kind === 'fault' && (await page.textContent('#dialogText')) === `${consoleFault}\nCp`, `a fault shows the error box with the console's text and the quantity (${consoleFault})`);
     check((await page.textContent('#status')).includes('Cp') && await page.isVisible('#stale'), 'the status line names the quantity and the old results are marked stale');
     check((await page.textContent('#report')) === before && (await page.isDisabled('#download')), 'the old report stays, marked, and can\'t be downloaded');
     check((await axeViolations(page)).length === 0, `axe-core: no violation with the box open ${await axeViolations(page)}`);
@@ -236,11 +237,11 @@ try {
 
     // A refused separator is told and computes nothing.
     await page.fill('#separator', '5');
-    check((await page.textContent('#separatorProblem')).includes("can't be a digit"), 'a digit separator is refused');
+    check((await page.textContent('#separatorProblem')).includes('не может быть цифрой'), 'a digit separator is refused in the page\'s language');
     await page.focus('#separator');
     await page.keyboard.press('Enter');
     await page.waitForSelector('#dialog[open]');
-    check((await page.textContent('#status')).includes("can't be a digit"), 'a press with it says why in the status line');
+    check((await page.textContent('#status')).includes('не может быть цифрой'), 'a press with it says why in the status line');
     await page.keyboard.press('Escape');
     // The box gives the focus back in a task of its own: typing before that would land there.
     await page.waitForFunction(() => document.activeElement?.id === 'separator');
@@ -280,7 +281,7 @@ try {
       await page.fill(`#part-${part}`, text);
       await page.dispatchEvent(`#part-${part}`, 'change');
       const told = await page.textContent(`#problem-${part}`);
-      const console = nativeRun(['analyse', `--${part}`, text]);
+      const console = nativeRun(['analyse', '--lang', 'ru', `--${part}`, text]);
       const consoleWords = console.status === 0 ? '' : console.stderr.toString().split('\n')[0].replace(`sepic-cli: --${part} `, `${part} `);
       check(told === consoleWords, `${part} "${text}": the page and the console say the same ("${told}" / "${consoleWords}")`);
       check(!(await page.isHidden('#stage')) && (await page.textContent('#ratings')).length > 100, `${part} "${text}": the stage stays on screen`);
@@ -311,7 +312,7 @@ try {
   // A link computes at once and downloads nothing; its texts obey the fields' limits;
   // refused parts are told at the part and the stage stays.
   {
-    const link = `${origin}/#Vin_min=10&F=25000000000000&L1=-1e-6&ESR=0&Cout=abc&sep=.`;
+    const link = `${origin}/#Vin_min=10&F=25000000000000&L1=-1e-6&ESR=0&Cout=abc&sep=.&lang=en`;
     const { page, context, problems, downloads } = await openPage(link, origin);
     await page.waitForSelector('#status[data-kind="done"]');
     check((await page.inputValue('#Edit13')) === '2500000000', `a link's text is cut to the field's length (${await page.inputValue('#Edit13')})`);
@@ -444,11 +445,12 @@ try {
 
   // A crafted link's separator that draws nothing (a grapheme joiner, a variation
   // selector, a Hangul filler, the braille blank) or sits on the digit before it (a
-  // combining accent) is refused in the console's words: "12" + it + "5" would show 125.
+  // combining accent) is refused in the console's (English) words: "12" + it + "5" would
+  // show 125.
   const invisible = "can't be a space or an invisible character";
   for (const [encoded, refusal] of [['%CD%8F', invisible], ['%EF%B8%8F', invisible], ['%E3%85%A4', invisible],
     ['%E2%A0%80', invisible], ['%CC%80', "can't be a combining mark"]]) {
-    const { page, context } = await openPage(`${origin}/#sep=${encoded}`, origin);
+    const { page, context } = await openPage(`${origin}/#sep=${encoded}&lang=en`, origin);
     check((await page.textContent('#separatorProblem')).includes(refusal), `the link's separator ${encoded} is refused beside the field`);
     await context.close();
   }

@@ -145,7 +145,7 @@ TEST(WindowsReportWriter, AFailedWriteFlushOrMoveKeepsTheOldReport) {
         CalculateAndReport(DefaultFieldTexts(), scratch.WithSeparator(), host, fileSystem, {u'.', ReportEncoding::Cp1251});
 
     EXPECT_FALSE(outcome.written);
-    EXPECT_EQ(host.notices, std::vector<std::string>{kFileErrorMessage + outcome.path});
+    EXPECT_EQ(host.notices, std::vector<std::string>{CommandTexts(kDefaultLanguage).fileError + outcome.path});
     EXPECT_EQ(host.runs, 0);
     EXPECT_EQ(Snapshot(scratch.path()), std::vector<std::string>{"sepic.txt " + kOldReport});
   }
@@ -170,7 +170,7 @@ TEST(WindowsReportWriter, ReplacesTheReportInAFolderOutsideTheAnsiCodePage) {
 
   ASSERT_TRUE(outcome.written) << outcome.failureReason;
   EXPECT_EQ(outcome.path, directory + "\\sepic.txt");
-  EXPECT_EQ(host.notice, kCompletionMessage + outcome.path);
+  EXPECT_EQ(host.notice, CommandTexts(kDefaultLanguage).completion + outcome.path);
   EXPECT_EQ(ReadBytes(folder / "sepic.txt"), ReadBytes(fs::path(SEPIC_TEST_DATA_DIR) / "default-report.txt"));
   EXPECT_EQ(::GetFileAttributesW((folder / "sepic.txt").c_str()) & FILE_ATTRIBUTE_HIDDEN, 0u);
   EXPECT_EQ(Snapshot(folder).size(), 1u) << "no temporary file is left";

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+#include "design/analysis/PointRatings.h"
+#include "design/analysis/StageAnalysis.h"
+#include "design/losses/StageLosses.h"
+#include "platform/text/Language.h"
+
+namespace sepic {
+
+// Every text of the analysis a user reads, in one language (UTF-8): one instance per
+// language, each in its own file (AnalysisRussian.cpp, AnalysisEnglish.cpp), checked
+// there against the tables it labels. To add a text: a member here, then its words in
+// every instance (a missing one fails that file's static_assert).
+
+// A label beside the name of what it labels, so that a label can't slip to another row.
+struct NamedText {
+  std::string_view name;
+  const char* text;
+};
+
+inline constexpr std::size_t kUnitCount = static_cast<std::size_t>(Unit::VoltPerSecond) + 1;  // the last unit
+inline constexpr std::size_t kWarningKindCount = static_cast<std::size_t>(WarningKind::LeakageResonance) + 1;
+inline constexpr std::size_t kPrefixCount = 7;  // pico to mega
+
+struct AnalysisCatalog {
+  std::array<NamedText, kRatingCount> ratings;  // in kRatingFields order
+  std::array<NamedText, kLossCount> losses;     // in kLossFields order
+  std::array<const char*, kUnitCount> units;    // by Unit; "" for None
+  std::array<const char*, kPrefixCount> prefixes;  // for 1e-12 ... 1e6
+  // By WarningKind; "{limit}" stands for the limit, written with proseSeparator.
+  std::array<const char*, kWarningKindCount> warnings;
+  char16_t proseSeparator;  // the decimal separator of a number inside the texts
+  // The table.
+  const char* title;
+  const char* partsHeading;
+  const char* reportMinimum;
+  const char* chosen;
+  const char* ratingsHeading;
+  const char* discontinuousNote;  // followed by the source voltages
+  const char* discontinuousHow;
+  const char* lossesHeading;
+  const char* coreLossCaveat;
+  const char* esrBudget;
+  const char* noEsrBudget;
+  const char* warningsHeading;
+  const char* limit;
+  const char* noWarnings;
+};
+
+// The catalog of `language`.
+//   Ex: AnalysisTexts(Language::English).ratings[9].text -> "Peak switch current" (Isw_pk)
+const AnalysisCatalog& AnalysisTexts(Language language);
+
+// Whether every text is there and every label stands beside its field's name.
+constexpr bool IsComplete(const AnalysisCatalog& c) {
+  for (std::size_t i = 0; i < kRatingCount; ++i) {
+    if (c.ratings[i].text == nullptr || c.ratings[i].name != std::string_view(kRatingFields[i].name)) return false;
+  }
+  for (std::size_t i = 0; i < kLossCount; ++i) {
+    if (c.losses[i].text == nullptr || c.losses[i].name != std::string_view(kLossFields[i].name)) return false;
+  }
+  for (const char* text : c.units) if (text == nullptr) return false;
+  for (const char* text : c.prefixes) if (text == nullptr) return false;
+  for (const char* text : c.warnings) if (text == nullptr) return false;
+  for (const char* text : {c.title, c.partsHeading, c.reportMinimum, c.chosen, c.ratingsHeading, c.discontinuousNote,
+                           c.discontinuousHow, c.lossesHeading, c.coreLossCaveat, c.esrBudget, c.noEsrBudget,
+                           c.warningsHeading, c.limit, c.noWarnings}) {
+    if (text == nullptr) return false;
+  }
+  return true;
+}
+
+}  // namespace sepic

@@ -1,0 +1,66 @@
+// The loop designer's texts in English; the options' problems are the console's own
+// words since the loop designer was written.
+#include "report/loop/LoopCatalog.h"
+
+namespace sepic {
+namespace {
+
+constexpr LoopCatalog kEnglish{
+    .warnings{
+        "the crossover is above a quarter of the right-half-plane zero: lower --fc",
+        "the phase margin is below 45°: lower --fc or choose type III",
+        "the gain margin is below 10 dB: lower --fc",
+        "the loop gain crosses 0 dB more than once (Cp resonating with the inductors): lower --fc "
+        "or add damping",
+        "at half the load (where the load step starts) conduction is discontinuous, where the model does not "
+        "hold: raise L1 and L2",
+        "the phase boost needed exceeds what this compensator type gives: choose type III or lower --fc",
+        "the Q of the poles at F/2 is above 2 (or the current loop is unstable): raise the slope "
+        "compensation --se",
+    },
+    .problems{
+        "must be a number above 0",
+        "must be below F/2, where the averaged model ends",
+        "must be between 0 and 90 degrees",
+        "is required in current mode (the sense resistance, ohm)",
+        "applies to voltage mode only",
+        "applies to current mode only",
+        "must be below Vout, which the divider makes from it",
+        "puts the operating point in discontinuous conduction, where the averaged model does not hold "
+        "(raise --load or --vin, or choose larger --L1 and --L2)",
+        "and the other parts give the stage no steady state",
+    },
+    .title = "SEPIC design: the control loop",
+    .operatingPoint = "Operating point (averaged model, continuous conduction):",
+    .modelVout = "by the model",
+    .voltageMode = "Voltage mode control, ramp amplitude Vramp ",
+    .currentMode = "Peak current mode control (Ridley's model, 1991): Rsense ",
+    .poles = "Poles of the plant Gp:",
+    .zeros = "Zeros of the plant Gp:",
+    .real = "real",
+    .leftHalf = "left half plane",
+    .rightHalf = "RIGHT half plane",
+    .rhpZero = "Lowest right-half-plane zero: ",
+    .noRhpZero = "No right-half-plane zeros.",
+    .compensator = "Compensator: type ",
+    .compensatorNote = " (inverting error amplifier, reference Vref ",
+    .snapped = "series",
+    .exact = "computed",
+    .quantityHeading = "Quantity",
+    .targetHeading = "target",
+    .achievedHeading = "achieved",
+    .crossover = "Crossover fc",
+    .phaseMargin = "Phase margin pm",
+    .gainMargin = "Gain margin gm",
+    .decibel = " dB",
+    .warningsHeading = "Warnings:",
+    .limit = "limit",
+    .noWarnings = "No warnings.",
+};
+static_assert(IsComplete(kEnglish), "an English text of the loop is missing");
+
+}  // namespace
+
+const LoopCatalog& EnglishLoopTexts() { return kEnglish; }
+
+}  // namespace sepic

@@ -69,8 +69,8 @@ async function openPage(url, allowedOrigin, { locale = 'ru-RU', viewport = kDesk
 function nativeRun(args) {
   return spawnSync(native, args, { env: { ...process.env, LC_ALL: 'C' } });
 }
-function nativeReport(fields, separator, encoding = 'cp1251') {
-  const args = ['--stdout', '--decimal-separator', separator, '--encoding', encoding];
+function nativeReport(fields, separator, encoding = 'cp1251', language = 'ru') {
+  const args = ['--stdout', '--decimal-separator', separator, '--encoding', encoding, '--lang', language];
   for (const [name, text] of Object.entries(fields)) args.push(`--${name}`, text);
   return nativeRun(args).stdout;
 }
@@ -229,7 +229,10 @@ try {
     for (const { text, shown } of readings) {
       await press(page, { Edit7: text }, '.');
       // RL1 of 12 ohm leaves the design no solution: its box is closed before the next press.
-      if (await page.isVisible('#dialog')) await page.keyboard.press('Escape');
+      if (await page.isVisible('#dialog')) {
+        await page.keyboard.press('Escape');
+        await page.waitForFunction(() => document.activeElement?.id === 'Edit1');  // the box gives the focus back
+      }
       const list = await page.textContent('#readings');
       const told = list.includes('RL1') ? list : null;
       check(shown === null ? told === null : told !== null && told.includes(`прочитано как ${shown}`), `"${text}" in RL1 ${shown === null ? 'reads as typed' : `is shown read as ${shown}`} (${list})`);
@@ -237,7 +240,7 @@ try {
 
     // A refused separator is told and computes nothing.
     await page.fill('#separator', '5');
-    check((await page.textContent('#separatorProblem')).includes('не может быть цифрой'), 'a digit separator is refused in the page\'s language');
+    check((await page.textContent('#separatorProblem')).includes('не может быть цифрой'), `a digit separator is refused in the page's language (${await page.textContent('#separatorProblem')})`);
     await page.focus('#separator');
     await page.keyboard.press('Enter');
     await page.waitForSelector('#dialog[open]');
@@ -257,6 +260,54 @@ try {
     await second.context.close();
     check(problems.length === 0, `no console error after use ${problems.join('; ')}`);
     await context.close();
+  }
+
+  // The language: English where the browser prefers no Russian (the window's words, the
+  // English report and the stage as the console writes them in English), a switch that
+  // says every text again in the other language and recomputes, the choice in the link;
+  // axe-core clean in English before and with a result.
+  {
+    const { page, context, problems } = await openPage(`${origin}/`, origin, { locale: 'en-US' });
+    const english = await page.evaluate(() => [document.documentElement.lang, document.title, document.getElementById('Button1').textContent,
+      document.getElementById('Label1').textContent, document.getElementById('language').value]);
+    check(JSON.stringify(english) === JSON.stringify(['en', 'SEPIC parameter calculation', 'OK', 'Vin_min (V)', 'en']), `an en-US browser gets the page in English (${english})`);
+    check((await axeViolations(page)).length === 0, `axe-core in English: no violation before a result ${await axeViolations(page)}`);
+    await press(page, {}, '.');
+    const golden = fs.readFileSync(path.join(root, 'tests', 'data', 'default-report-en.txt'));
+    const file = await downloadBytes(page, 'download');
+    check(Buffer.compare(file.bytes, golden) === 0, 'the English page saves the English report\'s bytes (tests/data/default-report-en.txt)');
+    const rows = (await page.textContent('#report')).split('\r\n');
+    check(rows[0] === 'SEPIC parameters' && rows.includes('Vin_min=12 Minimum voltage'), `the English report's rows are on screen (${rows.slice(0, 3)})`);
+    await press(page, {}, ',');
+    await page.waitForSelector('html[data-charts="3"]');
+    const table = nativeRun(['analyse', '--lang', 'en', '--decimal-separator', ',']).stdout.toString();
+    check((await page.textContent('#ratings')) === table, 'the stage\'s table is the console\'s English one');
+    await checkStageCharts(page, 'en');
+    check((await axeViolations(page)).length === 0, `axe-core in English: no violation with a result ${await axeViolations(page)}`);
+
+    // The switch: every text again in Russian, the design recomputed, the link told.
+    await page.evaluate(() => { document.getElementById('status').dataset.kind = 'pressing'; });
+    await page.selectOption('#language', 'ru');
+    await page.waitForSelector('#status[data-kind="done"]');
+    await page.waitForSelector('html[data-charts="3"]');
+    const russian = await page.evaluate(() => [document.documentElement.lang, document.title, document.getElementById('Button1').textContent,
+      document.getElementById('Label6').textContent, document.getElementById('Hint6').textContent, document.getElementById('stageTitle').textContent]);
+    check(JSON.stringify(russian) === JSON.stringify(['ru', 'Расчет параметров SEPIC', 'Ок', 'Iout (А)', 'Максимальный ток на выходе СЕПИК (А)', 'Режим работы']),
+      `the switch says the window's texts in Russian, its slips mended (${russian})`);
+    check((await page.textContent('#report')) === new TextDecoder('windows-1251').decode(nativeReport({}, ',')), 'and recomputes the Russian report');
+    check((await page.textContent('#status')).startsWith('Расчет выполнен') && (await page.textContent('#chartLosses h3')).startsWith('Потери по видам')
+      && (await page.textContent('#ratings')) === nativeRun(['analyse', '--lang', 'ru', '--decimal-separator', ',']).stdout.toString(), 'the status, the charts and the table are in Russian');
+    await checkStageCharts(page, 'ru');
+    const link = await page.getAttribute('#designLink', 'href');
+    check(link.includes('lang=ru'), `the link keeps the language (${link})`);
+    check((await axeViolations(page)).length === 0, `axe-core after the switch: no violation ${await axeViolations(page)}`);
+    await context.close();
+    // A link's language wins over the browser's.
+    const linked = await openPage(`${origin}/#lang=en`, origin);
+    check((await linked.page.evaluate(() => document.documentElement.lang)) === 'en' && (await linked.page.textContent('#status')).startsWith('Enter the parameters'),
+      'a link with lang=en opens in English in a Russian browser, and computes nothing by itself');
+    await linked.context.close();
+    check(problems.length === 0, `no console error in either language ${problems.join('; ')}`);
   }
 
   // The parts: the console's rule and words for the same texts (the page's message is
@@ -371,6 +422,7 @@ try {
     check(await inView(), 'the button is on screen at the top');
     const boxes = await page.$$eval('input[id^="Edit"]', (edits) => edits.map((e) => e.getBoundingClientRect()).map((r) => ({ left: r.left, height: r.height })));
     check(boxes.every((b) => b.height >= 40 && Math.abs(b.left - boxes[0].left) < 1), 'the fields stack in one column, 40 px high');
+    check(await page.$eval('#language', (select) => select.getBoundingClientRect().height >= 40), 'the language switch is a 40 px target');
     await page.tap('#Edit6');
     // The hint comes in the task after the focus, which the second module's start may hold.
     const hinted = await page.waitForSelector('#hint', { state: 'visible', timeout: 2000 }).then(() => true, () => false);
@@ -436,10 +488,11 @@ try {
   }
 
   // The locale's separator, region included.
-  for (const [locale, expected] of [['de-CH', '.'], ['pt-BR', ','], ['en-US', '.']]) {
+  for (const [locale, expected, language] of [['de-CH', '.', 'en'], ['pt-BR', ',', 'en'], ['ru', ',', 'ru']]) {
     const { page, context } = await openPage(`${origin}/`, origin, { locale });
     const separator = await page.inputValue('#separator');
     check(separator === expected, `the separator for ${locale} is "${expected}" ("${separator}")`);
+    check((await page.evaluate(() => document.documentElement.lang)) === language, `the page for ${locale} is in ${language}`);
     await context.close();
   }
 

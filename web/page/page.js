@@ -109,7 +109,11 @@
   function closeBox() {
     if (dialog.open) dialog.close();
   }
-  dialog.addEventListener('close', () => afterDialog?.focus());
+  // The focus goes back where it was, unless the browser has already put it there and
+  // it has moved on since (the close event comes in a task of its own).
+  dialog.addEventListener('close', () => {
+    if (document.activeElement === document.body || dialog.contains(document.activeElement)) afterDialog?.focus();
+  });
   dialogOk.addEventListener('click', closeBox);
   dialog.addEventListener('keydown', (event) => {
     if (event.key === 'Enter') {

@@ -392,6 +392,25 @@ try {
     await context.close();
   }
 
+  // The report comes from the first module alone: with the second one held back, a
+  // press shows the report and says the stage is on its way; the stage is filled from
+  // the second module once it comes.
+  {
+    let release;
+    const held = new Promise((resolve) => { release = resolve; });
+    const route = ['**/sepic-stage.wasm', async (r) => { await held; await r.continue(); }];
+    const { page, context, problems } = await openPage(`${origin}/`, origin, { route });
+    await press(page, { Edit1: '10' }, ',');
+    check((await page.textContent('#report')).includes('Vin_min=10') && (await page.isVisible('#stageWaiting'))
+      && (await page.textContent('#ratings')) === '', 'the report shows before the second module, which the stage waits for');
+    release();
+    await page.waitForSelector('html[data-charts="3"]');
+    check(!(await page.isVisible('#stageWaiting')) && (await page.textContent('#ratings')) === nativeRun(['analyse', '--lang', 'ru', '--decimal-separator', ',', '--Vin_min', '10']).stdout.toString(),
+      'the second module fills the stage of the design on screen');
+    check(problems.length === 0, `no console error ${problems.join('; ')}`);
+    await context.close();
+  }
+
   // Keyboard only: Tab from the start reaches the first field; typing and Enter compute.
   {
     const { page, context } = await openPage(`${origin}/`, origin);
@@ -483,6 +502,8 @@ try {
     await page.waitForSelector('html[data-ready="true"]');
     await press(page, { Edit1: '10' }, ',');
     check((await page.textContent('#report')).includes('Vin_min=10'), 'offline, the page reloads from the cache and computes');
+    const staged = await page.waitForSelector('html[data-charts="3"]', { timeout: 10000 }).then(() => true, () => false);
+    check(staged, 'offline, the second module and the charts come from the cache too');
     await context.close();
     fs.rmSync(copy, { recursive: true, force: true });
   }

@@ -366,12 +366,21 @@
     const Chart = await chartLibrary();
     if (mine !== generation) return;  // a later design is on its way
     for (const chart of charts.splice(0)) chart.destroy();
+    // The charts' width, read once: each read after a change lays the page out again.
+    const width = Math.min(340, $('chartLoad').parentElement.clientWidth - 16);
     const number = (value) => (value === null || !Number.isFinite(value) ? '—' : String(Number(value.toPrecision(4))).replace('.', separator));
-    drawLossBars(outcome, number);
+    drawLossBars(outcome, number, width);
     const critical = outcome.sources[1].critical;
-    charts.push(drawChart(Chart, 'chartLoad', say('chartLoad'), 'Iout', say('axisIout'), outcome.load, number, critical));
-    charts.push(drawChart(Chart, 'chartVin', say('chartVin'), 'Vin', say('axisVin'), outcome.vin, number, null));
-    document.documentElement.dataset.charts = String(kChartIds.length);
+    const drawn = [
+      drawChart(Chart, 'chartLoad', say('chartLoad'), 'Iout', say('axisIout'), outcome.load, number, width, critical),
+      drawChart(Chart, 'chartVin', say('chartVin'), 'Vin', say('axisVin'), outcome.vin, number, width, null),
+    ];
+    charts.push(...drawn.map(({ chart }) => chart));
+    setTimeout(() => {
+      if (mine !== generation) return;
+      for (const { fill } of drawn) fill();
+      document.documentElement.dataset.charts = String(kChartIds.length);
+    });
   }
 
   // The chart library and its style come only when the first chart is drawn, so that
@@ -444,8 +453,7 @@
     tableBox.append(table);
     details.append(summary, tableBox);
     container.append(heading, plot, legend, noteView, details);
-    const width = Math.min(340, container.parentElement.clientWidth - 16);
-    return { plot, table, addLegend, width };
+    return { plot, table, addLegend };
   }
 
   const kSvg = 'http://www.w3.org/2000/svg';
@@ -469,8 +477,8 @@
 
   // The losses by kind at Vin_min, Vin_typ and Vin_max as stacked bars, one segment per
   // kind that burns anything at one of them, drawn as SVG on a white plot area.
-  function drawLossBars(outcome, number) {
-    const { plot, table, addLegend, width } = chartFrame('chartLosses', say('chartLosses'), say('efficiencyNote'));
+  function drawLossBars(outcome, number, width) {
+    const { plot, table, addLegend } = chartFrame('chartLosses', say('chartLosses'), say('efficiencyNote'));
     const sources = ['Vin_min', 'Vin_typ', 'Vin_max'].map((name, i) => ({
       name, vin: stageWanted.fields[form.fields.findIndex((field) => field.name === name)], ...outcome.sources[i],
     }));
@@ -525,9 +533,9 @@
   // (right axis) against `x`, each series named in the legend with its unit; the
   // discontinuous region shaded and named in the legend, its boundary (`boundary`, or
   // where the rows change mode) marked; the curves go on through it.
-  function drawChart(Chart, id, title, x, xLabel, allRows, number, boundary) {
+  function drawChart(Chart, id, title, x, xLabel, allRows, number, width, boundary) {
     const rows = allRows.filter((row) => !Number.isNaN(row.ccm));  // a faulted point has nothing to draw
-    const { plot, table, addLegend, width } = chartFrame(id, title, say('efficiencyNote'));
+    const { plot, table, addLegend } = chartFrame(id, title, say('efficiencyNote'));
     const xs = rows.map((row) => row[x]);
     const groupLoss = (row, group) => lossKinds.reduce((sum, loss) => (loss.group === group ? sum + row[loss.name] : sum), 0);
     const lines = [
@@ -600,18 +608,21 @@
       addLegend(boundary !== null ? say('boundaryAt', { value: number(boundary), unit: say('unitA') }) : say('boundary'), kBoundary, 'boundary');
     }
 
-    const head = table.createTHead().insertRow();
-    for (const text of [xLabel, ...lines.map((line) => line.label), say('modeColumn')]) {
-      head.append(Object.assign(document.createElement('th'), { scope: 'col', textContent: text }));
-    }
-    const body = table.createTBody();
-    rows.forEach((row, r) => {
-      const line = body.insertRow();
-      line.insertCell().textContent = number(xs[r]);
-      for (const series of lines) line.insertCell().textContent = number(series.value(row));
-      line.insertCell().textContent = say(row.ccm === 1 ? 'modeContinuous' : 'modeDiscontinuous');
-    });
-    return chart;
+    // The table, a hundred rows in a closed box, is filled in a task after the charts.
+    const fill = () => {
+      const head = table.createTHead().insertRow();
+      for (const text of [xLabel, ...lines.map((line) => line.label), say('modeColumn')]) {
+        head.append(Object.assign(document.createElement('th'), { scope: 'col', textContent: text }));
+      }
+      const body = table.createTBody();
+      rows.forEach((row, r) => {
+        const line = body.insertRow();
+        line.insertCell().textContent = number(xs[r]);
+        for (const series of lines) line.insertCell().textContent = number(series.value(row));
+        line.insertCell().textContent = say(row.ccm === 1 ? 'modeContinuous' : 'modeDiscontinuous');
+      });
+    };
+    return { chart, fill };
   }
 
   // --- The language: switched, every text is said again and the design recomputed ----

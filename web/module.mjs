@@ -49,7 +49,8 @@ export function sepicModule(instance) {
     // The window's description in a language (WebWindow.cpp), from which the page is
     // laid out.
     form: (language = kLanguages[0]) => describe('_sepic_form', language),
-    // Why a decimal separator can't be used, in the console's words, or '' when it can.
+    // Why a decimal separator can't be used, in the console's words in a language, or
+    // '' when it can.
     separatorProblem(separator, language = kLanguages[0]) {
       const outcome = call('_sepic_separator', [], separator.codePointAt(0) ?? 0, languageNumber(language));
       return outcome.status === 0 ? '' : outcome.text(1);
@@ -69,11 +70,11 @@ export function sepicModule(instance) {
     stageForm: (language = kLanguages[0]) => describe('_sepic_stage_form', language),
     // The stage at work in the second module (WebStage.cpp): the fields as press() read
     // them, six part texts ('' for the report's minimum), the separator and a
-    // language. Returns the
-    // status (0, or that of the press, which tells why), the description's members and
-    // its numbers: `partsInUse` (six), `sources` (Vin_min, Vin_typ, Vin_max, each with
-    // `continuous`, `critical` and `losses` by the stageForm's loss names) and the
-    // sweeps' rows as objects named by its sweepColumns, `load` and `vin`.
+    // language. Returns the status (0, or that of the press, which tells why), the
+    // description's members and its numbers: `partsInUse` (six), `sources` (Vin_min,
+    // Vin_typ, Vin_max, each with `continuous`, `critical` and `losses` by the
+    // stageForm's loss names) and the sweeps' rows as objects named by its
+    // sweepColumns, `load` and `vin`.
     stage(fields, parts, separator, language = kLanguages[0]) {
       const { sweepColumns, losses } = this.stageForm(language);
       const outcome = call('_sepic_stage', [new Uint8Array(Float64Array.from(fields).buffer), ...parts], separator.charCodeAt(0),

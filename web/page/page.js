@@ -349,6 +349,7 @@
   let generation = 0;
   const charts = [];
   const kChartIds = ['chartLosses', 'chartLoad', 'chartVin'];
+  const kChartWidth = 330;  // px: two charts a row beside the window's 700 px column
   async function showStage(outcome, separator) {
     const mine = ++generation;
     stageView.hidden = false;
@@ -367,7 +368,7 @@
     if (mine !== generation) return;  // a later design is on its way
     for (const chart of charts.splice(0)) chart.destroy();
     // The charts' width, read once: each read after a change lays the page out again.
-    const width = Math.min(340, $('chartLoad').parentElement.clientWidth - 16);
+    const width = Math.min(kChartWidth, $('chartLoad').parentElement.clientWidth - 16);
     const number = (value) => (value === null || !Number.isFinite(value) ? '—' : String(Number(value.toPrecision(4))).replace('.', separator));
     drawLossBars(outcome, number, width);
     const critical = outcome.sources[1].critical;

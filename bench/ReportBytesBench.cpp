@@ -11,7 +11,7 @@ namespace {
 void BM_ReportBytes(benchmark::State& state) {
   const FieldTexts texts = DefaultFieldTexts();
   for (auto _ : state) {
-    benchmark::DoNotOptimize(ReportBytes(texts, u'.', ReportEncoding::Cp1251));
+    benchmark::DoNotOptimize(ReportBytes(texts, u'.', ReportEncoding::Cp1251, kDefaultLanguage));
   }
 }
 BENCHMARK(BM_ReportBytes);

@@ -83,8 +83,9 @@ struct ParsedCommandLine {
 //  - two format flags exclude each other, and an option that would do nothing with
 //    the chosen format (--dir with --stdout, --encoding with --json) is refused;
 //  - --help (-h) anywhere wins over everything, then --version; otherwise the first
-//    problem is told, in the words of MessageLanguage (a --lang anywhere on the line). Arguments echoed in a message are shown by VisibleText, an
-//    empty one as "".
+//    problem is told, in the words of MessageLanguage (a --lang anywhere on the
+//    line). Arguments echoed in a message are shown by VisibleText, an empty one
+//    as "".
 //   Ex: {"sepic-cli", "--stdout", "--Vin_min=9"} -> the report on stdout for Vin_min 9
 //   Ex: {"sepic-cli", "sweep", "--vin", "9:36:28", "--csv"} -> 28 source voltages at the design's load
 //   Ex: {"sepic-cli", "sweep", "--vin", "36:9:28"} -> status 2, "--vin runs from FROM up to TO ..."

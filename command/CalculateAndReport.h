@@ -45,8 +45,9 @@ std::string ReportBytes(const FieldTexts& texts, char16_t separator, ReportEncod
 // The one command: the report of ReportBytes replaces "sepic.txt" in `directory` (a
 // kDirectorySeparator is appended when missing; "" becomes the bare separator) on
 // `fileSystem` (the front ends pass SystemFileSystem()), then shows
-// "Сформирован файл <path>" (CommandTexts of options.language) and starts the viewer (kTextViewerProgram <path>, in
-// `directory`) through `host`. <path> is the report's absolute, normalised path
+// "Сформирован файл <path>" (CommandTexts of options.language, as the report's
+// language) and starts the viewer (kTextViewerProgram <path>, in `directory`) through
+// `host`. <path> is the report's absolute, normalised path
 // (FileSystem::AbsolutePath), the same in both messages and for the viewer; a relative
 // `directory` is taken from the current directory. A floating-point fault propagates
 // as FloatingPointFault before the file system is touched. A <path> longer than the

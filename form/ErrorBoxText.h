@@ -16,7 +16,7 @@ inline constexpr Language kWindowFaultLanguage = Language::English;
 // words in `language` (FormWords::infeasibleDesign, naming the source voltage by the
 // quantity's suffix), any other fault its FaultMessage in `faultLanguage` with
 // ErrorText's full stop. The desktop windows keep the platform's English fault texts
-// whatever their language (kWindowFaultLanguage); the page shows them in its own.
+// whatever their language (kWindowFaultLanguage); the page may show them in its own.
 //   Ex: ({Infeasible, "KPD_typ"}, Russian, English) -> "Потери ... при напряжении источника Vin_typ: KPD_typ вне ..."
 //   Ex: ({Overflow, "Cp"}, Russian, English) -> "Floating point overflow."
 inline std::string ErrorBoxText(const FloatingPointFault& fault, Language language, Language faultLanguage) {

@@ -182,7 +182,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (faulted) {
       Require(host.notices.empty(), "no notice after a fault");
     } else {
-      Require(host.notices.size() == 1 && host.notices[0] == sepic::CommandTexts(sepic::kDefaultLanguage).fileError + path,
+      Require(host.notices.size() == 1 &&
+                  host.notices[0] == sepic::CommandTexts(sepic::kDefaultLanguage).fileError + path,
               "the file error names the path");
     }
     return 0;

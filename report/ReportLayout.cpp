@@ -24,8 +24,9 @@ constexpr std::size_t TextLength(const char* text) {
 constexpr RowSource RowIn(std::size_t i, Language language) {
   RowSource row = kReportRows[i];
   if (language == Language::English) {
-    row.label = report_rows::kEnglishRowTexts[i].label;
-    row.suffix = report_rows::kEnglishRowTexts[i].suffix;
+    const report_rows::RowText& english = report_rows::kEnglishRowTexts[i];
+    if (english.label != report_rows::kSameLabel) row.label = english.label;
+    row.suffix = english.suffix;
   }
   return row;
 }

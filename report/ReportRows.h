@@ -160,11 +160,13 @@ static_assert(
 
 // The English texts of kReportRows, row by row: ASCII, so that the Windows-1251 report
 // holds them as they are (micro as "u": the encoding has no Greek mu for the other
-// texts to match).
+// texts to match). A value row keeps its label, the value's name in every language
+// (kSameLabel); a heading is all label.
 struct RowText {
   const char* label;
   const char* suffix;
 };
+inline constexpr const char* kSameLabel = nullptr;
 
 inline constexpr const char* kEnglishMicrofarads = " uF";
 inline constexpr const char* kEnglishMicrohenries = " uH";
@@ -172,59 +174,54 @@ inline constexpr const char* kEnglishSaturation = " A the inductor's saturation 
 
 inline constexpr auto kEnglishRowTexts = std::to_array<RowText>({
     {"SEPIC parameters", ""},
-    {"Freq=", " Hz"},
+    {kSameLabel, " Hz"},  // Freq
     {"Given source voltage", ""},
-    {"Vin_min=", " Minimum voltage"},
-    {"Vin_typ=", " Typical voltage"},
-    {"Vin_max=", " Maximum voltage"},
+    {kSameLabel, " Minimum voltage"},  // Vin_min
+    {kSameLabel, " Typical voltage"},  // Vin_typ
+    {kSameLabel, " Maximum voltage"},  // Vin_max
     {"The indices min, typ, max here and below denote the source voltage of that kind", ""},
     {"Given output parameters", ""},
-    {"Vout   =", ""},
-    {"dVout  =", ""},
-    {"Iout   =", ""},
+    {kSameLabel, ""},  // Vout
+    {kSameLabel, ""},  // dVout
+    {kSameLabel, ""},  // Iout
     {"Parasitics", ""},
-    {"RL1    =", ""},
-    {"RL2    =", ""},
-    {"Rsw    =", ""},
-    {"Rcp    =", ""},
-    {"Vd     =", " Diode voltage drop"},
-    {"Gcp    =", " The voltage ripple on Cp must be small relative to Vcp =1%-5%"},
+    {kSameLabel, ""},  // RL1
+    {kSameLabel, ""},  // RL2
+    {kSameLabel, ""},  // Rsw
+    {kSameLabel, ""},  // Rcp
+    {kSameLabel, " Diode voltage drop"},  // Vd
+    {kSameLabel, " The voltage ripple on Cp must be small relative to Vcp =1%-5%"},  // Gcp
     {"Ideal conversion ratio, parasitic resistances neglected", ""},
-    {"Ai_min =", ""},
-    {"Ai_typ =", ""},
-    {"Ai_max =", ""},
+    {kSameLabel, ""},  // Ai_min
+    {kSameLabel, ""},  // Ai_typ
+    {kSameLabel, ""},  // Ai_max
     {"Real conversion ratio, 20 iterations", ""},
-    {"Aa_min =", ""},
-    {"Aa_typ =", ""},
-    {"Aa_max =", ""},
+    {kSameLabel, ""},  // Aa_min
+    {kSameLabel, ""},  // Aa_typ
+    {kSameLabel, ""},  // Aa_max
     {"[Alpha % of period T]-switch closed; [100-Alpha]-switch open", ""},
-    {"Al_min =", "%"},
-    {"Al_typ =", "%"},
-    {"Al_max =", "%"},
-    {"Cp    >=", kEnglishMicrofarads},
-    {"Pcp    =", " W dissipated in Cp"},
-    {"Psw    =", " W dissipated in the switch, switching losses neglected"},
-    {"Prl1   =", " W dissipated in L1 due to RL1"},
-    {"Prl2   =", " W dissipated in L2 due to RL2"},
-    {"Pd1    =", " W dissipated in the diode"},
-    {"L1     >", kEnglishMicrohenries},
-    {"L2     >", kEnglishMicrohenries},
-    {"IL1sat>>", kEnglishSaturation},
-    {"IL2sat>>", kEnglishSaturation},
-    {"Cout   >", kEnglishMicrofarads},
-    {"Cin    >", kEnglishMicrofarads},
+    {kSameLabel, "%"},  // Al_min
+    {kSameLabel, "%"},  // Al_typ
+    {kSameLabel, "%"},  // Al_max
+    {kSameLabel, kEnglishMicrofarads},  // Cp
+    {kSameLabel, " W dissipated in Cp"},  // Pcp
+    {kSameLabel, " W dissipated in the switch, switching losses neglected"},  // Psw
+    {kSameLabel, " W dissipated in L1 due to RL1"},  // Prl1
+    {kSameLabel, " W dissipated in L2 due to RL2"},  // Prl2
+    {kSameLabel, " W dissipated in the diode"},  // Pd1
+    {kSameLabel, kEnglishMicrohenries},  // L1
+    {kSameLabel, kEnglishMicrohenries},  // L2
+    {kSameLabel, kEnglishSaturation},  // IL1sat
+    {kSameLabel, kEnglishSaturation},  // IL2sat
+    {kSameLabel, kEnglishMicrofarads},  // Cout
+    {kSameLabel, kEnglishMicrofarads},  // Cin
     {"Efficiency", ""},
-    {"KPD_min=", "%"},
-    {"KPD_typ=", "%"},
-    {"KPD_max=", "%"},
-    {"Vds=", " V maximum voltage on the switch with a 15% margin"},
-    {"Vr=", " V maximum voltage on the diode with a 15% margin"},
+    {kSameLabel, "%"},  // KPD_min
+    {kSameLabel, "%"},  // KPD_typ
+    {kSameLabel, "%"},  // KPD_max
+    {kSameLabel, " V maximum voltage on the switch with a 15% margin"},  // Vds
+    {kSameLabel, " V maximum voltage on the diode with a 15% margin"},  // Vr
 });
-
-constexpr bool SameText(const char* a, const char* b) {
-  for (; *a != '\0' && *a == *b; ++a, ++b) {}
-  return *a == *b;
-}
 
 constexpr bool IsAscii(const char* text) {
   for (; *text != '\0'; ++text) {
@@ -233,20 +230,20 @@ constexpr bool IsAscii(const char* text) {
   return true;
 }
 
-// One English text per row; a value row keeps its label (the value's name), so that
-// both reports line up.
+// One English text per row: a heading's words, a value row's suffix beside the label it
+// keeps, so that both reports line up.
 static_assert(kEnglishRowTexts.size() == kReportRows.size(), "one English text per row of kReportRows");
 static_assert(
     [] {
       for (std::size_t i = 0; i < kReportRows.size(); ++i) {
         const RowText& english = kEnglishRowTexts[i];
-        if (english.label == nullptr || english.suffix == nullptr) return false;
-        if (kReportRows[i].valueName != nullptr && !SameText(english.label, kReportRows[i].label)) return false;
-        if (!IsAscii(english.label) || !IsAscii(english.suffix)) return false;
+        const bool heading = kReportRows[i].valueName == nullptr;
+        if ((english.label != kSameLabel) != heading || english.suffix == nullptr) return false;
+        if ((heading && !IsAscii(english.label)) || !IsAscii(english.suffix)) return false;
       }
       return true;
     }(),
-    "an English row text is missing, renames its value or is not ASCII");
+    "an English heading is missing, a value row renames its value, or a text is not ASCII");
 
 // The report's lines: each row's line ends (a second one leaves an empty line).
 inline constexpr std::size_t kLineCount = [] {

@@ -204,18 +204,39 @@ TEST(SweepOutput, NonFiniteFiguresAreSpeltAsInJson) {
   EXPECT_EQ(csv.find("nan"), std::string::npos) << csv;
 }
 
-TEST(FormatQuantity, PicksThePrefixAndKeepsFourDigits) {
+TEST(FormatQuantity, PicksThePrefixAndKeepsFourDigitsInEitherLanguage) {
   const struct {
     double value;
     Unit unit;
-    const char* expected;
+    const char* russian;  // with ','
+    const char* english;  // with '.': ASCII symbols, "u" for micro
   } rows[] = {
-      {6.7314e-6, Unit::Henry, "6,731 мкГн"}, {0.6958047, Unit::None, "0,6958"}, {1000, Unit::Volt, "1 кВ"},
-      {999.96, Unit::Volt, "1000 В"},  // rounds up within its prefix
-      {0, Unit::Ohm, "0 Ом"},          {-0.0125, Unit::Ampere, "-12,5 мА"}, {91.08, Unit::Percent, "91,08 %"},
-      {3e-15, Unit::Farad, "0,003 пФ"},  // below the smallest prefix
+      {6.7314e-6, Unit::Henry, "6,731 мкГн", "6.731 uH"},   {0.6958047, Unit::None, "0,6958", "0.6958"},
+      {1000, Unit::Volt, "1 кВ", "1 kV"},
+      {999.96, Unit::Volt, "1000 В", "1000 V"},  // rounds up within its prefix
+      {0, Unit::Ohm, "0 Ом", "0 Ohm"},           {-0.0125, Unit::Ampere, "-12,5 мА", "-12.5 mA"},
+      {91.08, Unit::Percent, "91,08 %", "91.08 %"},
+      {3e-15, Unit::Farad, "0,003 пФ", "0.003 pF"},  // below the smallest prefix
+      {2.5e-6, Unit::Ohm, "2,5 мкОм", "2.5 uOhm"},   {4.7e5, Unit::Hertz, "470 кГц", "470 kHz"},
+      {1.2e6, Unit::Ohm, "1,2 МОм", "1.2 MOhm"},     {3.3e-3, Unit::Watt, "3,3 мВт", "3.3 mW"},
+      {2e4, Unit::VoltPerSecond, "20 кВ/с", "20 kV/s"},
   };
-  for (const auto& row : rows) EXPECT_EQ(FormatQuantity(row.value, row.unit, u',', Language::Russian), row.expected) << row.value;
+  for (const auto& row : rows) {
+    EXPECT_EQ(FormatQuantity(row.value, row.unit, u',', Language::Russian), row.russian) << row.value;
+    EXPECT_EQ(FormatQuantity(row.value, row.unit, u'.', Language::English), row.english) << row.value;
+  }
+}
+
+// The duty limit inside a warning is written with the language's own separator,
+// whatever the table's.
+TEST(WarningText, TheLimitInsideTheTextFollowsTheLanguage) {
+  const std::string russian = WarningText(WarningKind::DutyAboveLimit, Language::Russian);
+  const std::string english = WarningText(WarningKind::DutyAboveLimit, Language::English);
+  EXPECT_EQ(russian.rfind("коэффициент заполнения выше 0,9, такой дают немногие контроллеры", 0), 0u) << russian;
+  EXPECT_EQ(english.rfind("the duty cycle is above 0.9, which few controllers reach", 0), 0u) << english;
+  for (WarningKind kind : {WarningKind::PartBelowMinimum, WarningKind::LeakageResonance}) {
+    EXPECT_NE(WarningText(kind, Language::Russian), WarningText(kind, Language::English));
+  }
 }
 
 }  // namespace

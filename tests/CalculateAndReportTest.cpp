@@ -279,9 +279,10 @@ TEST_F(CalculateAndReportTest, AnySeparatorSurvivesInAUtf8Report) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(static_cast<unsigned>(row.separator));
-    EXPECT_NE(ReportBytes(DefaultFieldTexts(), row.separator, ReportEncoding::Utf8, Language::Russian).find(row.utf8Line),
+    const FieldTexts texts = DefaultFieldTexts();
+    EXPECT_NE(ReportBytes(texts, row.separator, ReportEncoding::Utf8, Language::Russian).find(row.utf8Line),
               std::string::npos);
-    EXPECT_NE(ReportBytes(DefaultFieldTexts(), row.separator, ReportEncoding::Cp1251, Language::Russian).find(row.cp1251Line),
+    EXPECT_NE(ReportBytes(texts, row.separator, ReportEncoding::Cp1251, Language::Russian).find(row.cp1251Line),
               std::string::npos);
   }
   EXPECT_EQ(ReportBytes(DefaultFieldTexts(), u'.', ReportEncoding::Cp1251, Language::Russian), Golden());

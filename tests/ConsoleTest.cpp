@@ -206,6 +206,45 @@ TEST(Console, TheLanguageNamedShapesEveryTextAndNoName) {
   }
 }
 
+// Whether UTF-8 text holds a Cyrillic letter (U+0400 to U+04FF: lead bytes D0 to D3).
+bool HasCyrillic(const std::string& utf8) {
+  for (const char c : utf8) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0xD0 && byte <= 0xD3) return true;
+  }
+  return false;
+}
+
+// In English nothing is left untranslated: every text of every command, with every
+// warning the defaults and a few odd parts give, its faults and refusals.
+TEST(Console, EnglishOutputHoldsNoRussianWord) {
+  const std::vector<std::vector<std::string>> lines{
+      {"--stdout", "--encoding", "utf-8"},
+      {"analyse", "--L1", "1e-6", "--Cout", "1e-6", "--ESR", "1", "--Lsrc", "2e-5", "--Vin_min", "2.5", "--RL1", "0",
+       "--RL2", "0", "--Rsw", "0", "--Rcp", "0", "--Iout", "0.2"},
+      {"analyse", "--Vin_min", "2"},  // no solution: the fault's text
+      {"analyse", "--Qg", "2e-8", "--Vdrive", "10", "--coupled", "0.9", "--core-L1", "1,1.5,2.5,10,1e-5,1e-6"},
+      {"analyse", "--json", "--L1", "1e-6", "--Iout", "0.1"},
+      {"loop"},
+      {"loop", "--mode", "current", "--rsense", "0.01", "--fc", "2e4", "--pm", "89"},
+      {"loop", "--json", "--fc", "5e4", "--type", "2"},
+      {"--F", "0", "--stdout"},
+      {"--Vout", "-5", "--stdout"},
+      {"loop", "--vref", "30"},
+      {"loop", "--load", "0.01"},
+      {"analyse", "--L1", "abc"},
+      {"--decimal-separator", "5"},
+  };
+  for (std::vector<std::string> arguments : lines) {
+    arguments.insert(arguments.end(), {"--lang", "en"});
+    RecordingEdition edition;
+    RunWith(edition, arguments);
+    EXPECT_FALSE(HasCyrillic(edition.out)) << arguments[0] << "\n" << edition.out;
+    EXPECT_FALSE(HasCyrillic(edition.err)) << arguments[0] << "\n" << edition.err;
+    EXPECT_FALSE(edition.out.empty() && edition.err.empty()) << arguments[0];
+  }
+}
+
 // The note on a refused locale separator and the notice after the report, in each language.
 TEST(Console, TheLocaleNoteAndTheNoticeFollowTheLanguage) {
   const struct {

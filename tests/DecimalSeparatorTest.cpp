@@ -47,7 +47,8 @@ TEST(DecimalSeparatorTest, RefusesWhatWouldSplitOrChangeANumber) {
       {u'\u2801', ""},    {u'\u2422', ""},    {u'\uFE10', ""},
   };
   for (const auto& row : rows) {
-    EXPECT_EQ(DecimalSeparatorProblem(row.separator, Language::English), row.problem) << "U+" << std::hex << int{row.separator};
+    EXPECT_EQ(DecimalSeparatorProblem(row.separator, Language::English), row.problem)
+        << "U+" << std::hex << int{row.separator};
   }
 }
 

@@ -62,7 +62,8 @@ FieldTexts DefaultsWith(std::string_view name, std::string text) {
 std::vector<std::string> ReportLinesUtf8(const FieldTexts& texts, char16_t separator = u'.') {
   const DesignInputs inputs = ParseInputs(texts);
   std::vector<std::string> lines;
-  for (const std::string& line : SplitLines(ComposeReport(inputs, ComputeDesign(inputs), separator, Language::Russian))) {
+  const std::string report = ComposeReport(inputs, ComputeDesign(inputs), separator, Language::Russian);
+  for (const std::string& line : SplitLines(report)) {
     lines.push_back(Cp1251ToUtf8(line));
   }
   return lines;

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "command/CalculateAndReport.h"
+#include "form/WindowDescription.h"
 #include "platform/numeric/FloatingPointFault.h"
 #include "tests/FileBytes.h"
 #include "tests/ScratchDirectory.h"
@@ -72,8 +74,9 @@ constexpr char kMinimumSourceInfeasible[] =
 
 TEST(WindowCommandTest, GuardShowsTheErrorBoxTextOfWhatIsThrown) {
   RecordingBoxes boxes;
-  EXPECT_FALSE(RunGuarded(boxes, "T", Language::Russian, [] { throw FloatingPointFault(FaultKind::ZeroDivide, "Ai_min"); }));
-  EXPECT_FALSE(RunGuarded(boxes, "T", Language::Russian, [] { throw FloatingPointFault(FaultKind::Infeasible, "KPD_max"); }));
+  const Language russian = Language::Russian;
+  EXPECT_FALSE(RunGuarded(boxes, "T", russian, [] { throw FloatingPointFault(FaultKind::ZeroDivide, "Ai_min"); }));
+  EXPECT_FALSE(RunGuarded(boxes, "T", russian, [] { throw FloatingPointFault(FaultKind::Infeasible, "KPD_max"); }));
   EXPECT_FALSE(RunGuarded(boxes, "T", Language::Russian, [] { throw std::runtime_error("Нет файла"); }));
   EXPECT_FALSE(RunGuarded(boxes, "T", Language::Russian, [] { throw std::runtime_error("Stop!"); }));
   EXPECT_FALSE(RunGuarded(boxes, "T", Language::Russian, [] { throw 42; }));
@@ -172,6 +175,19 @@ TEST_F(PressOkTest, InEnglishEveryTextIsEnglish) {
                  "raise Vin_min."},
                 {true, "sepic", "Floating point division by zero."},
                 {false, "sepic", "Error opening file sepic.txt"}}));
+}
+
+// The English window has every word in English: nothing Cyrillic (lead bytes D0 to D3)
+// is left in its caption, button, labels, hints or boxes.
+TEST(WindowLanguageTest, TheEnglishWindowHasNoRussianWord) {
+  const FormWords& words = FormTexts(Language::English);
+  std::vector<std::string> texts{words.windowCaption, words.buttonCaption, words.infeasibleDesign};
+  for (const FieldWords& field : words.fields) texts.insert(texts.end(), {field.label, field.hint});
+  texts.push_back(CommandTexts(Language::English).completion);
+  texts.push_back(CommandTexts(Language::English).fileError);
+  for (const std::string& text : texts) {
+    EXPECT_EQ(text.find_first_of("\xD0\xD1\xD2\xD3"), std::string::npos) << text;
+  }
 }
 
 TEST(WindowLanguageTest, TheCommandLineNamesTheWindowsLanguage) {

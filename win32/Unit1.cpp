@@ -60,6 +60,7 @@ HWND CreateChild(const wchar_t* className, const std::wstring& text, DWORD style
 TForm1::TForm1(HINSTANCE instance, Language language) : instance_(instance) {
   services_.messageBoxes = &WindowsMessageBoxes();
   services_.language = language;
+  const FormWords& words = FormTexts(language);
   services_.decimalSeparator = [this] { return decimalSeparator_; };
   INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
   ::InitCommonControlsEx(&controls);
@@ -78,7 +79,7 @@ TForm1::TForm1(HINSTANCE instance, Language language) : instance_(instance) {
   const DWORD style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
   RECT frame{0, 0, kClientWidth, kClientHeight};
   ::AdjustWindowRectEx(&frame, style, FALSE, 0);
-  Form1Handle = ::CreateWindowExW(WS_EX_CONTROLPARENT, kFormClass, windows::Widen(FormTexts(services_.language).windowCaption).c_str(), style,
+  Form1Handle = ::CreateWindowExW(WS_EX_CONTROLPARENT, kFormClass, windows::Widen(words.windowCaption).c_str(), style,
                                   CW_USEDEFAULT, CW_USEDEFAULT, frame.right - frame.left, frame.bottom - frame.top,
                                   nullptr, nullptr, instance, this);
   if (Form1Handle == nullptr) throw std::runtime_error("the main window could not be created");
@@ -94,6 +95,7 @@ TForm1::~TForm1() {
 }
 
 void TForm1::CreateControls() {
+  const FormWords& words = FormTexts(services_.language);
   // Creation order is tab order: the panel first of the window's controls, and within
   // it the button before the fields.
   Panel1 = CreateChild(kPanelClass, L"", WS_CLIPSIBLINGS, WS_EX_CONTROLPARENT, 0, kClientHeight - kPanelHeight,
@@ -104,7 +106,7 @@ void TForm1::CreateControls() {
   ::SetWindowLongPtrW(Image1, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
 
   // Neither the default nor the cancel button: a plain push button.
-  Button1 = CreateChild(L"BUTTON", windows::Widen(FormTexts(services_.language).buttonCaption), WS_TABSTOP | BS_PUSHBUTTON, 0, kButtonLeft,
+  Button1 = CreateChild(L"BUTTON", windows::Widen(words.buttonCaption), WS_TABSTOP | BS_PUSHBUTTON, 0, kButtonLeft,
                         kButtonTop, kButtonWidth, kButtonHeight, Panel1, kButton1Id, instance_);
   ::SendMessageW(Button1, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
 
@@ -112,7 +114,7 @@ void TForm1::CreateControls() {
   HGDIOBJ previousFont = ::SelectObject(context, font_);
   for (std::size_t i = 0; i < kInputCount; ++i) {
     const FieldDescription& description = kFieldDescriptions[i];
-    const std::wstring caption = windows::Widen(FormTexts(services_.language).fields[i].label);
+    const std::wstring caption = windows::Widen(words.fields[i].label);
     SIZE extent{};
     ::GetTextExtentPoint32W(context, caption.c_str(), static_cast<int>(caption.size()), &extent);
     // Labels are sized to their text and stand kLabelGap left of their field.
@@ -131,6 +133,7 @@ void TForm1::CreateControls() {
 }
 
 void TForm1::CreateHints() {
+  const FormWords& words = FormTexts(services_.language);
   hints_ = ::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
                              CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, Form1Handle, nullptr,
                              instance_, nullptr);
@@ -139,7 +142,7 @@ void TForm1::CreateHints() {
   ::SendMessageW(hints_, TTM_SETDELAYTIME, TTDT_AUTOPOP, kHintDisplayMs);
   ::SendMessageW(hints_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
   for (std::size_t i = 0; i < kInputCount; ++i) {
-    std::wstring hint = windows::Widen(FormTexts(services_.language).fields[i].hint);
+    std::wstring hint = windows::Widen(words.fields[i].hint);
     TTTOOLINFOW tool{};
     tool.cbSize = sizeof tool;
     tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;

@@ -97,8 +97,9 @@ class ErrorReportingTest : public QObject {
     QFETCH(int, fault);
     QFETCH(QString, shown);
     RecordingMessageBoxes boxes;
-    const bool completed = sepic::RunGuarded(
-        boxes, sepic::Language::Russian, [&] { throw sepic::FloatingPointFault(static_cast<sepic::FaultKind>(fault), "Ai_min"); });
+    const bool completed = sepic::RunGuarded(boxes, sepic::Language::Russian, [&] {
+      throw sepic::FloatingPointFault(static_cast<sepic::FaultKind>(fault), "Ai_min");
+    });
     QVERIFY(!completed);
     QCOMPARE(boxes.boxes.size(), std::size_t{1});
     QVERIFY(boxes.boxes[0].kind == RecordingMessageBoxes::Kind::Error);

@@ -95,7 +95,8 @@ std::string AnalysisTable(const StageAnalysis& a, char16_t separator, Language l
   }
   if (!discontinuous.empty()) out += texts.discontinuousNote + discontinuous + texts.discontinuousHow + "\n";
 
-  AppendColumns(out, texts.lossesHeading, kLossCount, [&](std::size_t i) { return texts.losses[i].text; }, [&](std::size_t i) { return kLossFields[i].name; },
+  AppendColumns(out, texts.lossesHeading, kLossCount, [&](std::size_t i) { return texts.losses[i].text; },
+                [&](std::size_t i) { return kLossFields[i].name; },
                 [&](std::size_t i, const SourcePoint& point) {
                   const LossField& field = kLossFields[i];
                   const Unit unit = field.group == LossGroup::Efficiency ? Unit::Percent : Unit::Watt;
@@ -110,8 +111,8 @@ std::string AnalysisTable(const StageAnalysis& a, char16_t separator, Language l
   if (a.warnings.empty()) return out + texts.noWarnings + "\n";
   out += std::string(texts.warningsHeading) + "\n";
   for (const AnalysisWarning& w : a.warnings) {
-    out += "  " + w.quantity + " = " + quantity(w.value, w.unit) + ", " + texts.limit + " " + quantity(w.limit, w.unit) +
-           ": " + WarningText(w.kind, language) + "\n";
+    out += "  " + w.quantity + " = " + quantity(w.value, w.unit) + ", " + texts.limit + " " +
+           quantity(w.limit, w.unit) + ": " + WarningText(w.kind, language) + "\n";
   }
   return out;
 }

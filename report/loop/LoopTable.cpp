@@ -94,8 +94,8 @@ std::string LoopTable(const LoopDesign& d, char16_t separator, Language language
   if (d.options.mode == ControlMode::Voltage) {
     out += texts.voltageMode + format(d.vramp, Unit::Volt) + "\n\n";
   } else {
-    out += texts.currentMode + format(d.control.Rsense, Unit::Ohm) + ", Se " + format(d.control.Se, Unit::VoltPerSecond) +
-           ", Sn " + format(d.currentLoop.Sn, Unit::VoltPerSecond) + "\n\n";
+    out += texts.currentMode + format(d.control.Rsense, Unit::Ohm) + ", Se " +
+           format(d.control.Se, Unit::VoltPerSecond) + ", Sn " + format(d.currentLoop.Sn, Unit::VoltPerSecond) + "\n\n";
   }
   AppendSingularities(out, texts.poles, d.poles, format);
   AppendSingularities(out, texts.zeros, d.zeros, format);

@@ -16,6 +16,7 @@ if [ "${SEPIC_IN_XVFB:-}" != 1 ]; then
 fi
 PROGRAM="$1"
 GOLDEN="$(realpath "$2")/default-report.txt"
+GOLDEN_EN="$(realpath "$2")/default-report-en.txt"
 TEXTS="$(realpath "$3")"
 SHOT="${SEPIC_WINDOW_SCREENSHOT:+$(realpath -m "$SEPIC_WINDOW_SCREENSHOT")}"
 CAPTION="Расчет параметров SEPIC"
@@ -71,11 +72,12 @@ set_field() {
   xdotool key --delay 20 End BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace
   xdotool type --delay 50 -- "$3"
 }
-# dismiss_notice: closes the notice box and the Notepad window the command starts next.
+# dismiss_notice [MESSAGE]: closes the notice box (MESSAGE and the report's path,
+# "Сформирован файл " unless given) and the Notepad window the command starts next.
 dismiss_notice() {
   local box notepad
   box="$(window_named "$TITLE")" || return 1
-  grep -qxF "Сформирован файл $(winepath -w "$SCRATCH")\\sepic.txt" <<<"$(texts "$TITLE")" || {
+  grep -qxF "${1:-Сформирован файл }$(winepath -w "$SCRATCH")\\sepic.txt" <<<"$(texts "$TITLE")" || {
     echo "  notice: $(texts "$TITLE")"; return 1; }
   press "$box" Return
   gone "$TITLE" || return 1
@@ -165,6 +167,24 @@ sleep 0.5
 click "$FORM" "${EDIT1[@]}"
 sleep 0.5
 [ -z "$(texts "$CAPTION" default)" ]; expect "a click into a field takes the frame from the button" $?
+
+# Started with --lang en: the English words, notice and report.
+kill "$pid" 2>/dev/null
+wait "$pid" 2>/dev/null
+gone "$CAPTION"; expect "the Russian window is closed" $?
+LANG=C.UTF-8 wine sepic.exe --lang en >"$SCRATCH/window-en.log" 2>&1 &
+pid=$!
+FORM="$(window_named "SEPIC parameter calculation")"; expect "the English window shows its caption" $?
+if [ -n "$FORM" ]; then
+  sleep 1
+  shown="$(texts "SEPIC parameter calculation")"
+  for text in "OK" "Vin_min (V)" "RL1 (Ohm)" "F (Hz)" 12 250000; do
+    grep -qxF "$text" <<<"$shown"; expect "the English window shows \"$text\"" $?
+  done
+  press "$FORM" Return
+  dismiss_notice "Created file "; expect "in English, Return shows the English notice, then Notepad" $?
+  cmp -s sepic.txt "$GOLDEN_EN"; expect "the English report beside the program" $?
+fi
 
 echo "$passes passed, $failures failed"
 [ "$failures" = 0 ]

@@ -31,6 +31,16 @@ std::vector<std::string> SplitTexts(const char* data, int size);
 // The first kInputCount of `texts` as the fields' texts (missing ones empty).
 FieldTexts FieldTextsOf(const std::vector<std::string>& texts);
 
+// What the second module's entry points take: the fields as the first module's press
+// read them, kInputCount doubles at the start of `data` (missing ones 0), then a NUL and
+// the texts that follow, NUL-separated (none when nothing follows). The fields come
+// read, not as texts, so that the second module needs no number parser of its own.
+struct ReadFields {
+  DesignInputs inputs;
+  std::vector<std::string> texts;
+};
+ReadFields ReadFieldsOf(const char* data, int size);
+
 // Numbers go out as doubles, not text: the page reads them as a Float64Array, and
 // printing thousands of them is most of a press's time in WebAssembly.
 inline void AppendNumber(std::string& out, double value) {

@@ -5,10 +5,7 @@
 // sweeps the charts draw.
 #include <emscripten/emscripten.h>
 
-#include <array>
-#include <bit>
 #include <cstddef>
-#include <cstring>
 #include <iterator>
 #include <cstdint>
 #include <limits>
@@ -112,22 +109,6 @@ void Stage(const DesignInputs& inputs, const std::vector<std::string>& partTexts
   out += '}';
 }
 
-// The fields as the first module read them: kInputCount doubles at the start of `data`,
-// then a NUL and the part texts, NUL-separated. Missing fields read as 0.
-DesignInputs InputsOf(const char* data, int size, int& used) {
-  DesignInputs inputs;
-  used = 0;
-  for (const InputField& field : kInputFields) {
-    if (size - used < static_cast<int>(sizeof(double))) break;
-    std::array<char, sizeof(double)> bytes;
-    std::memcpy(bytes.data(), data + used, bytes.size());
-    inputs.*field.member = std::bit_cast<double>(bytes);
-    used += static_cast<int>(bytes.size());
-  }
-  if (used < size) ++used;  // the NUL after the numbers
-  return inputs;
-}
-
 // The loss groups' names in the description, in LossGroup order.
 constexpr const char* kLossGroupNames[] = {"switch", "diode", "inductors", "capacitors", "total", "efficiency"};
 static_assert(std::size(kLossGroupNames) == static_cast<std::size_t>(LossGroup::Efficiency) + 1, "a name per group");
@@ -169,17 +150,14 @@ std::string StageFormJson(Language language) {
 
 extern "C" {
 
-// The stage in the page: the thirteen fields as sepic_press read them (doubles), then
-// the six part texts L1..ESR ("" for the report's minimum), NUL-separated, and the
-// decimal separator and the language (see Stage and LanguageOf). The fields come
-// read, not as texts, so that this module needs no number parser of its own.
+// The stage in the page: the thirteen fields as sepic_press read them, then the part
+// texts L1..Lsrc ("" for the report's minimum; see ReadFieldsOf), the decimal separator
+// and the language (see Stage and LanguageOf).
 EMSCRIPTEN_KEEPALIVE int sepic_stage(const char* data, int size, int separator, int language) {
   using namespace sepic::web;
   return Guarded([&] {
-    int used = 0;
-    const sepic::DesignInputs inputs = InputsOf(data, size, used);
-    Stage(inputs, used < size ? SplitTexts(data + used, size - used) : std::vector<std::string>{},
-          static_cast<char16_t>(separator), LanguageOf(language));
+    const ReadFields read = ReadFieldsOf(data, size);
+    Stage(read.inputs, read.texts, static_cast<char16_t>(separator), LanguageOf(language));
   });
 }
 

@@ -36,6 +36,9 @@ export function sepicModule(instance) {
   // A language's code ('ru', 'en') as the entry points take it, its place in the
   // core's Language.
   const languageNumber = (language) => kLanguages.indexOf(language);
+  // The fields as press() read them, as the second module's entry points take them
+  // first (ReadFieldsOf in web/WebOutcome.h).
+  const fieldsAsRead = (fields) => new Uint8Array(Float64Array.from(fields).buffer);
   const descriptions = new Map();
   const describe = (name, language) => {
     const key = `${name} ${language}`;
@@ -77,7 +80,7 @@ export function sepicModule(instance) {
     // sweepColumns, `load` and `vin`.
     stage(fields, parts, separator, language = kLanguages[0]) {
       const { sweepColumns, losses } = this.stageForm(language);
-      const outcome = call('_sepic_stage', [new Uint8Array(Float64Array.from(fields).buffer), ...parts], separator.charCodeAt(0),
+      const outcome = call('_sepic_stage', [fieldsAsRead(fields), ...parts], separator.charCodeAt(0),
         languageNumber(language));
       const result = { status: outcome.status, ...JSON.parse(outcome.text(2)) };
       if (result.loadRows === undefined) return result;

@@ -1,8 +1,10 @@
-// The page's behaviour: "Ок" (or Enter in any field) on the WebAssembly core in one
-// call, the result in the page with a status line, the download buttons, the decimal
-// separator, the design in the address, the hints, the parts in use and the charts.
-// Every text comes from the page's text table (web/page/texts.json); the window's
-// description (names, limits, the boxes' caption) from the core.
+// The page's behaviour: "Ок" (or Enter in any field) on the first WebAssembly module
+// in one call, the result in the page with a status line, the download buttons, the
+// decimal separator, the language, the design in the address, the hints; then the
+// parts in use, the stage's table and the charts from the second module in one call.
+// Every text comes from the page's catalogs (web/page/texts.json and the core's, one
+// per language); the window's description (names, limits, the boxes' caption) from the
+// core.
 'use strict';
 (() => {
   const form = JSON.parse(document.getElementById('form-description').textContent);

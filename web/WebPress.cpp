@@ -3,8 +3,6 @@
 // the fault, if any. The stage at work comes from the second module (WebStage.cpp).
 #include <emscripten/emscripten.h>
 
-#include <array>
-#include <bit>
 #include <string>
 #include <vector>
 

@@ -1,13 +1,13 @@
 // The page's second module: the stage at work with the parts chosen, after the report
-// (WebPress.cpp, in the first module) is on screen. The thirteen field texts and the
-// six part texts are read once and the design computed once; the outcome is how each
-// part text was read, the analysis table, the three source voltages' losses and the
-// sweeps the charts draw.
+// (WebPress.cpp, in the first module) is on screen. It takes the fields as the first
+// module read them and the part texts, reads the parts once and computes the design
+// once; the outcome is how each part text was read, the analysis table, the three
+// source voltages' losses and the sweeps the charts draw.
 #include <emscripten/emscripten.h>
 
 #include <cstddef>
-#include <iterator>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <string>
 #include <vector>

@@ -72,11 +72,11 @@ export function sepicModule(instance) {
     // parts, the sweeps' columns and the losses.
     stageForm: (language = kLanguages[0]) => describe('_sepic_stage_form', language),
     // The stage at work in the second module (WebStage.cpp): the fields as press() read
-    // them, six part texts ('' for the report's minimum), the separator and a
+    // them, the part texts ('' for the report's minimum), the separator and a
     // language. Returns the status (0, or that of the press, which tells why), the
-    // description's members and its numbers: `partsInUse` (six), `sources` (Vin_min,
-    // Vin_typ, Vin_max, each with `continuous`, `critical` and `losses` by the
-    // stageForm's loss names) and the sweeps' rows as objects named by its
+    // description's members and its numbers: `partsInUse` (one per part), `sources`
+    // (Vin_min, Vin_typ, Vin_max, each with `continuous`, `critical` and `losses` by
+    // the stageForm's loss names) and the sweeps' rows as objects named by its
     // sweepColumns, `load` and `vin`.
     stage(fields, parts, separator, language = kLanguages[0]) {
       const { sweepColumns, losses } = this.stageForm(language);

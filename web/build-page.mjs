@@ -54,11 +54,13 @@ const stageCore = sepicModule(await createSepicStage({ wasmBinary: stageWasm }))
 // The language the page is written in; early.js puts another in its place before the
 // first frame, where the browser prefers it or the link names it.
 const kLanguage = kLanguages[0];
-const form = { ...pageCore.form(kLanguage), ...stageCore.stageForm(kLanguage) };
+// The stage's parts are named before the second module is there (a link may choose
+// them); the rest of its description the page asks the second module for.
+const form = { ...pageCore.form(kLanguage), parts: stageCore.stageForm(kLanguage).parts };
 const kPageFileName = form.pageFileName;
 
 // One catalog per language: the page's own texts (page/texts.json), the window's
-// caption, button, labels and hints and the losses' labels in the core's words for it.
+// caption, button, labels and hints in the core's words for it.
 // The page's "label:NAME" and "hint:NAME" texts stand in for the window's own where
 // they mend its wording.
 const pageTexts = JSON.parse(read(path.join(here, 'page', 'texts.json')));
@@ -70,7 +72,6 @@ const catalogs = Object.fromEntries(kLanguages.map((language) => {
     catalog[`Label${i + 1}`] = own[`label:${field.name}`] ?? field.label;
     catalog[`Hint${i + 1}`] = own[`hint:${field.name}`] ?? field.hint;
   });
-  for (const loss of stageCore.stageForm(language).losses) catalog[`loss:${loss.name}`] = loss.label;
   for (const [key, text] of Object.entries(own)) if (!/^(label|hint):/.test(key)) catalog[key] = text;
   return [language, catalog];
 }));
@@ -131,7 +132,6 @@ function page(head, scripts) {
       caption: undefined,
       button: { ...form.button, caption: undefined },
       fields: form.fields.map(({ label, hint, ...field }) => field),
-      losses: form.losses.map(({ label, ...loss }) => loss),
     }).replace(/</g, '\\u003c'),
     HEAD: head,
     SCRIPTS: scripts,

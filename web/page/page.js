@@ -410,23 +410,22 @@
     return chartLibraryReady;
   }
 
-  // The losses by kind (each part's, as the analysis names them), their groups and
-  // their colours; the efficiency with all of them (KPD_total).
+  // The losses (each part's by kind, their total and the efficiency with all of them,
+  // KPD_total) as the second module names them, with their groups, in the page's
+  // language; a colour for each kind, by its place, and for each group.
   const kEfficiency = 'KPD_total';
   const kTotal = 'P_total';
-  const lossKinds = form.losses.filter((loss) => loss.group !== 'total' && loss.group !== 'efficiency');
+  const losses = () => stage.stageForm(language).losses;
+  const lossKinds = () => losses().filter((loss) => loss.group !== 'total' && loss.group !== 'efficiency');
   const kGroups = ['switch', 'diode', 'inductors', 'capacitors'];
   const kPalette = ['#1f4e9c', '#5b8fd6', '#9cc0ee', '#0b2f66', '#7f6fd0', '#b03a2e', '#e07a5f', '#f2b5a0',
     '#2e7d32', '#81c784', '#00796b', '#4db6ac', '#8d6e00', '#d4a017', '#f3d37a'];
-  const kColours = Object.fromEntries([
-    ...lossKinds.map((loss, i) => [loss.name, kPalette[i % kPalette.length]]),
-    [kEfficiency, '#000000'], [kTotal, '#606060'],
-    ['switch', '#1f4e9c'], ['diode', '#b03a2e'], ['inductors', '#2e7d32'], ['capacitors', '#b08000'],
-  ]);
+  const kGroupColours = { [kEfficiency]: '#000000', [kTotal]: '#606060', switch: '#1f4e9c', diode: '#b03a2e', inductors: '#2e7d32', capacitors: '#b08000' };
+  const colour = (name) => kGroupColours[name] ?? kPalette[lossKinds().findIndex((loss) => loss.name === name) % kPalette.length];
   const kRegion = 'rgba(200,0,0,0.10)';
   const kRegionSwatch = '#f4d6d6';
   const kBoundary = '#a00000';
-  const lossName = (loss, unit = say('unitW')) => say('lossSeries', { label: say(`loss:${loss.name}`), name: loss.name, unit });
+  const lossName = (loss, unit = say('unitW')) => say('lossSeries', { label: loss.label, name: loss.name, unit });
 
   // A chart's frame: its heading, the picture (an image named by the heading and
   // described by the note), the legend, the note and the figures as a table, the
@@ -485,7 +484,7 @@
     const sources = ['Vin_min', 'Vin_typ', 'Vin_max'].map((name, i) => ({
       name, vin: stageWanted.fields[form.fields.findIndex((field) => field.name === name)], ...outcome.sources[i],
     }));
-    const kinds = lossKinds.filter((loss) => sources.some((source) => source.losses[loss.name] > 0));
+    const kinds = lossKinds().filter((loss) => sources.some((source) => source.losses[loss.name] > 0));
     const height = 240;
     const box = { left: 52, right: width - 8, top: 10, bottom: height - 46 };
     const steps = axisSteps(Math.max(...sources.map((source) => source.losses[kTotal])));
@@ -507,7 +506,7 @@
         const value = source.losses[loss.name];
         if (!(value > 0)) continue;
         svg.append(svgElement('rect', { x: left, width: slot * 0.6, y: y(sum + value), height: y(sum) - y(sum + value),
-          fill: kColours[loss.name], 'data-loss': loss.name }));
+          fill: colour(loss.name), 'data-loss': loss.name }));
         sum += value;
       }
       const middle = box.left + slot * (i + 0.5);
@@ -516,14 +515,14 @@
     });
     svg.append(svgElement('text', { x: (box.left + box.right) / 2, y: height - 2, 'text-anchor': 'middle' }, say('axisSource')));
     plot.append(svg);
-    for (const loss of kinds) addLegend(lossName(loss), kColours[loss.name], 'block');
+    for (const loss of kinds) addLegend(lossName(loss), colour(loss.name), 'block');
 
     const head = table.createTHead().insertRow();
     for (const text of [say('lossColumn'), ...sources.map((source) => `${source.name} = ${number(source.vin)} ${say('unitV')}`)]) {
       head.append(Object.assign(document.createElement('th'), { scope: 'col', textContent: text }));
     }
     const body = table.createTBody();
-    const totals = form.losses.filter((loss) => loss.name === kTotal || loss.name === kEfficiency);
+    const totals = losses().filter((loss) => loss.name === kTotal || loss.name === kEfficiency);
     for (const loss of [...kinds, ...totals]) {
       const line = body.insertRow();
       const unit = loss.name === kEfficiency ? '%' : say('unitW');
@@ -540,14 +539,15 @@
     const rows = allRows.filter((row) => !Number.isNaN(row.ccm));  // a faulted point has nothing to draw
     const { plot, table, addLegend } = chartFrame(id, title, say('efficiencyNote'));
     const xs = rows.map((row) => row[x]);
-    const groupLoss = (row, group) => lossKinds.reduce((sum, loss) => (loss.group === group ? sum + row[loss.name] : sum), 0);
+    const kinds = lossKinds();
+    const groupLoss = (row, group) => kinds.reduce((sum, loss) => (loss.group === group ? sum + row[loss.name] : sum), 0);
     const lines = [
       { key: kEfficiency, label: say('seriesEfficiency'), scale: '%', value: (row) => row[kEfficiency] },
       { key: kTotal, label: say('seriesTotal'), scale: 'W', value: (row) => row[kTotal] },
       ...kGroups.map((group) => ({ key: group, label: say(`series_${group}`), scale: 'W', value: (row) => groupLoss(row, group) })),
     ].filter((line) => line.key === kEfficiency || rows.some((row) => line.value(row) > 0));
     const series = [{ label: xLabel }, ...lines.map((line) => ({
-      label: line.label, stroke: kColours[line.key], width: line.key === kEfficiency ? 2 : 1.5, scale: line.scale,
+      label: line.label, stroke: colour(line.key), width: line.key === kEfficiency ? 2 : 1.5, scale: line.scale,
     }))];
     const data = [xs, ...lines.map((line) => rows.map(line.value))];
     // The region: below `boundary`, or around the discontinuous rows.

@@ -11,6 +11,7 @@ namespace {
 
 constexpr CommandMessages kRussian{"Сформирован файл ", "Ошибка открытия файла "};
 constexpr CommandMessages kEnglish{"Created file ", "Error opening file "};
+static_assert(kRussian.fileError != nullptr && kEnglish.fileError != nullptr, "a message is missing in a language");
 
 bool WriteReport(ReportWriter& writer, const std::string& path, const std::string& bytes) {
   if (!writer.Open(path)) return false;

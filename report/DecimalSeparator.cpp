@@ -1,5 +1,6 @@
 #include "report/DecimalSeparator.h"
 
+#include <initializer_list>
 #include <utility>
 
 #include "platform/text/UnicodeInk.h"
@@ -58,6 +59,15 @@ constexpr SeparatorTexts kEnglish{
     "the table",
     " uses ",
 };
+
+constexpr bool IsComplete(const SeparatorTexts& t) {
+  for (const char* text : {t.digit, t.sign, t.exponent, t.space, t.control, t.invisible, t.combining, t.refusalBefore,
+                           t.refusalAfter, t.localeBefore, t.theReport, t.theTable, t.localeUses}) {
+    if (text == nullptr) return false;
+  }
+  return true;
+}
+static_assert(IsComplete(kRussian) && IsComplete(kEnglish), "a separator text is missing in a language");
 
 const SeparatorTexts& TextsIn(Language language) { return language == Language::English ? kEnglish : kRussian; }
 

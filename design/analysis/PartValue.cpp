@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
 #include <string>
 #include <system_error>
@@ -109,6 +110,15 @@ constexpr PartTexts kRussian{"принимает число в ", "должно 
                              "не может быть отрицательным", ", а не ", {"Гн", "Ф", "Ом"}};
 constexpr PartTexts kEnglish{"takes a number in ", "must be finite", "must be above 0", "can't be negative", ", not ",
                              {"H", "F", "OHM"}};
+
+constexpr bool IsComplete(const PartTexts& t) {
+  for (const char* text : {t.takesANumberIn, t.mustBeFinite, t.mustBeAboveZero, t.cantBeNegative, t.not_, t.units[0],
+                           t.units[1], t.units[2]}) {
+    if (text == nullptr) return false;
+  }
+  return true;
+}
+static_assert(IsComplete(kRussian) && IsComplete(kEnglish), "a part word is missing in a language");
 
 const PartTexts& TextsIn(Language language) { return language == Language::English ? kEnglish : kRussian; }
 

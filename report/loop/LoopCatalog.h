@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <initializer_list>
 
 #include "design/loop/LoopDesign.h"
 #include "platform/text/Language.h"

@@ -28,7 +28,7 @@ node -e 'const fs = require("fs");
 first="$(( $(gz "$site/sepic-page.wasm") + $(gz "$scripts/early.js" "$scripts/sepic-page.js" "$scripts/page.js") ))"
 echo "gzipped: the first module and its JavaScript $first B ($(( (first + 512) / 1024 )) KB; target 100 KB)"
 all=0
-for file in index.html sepic-page.wasm sepic-stage.wasm sepic-stage.js manifest.webmanifest sepic.svg sw.js; do
+for file in index.html sepic-page.wasm sepic-stage.wasm manifest.webmanifest sepic.svg sw.js; do
   size="$(gz "$site/$file")"
   echo "  $file: $size B"
   all=$(( all + size ))

@@ -2,8 +2,8 @@
 // module itself) and the page's text table (page/texts.json), and writes it twice:
 //  - OUT_DIR/site/: the page to serve. The modules and the chart library are files of
 //    their own: the browser compiles the first module while it streams in, beside the
-//    page, the second (the stage at work, with its JavaScript) once the first is ready,
-//    and fetches the chart library only when the first chart is drawn; a web app
+//    page, the second (the stage at work) once the first is ready, and fetches the
+//    chart library only when the first chart is drawn; a web app
 //    manifest with the icon, and a service worker that keeps the site's files for use
 //    offline (a new build is a new cache, taken when the browser next checks);
 //  - OUT_DIR/sepic.html: one self-contained file that opens from disk, with the
@@ -152,11 +152,12 @@ const stageScript = await minified(read(path.join(moduleDir, `${kStageModuleName
 const pageScript = await minified(read(path.join(here, 'module.mjs')).replace(/^export /gm, '') + read(path.join(here, 'page', 'page.js')));
 const wasmFile = `${kModuleName}.wasm`;
 const stageWasmFile = `${kStageModuleName}.wasm`;
-const stageScriptFile = `${kStageModuleName}.js`;
 
 // A script element with `text` inside (kept from ending the element early). page.js
-// and early.js find the modules, the second module's JavaScript and the chart library
-// by data-src, which names a file of the site, or else in the element's own text.
+// and early.js find the modules and the chart library by data-src, which names a file
+// of the site, or else in the element's own text. The second module's JavaScript is
+// text in both editions: it is most of it the first module's, which gzip finds in the
+// same page (0.4 KB more instead of a 2.5 KB file).
 const scriptElement = ({ id = null, type = null, src = null, text = '' }) =>
   `<script${id ? ` id="${id}"` : ''}${type ? ` type="${type}"` : ''}${src ? ` data-src="${src}"` : ''}>` +
   `${text.replace(/<\/script/gi, '<\\/script')}</script>`;
@@ -172,7 +173,7 @@ function edition(inline) {
     [
       scriptElement({ id: 'chart-library', type: 'text/plain', ...fileOrText(kChartFileName, read(chartScript)) }),
       scriptElement({ id: 'chart-style', type: 'text/plain', ...fileOrText(kChartStyleFileName, read(chartStyle)) }),
-      scriptElement({ id: 'stage-script', type: 'text/plain', ...fileOrText(stageScriptFile, stageScript) }),
+      scriptElement({ id: 'stage-script', type: 'text/plain', text: stageScript }),
       scriptElement({ id: 'stage-wasm', type: 'application/octet-stream', ...fileOrText(stageWasmFile, stageWasm.toString('base64')) }),
       ...(inline ? [scriptElement({ id: 'sepic-page-wasm', type: 'application/octet-stream', text: wasm.toString('base64') })] : []),
       // Started by early.js once the window is painted.
@@ -186,7 +187,6 @@ const site = path.join(outDir, 'site');
 fs.mkdirSync(site, { recursive: true });
 fs.writeFileSync(path.join(site, 'index.html'), edition(false));
 for (const file of [wasmFile, stageWasmFile]) fs.copyFileSync(path.join(moduleDir, file), path.join(site, file));
-fs.writeFileSync(path.join(site, stageScriptFile), stageScript);
 fs.copyFileSync(chartScript, path.join(site, kChartFileName));
 fs.copyFileSync(chartStyle, path.join(site, kChartStyleFileName));
 fs.copyFileSync(path.join(root, 'packaging', 'sepic.svg'), path.join(site, kIconFileName));
@@ -203,7 +203,7 @@ fs.writeFileSync(path.join(site, kManifestFileName), `${JSON.stringify({
 }, null, 2)}\n`);
 // The service worker names its cache after the files' contents, so that a new build
 // installs beside the old one and takes over from it.
-const cached = ['index.html', wasmFile, stageWasmFile, stageScriptFile, kChartFileName, kChartStyleFileName, kIconFileName, kManifestFileName];
+const cached = ['index.html', wasmFile, stageWasmFile, kChartFileName, kChartStyleFileName, kIconFileName, kManifestFileName];
 const version = createHash('sha256');
 for (const file of cached) version.update(fs.readFileSync(path.join(site, file)));
 fs.writeFileSync(path.join(site, kWorkerFileName), read(path.join(here, 'page', 'sw.js'))

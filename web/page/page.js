@@ -40,33 +40,24 @@
   });
   let core = null;
 
-  // The second module (the stage at work) and its JavaScript: files of the site, or
-  // inline in the one-file edition; asked for once the first report can be made, so
-  // that nothing of it competes with the first module. Resolves to its wrapper.
+  // The second module (the stage at work): a file of the site, or inline as base64 in
+  // the one-file edition, and its JavaScript, inline in both (it shares most of its text
+  // with the first module's, which the page's compression finds); started once the
+  // first report can be made, so that nothing of it competes with the first module.
+  // Resolves to its wrapper.
   let stageReady = null;
   function loadStage() {
     stageReady ??= new Promise((resolve, reject) => {
       const wasm = $('stage-wasm');
-      const script = $('stage-script');
       const stageCompiled = window.sepicCompile(wasm.dataset.src ?? `data:application/wasm;base64,${wasm.textContent.trim()}`);
-      const element = document.createElement('script');
-      element.onerror = () => reject(new Error(`${script.dataset.src} did not load`));
-      const start = () => createSepicStage({
+      document.head.append(Object.assign(document.createElement('script'), { textContent: $('stage-script').textContent }));
+      createSepicStage({
         instantiateWasm(imports, done) {
           stageCompiled.then((module) => WebAssembly.instantiate(module, imports).then((instance) => done(instance, module)))
             .catch(reject);
           return {};
         },
       }).then((module) => resolve(sepicModule(module)), reject);
-      if (script.dataset.src) {
-        element.src = script.dataset.src;
-        element.onload = start;
-        document.head.append(element);
-      } else {
-        element.textContent = script.textContent;
-        document.head.append(element);
-        start();
-      }
     });
     return stageReady;
   }

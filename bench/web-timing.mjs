@@ -3,11 +3,11 @@
 //     with the same schematic, thirteen inputs and a button (target: 1.1 or less);
 //  2. the first result, pressed at once: from navigation to the frame that shows the
 //     report when "Ок" is pressed as soon as the page is there (the press waits for the
-//     module), against the bare page that only fetches and compiles the page's module
-//     as early.js does (target: 1.15 or less);
-//  3. press to result, module ready: the press and everything it puts on screen (the
-//     report, the ratings, the parts and both charts) to the layout done, over 100
-//     presses; the median and the 95th percentile (target: 16 ms or less at the 95th).
+//     first module), against the bare page that only fetches and compiles the page's
+//     first module as early.js does (target: 1.15 or less);
+//  3. press to result, both modules ready: the press and everything it puts on screen
+//     (the report, the ratings, the parts and the three charts) to the layout done, over
+//     100 presses; the median and the 95th percentile (target: 16 ms or less at the 95th).
 //   node bench/web-timing.mjs SITE_DIR [RUNS]
 import fs from 'node:fs';
 import path from 'node:path';
@@ -23,10 +23,11 @@ const runs = Number(process.argv[3] ?? 21);
 // The bare page: the same schematic, the fields counted in the window's description
 // that the site's page carries, and a button; nothing else.
 const schematic = fs.readFileSync(path.join(root, 'form', 'schematic.svg'), 'utf8').replace(/<\?xml[^>]*>/, '');
-const form = JSON.parse(fs.readFileSync(path.join(site, 'index.html'), 'utf8')
-  .match(/<script id="form-description" type="application\/json">([^<]*)<\/script>/)[1]);
+const index = fs.readFileSync(path.join(site, 'index.html'), 'utf8');
+const form = JSON.parse(index.match(/<script id="form-description" type="application\/json">([^<]*)<\/script>/)[1]);
+const { button } = JSON.parse(index.match(/<script id="page-texts" type="application\/json">([^<]*)<\/script>/)[1]).ru;
 const inputs = form.fields.map((_, i) => `<input id="Edit${i + 1}" value="1">`).join('');
-const barePage = (head, body) => `<!DOCTYPE html><html><head><meta charset="utf-8"><title>bare</title><link rel="icon" href="data:,">${head}</head><body>${schematic}${inputs}<button>${form.button.caption}</button>${body}</body></html>`;
+const barePage = (head, body) => `<!DOCTYPE html><html><head><meta charset="utf-8"><title>bare</title><link rel="icon" href="data:,">${head}</head><body>${schematic}${inputs}<button>${button}</button>${body}</body></html>`;
 const ready = "document.documentElement.dataset.ready = 'true';";
 const early = fs.readFileSync(path.join(root, 'web', 'page', 'early.js'), 'utf8');
 const pages = {
@@ -105,7 +106,7 @@ console.log(`first result against the bare page compiling the module: ${(loads[2
   const context = await browser.newContext();
   const page = await context.newPage();
   await page.goto(`${origin}/`);
-  await page.waitForSelector('html[data-ready="true"]');
+  await page.waitForSelector('html[data-ready="true"][data-stage="ready"]');
   const times = await page.evaluate(async () => {
     const button = document.getElementById('Button1');
     const pressOnce = async () => {

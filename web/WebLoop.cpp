@@ -6,7 +6,6 @@
 #include <emscripten/emscripten.h>
 
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <limits>
@@ -33,7 +32,7 @@ namespace {
 // The statuses beside kStatusFault (the operating point faults): a setting refused,
 // and a point the averaged model doesn't hold at (discontinuous conduction) or has no
 // steady state at.
-constexpr int kStatusRefused = 2;
+constexpr int kStatusSettingRefused = kStatusRefused;
 constexpr int kStatusNoModel = 3;
 
 // The console's loop options the page has controls for, by their names without dashes.
@@ -41,11 +40,6 @@ constexpr std::array<std::string_view, 10> kSettings{"vin", "load", "mode", "vra
                                                      "se",  "fc",   "pm",   "vref",  "type"};
 
 constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
-
-void AppendNumber(std::string& out, double value) {
-  const auto bytes = std::bit_cast<std::array<char, sizeof value>>(value);
-  out.append(bytes.data(), bytes.size());
-}
 
 bool IsSetting(std::string_view name) {
   for (std::string_view setting : kSettings) {
@@ -122,7 +116,7 @@ void AppendSingularities(std::string& out, std::string& numbers, const char* nam
 
 // The designed loop: "figures", "poles", "zeros", "warnings" and "bode" in the
 // description, their numbers in that order.
-void AppendDesign(std::string& out, std::string& numbers, const LoopDesign& d) {
+void AppendDesign(std::string& out, std::string& numbers, const LoopDesign& d, Language language) {
   out += ", \"mode\": ";
   AppendJsonString(out, d.options.mode == ControlMode::Voltage ? "voltage" : "current");
   out += ", \"figures\": ";
@@ -167,7 +161,7 @@ void AppendDesign(std::string& out, std::string& numbers, const LoopDesign& d) {
     out += i == 0 ? "{\"quantity\": " : ", {\"quantity\": ";
     AppendJsonString(out, LoopWarningQuantity(w.kind));
     out += ", \"text\": ";
-    AppendJsonString(out, LoopWarningText(w.kind));
+    AppendJsonString(out, LoopWarningText(w.kind, language));
     out += '}';
     AppendNumber(numbers, std::isfinite(w.value) ? w.value : kNone);
     AppendNumber(numbers, w.limit);
@@ -193,18 +187,16 @@ void AppendDesign(std::string& out, std::string& numbers, const LoopDesign& d) {
 // setting refused} (status 2, nothing designed); "discontinuous": the console's words
 // (status 3); "infeasible": {"text", "quantity"} where the point faults (status 1) or
 // the parts give the stage no steady state (status 3); else the design.
-void DesignPageLoop(const std::vector<std::string>& texts) {
-  const DesignInputs inputs = ParseInputs(FieldTextsOf(texts));
+void DesignPageLoop(const DesignInputs& inputs, const std::vector<std::string>& texts, Language language) {
   PartChoice choice;
   for (std::size_t i = 0; i < kPartCount; ++i) {
-    const std::size_t at = kInputCount + i;
-    choice[i] = ReadPagePart(i, at < texts.size() ? texts[at] : std::string()).value;
+    choice[i] = ReadPagePart(i, i < texts.size() ? texts[i] : std::string(), language).value;
   }
   // The settings given, read one by one by the console's own readers, so that each
   // refused one is told with its words.
   cli::Options options;
   std::vector<std::pair<std::string, std::string>> refused;
-  for (std::size_t at = kInputCount + kPartCount; at + 1 < texts.size(); at += 2) {
+  for (std::size_t at = kPartCount; at + 1 < texts.size(); at += 2) {
     const std::string& name = texts[at];
     const cli::OptionRow* row = IsSetting(name) ? LoopOptionRow(name) : nullptr;
     if (row == nullptr) continue;
@@ -213,7 +205,7 @@ void DesignPageLoop(const std::vector<std::string>& texts) {
   std::string& out = outcome.parts[2];
   out = "{";
   const auto tellRefused = [&] {
-    outcome.status = kStatusRefused;
+    outcome.status = kStatusSettingRefused;
     out += "\"settings\": {";
     for (std::size_t i = 0; i < refused.size(); ++i) {
       if (i > 0) out += ", ";
@@ -229,7 +221,7 @@ void DesignPageLoop(const std::vector<std::string>& texts) {
   try {
     const LoopDesign design = DesignLoop(inputs, choice, loop);
     out += "\"designed\": true";
-    AppendDesign(out, outcome.parts[3], design);
+    AppendDesign(out, outcome.parts[3], design, language);
     out += '}';
   } catch (const LoopError& error) {
     outcome.parts[3].clear();
@@ -237,15 +229,15 @@ void DesignPageLoop(const std::vector<std::string>& texts) {
     if (error.problem() == LoopProblem::Discontinuous) {
       outcome.status = kStatusNoModel;
       out += "\"discontinuous\": ";
-      AppendJsonString(out, LoopProblemText(error.problem()));
+      AppendJsonString(out, LoopProblemText(error.problem(), language));
       out += '}';
     } else if (IsSetting(option)) {
-      refused.emplace_back(option, LoopProblemText(error.problem()));
+      refused.emplace_back(option, LoopProblemText(error.problem(), language));
       tellRefused();
     } else {
       outcome.status = kStatusNoModel;
       out += "\"infeasible\": {\"text\": ";
-      AppendJsonString(out, option + " " + LoopProblemText(error.problem()));
+      AppendJsonString(out, option + " " + LoopProblemText(error.problem(), language));
       out += ", \"quantity\": ";
       AppendJsonString(out, option);
       out += "}}";
@@ -254,7 +246,7 @@ void DesignPageLoop(const std::vector<std::string>& texts) {
     outcome.status = kStatusFault;
     outcome.parts[3].clear();
     out += "\"infeasible\": {\"text\": ";
-    AppendJsonString(out, ErrorText(fault.what()));
+    AppendJsonString(out, ErrorText(FaultMessage(fault.kind(), language)));
     out += ", \"quantity\": ";
     AppendJsonString(out, fault.quantity());
     out += "}}";
@@ -266,13 +258,17 @@ void DesignPageLoop(const std::vector<std::string>& texts) {
 
 extern "C" {
 
-// The loop view: the texts "Ок" takes (the fields Edit1..Edit13, then the parts), then
-// for each loop setting given its name and its text (vin, load, mode, vramp, rsense,
-// se, fc, pm, vref, type; one not given is the console's default), NUL-separated (see
-// DesignPageLoop).
-EMSCRIPTEN_KEEPALIVE int sepic_loop(const char* texts, int size) {
+// The loop view: the thirteen fields as sepic_press read them, then the part texts
+// L1..Lsrc ("" for the report's minimum; see ReadFieldsOf), then for each loop setting
+// given its name and its text (vin, load, mode, vramp, rsense, se, fc, pm, vref, type;
+// one not given is the console's default), NUL-separated, and the language (see
+// DesignPageLoop and LanguageOf).
+EMSCRIPTEN_KEEPALIVE int sepic_loop(const char* data, int size, int language) {
   using namespace sepic::web;
-  return Guarded([&] { DesignPageLoop(SplitTexts(texts, size)); });
+  return Guarded([&] {
+    const ReadFields read = ReadFieldsOf(data, size);
+    DesignPageLoop(read.inputs, read.texts, LanguageOf(language));
+  });
 }
 
 }  // extern "C"

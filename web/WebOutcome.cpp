@@ -1,9 +1,12 @@
-// What both modules share: the texts' splitting and the outcome's accessors.
+// What every module shares: the texts' splitting, the fields as read, the outcome's accessors.
 #include "web/WebOutcome.h"
 
 #include <emscripten/emscripten.h>
 
+#include <array>
+#include <bit>
 #include <cstddef>
+#include <cstring>
 
 namespace sepic::web {
 
@@ -23,6 +26,20 @@ FieldTexts FieldTextsOf(const std::vector<std::string>& texts) {
   FieldTexts fields;
   for (std::size_t i = 0; i < fields.size() && i < texts.size(); ++i) fields[i] = texts[i];
   return fields;
+}
+
+ReadFields ReadFieldsOf(const char* data, int size) {
+  ReadFields read;
+  int used = 0;
+  for (const InputField& field : kInputFields) {
+    if (size - used < static_cast<int>(sizeof(double))) break;
+    std::array<char, sizeof(double)> bytes;
+    std::memcpy(bytes.data(), data + used, bytes.size());
+    read.inputs.*field.member = std::bit_cast<double>(bytes);
+    used += static_cast<int>(bytes.size());
+  }
+  if (used < size) read.texts = SplitTexts(data + used + 1, size - used - 1);  // after the NUL
+  return read;
 }
 
 }  // namespace sepic::web

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <array>
+#include <bit>
 #include <exception>
 #include <string>
 #include <vector>
 
 #include "design/DesignInputs.h"
+#include "platform/text/Language.h"
 
 // What every entry point for JavaScript leaves behind: a status and four byte buffers,
 // which the caller reads through sepic_status, sepic_part and sepic_part_size before
@@ -12,6 +15,7 @@
 namespace sepic::web {
 
 inline constexpr int kStatusFault = 1;      // a floating-point fault, as the console's status
+inline constexpr int kStatusRefused = 2;    // a decimal separator the report can't be written with
 inline constexpr int kStatusInternal = 70;  // an exception nobody expected (part 1 says which)
 
 struct Outcome {
@@ -26,6 +30,29 @@ std::vector<std::string> SplitTexts(const char* data, int size);
 
 // The first kInputCount of `texts` as the fields' texts (missing ones empty).
 FieldTexts FieldTextsOf(const std::vector<std::string>& texts);
+
+// What the second module's entry points take: the fields as the first module's press
+// read them, kInputCount doubles at the start of `data` (missing ones 0), then a NUL and
+// the texts that follow, NUL-separated (none when nothing follows). The fields come
+// read, not as texts, so that the second module needs no number parser of its own.
+struct ReadFields {
+  DesignInputs inputs;
+  std::vector<std::string> texts;
+};
+ReadFields ReadFieldsOf(const char* data, int size);
+
+// Numbers go out as doubles, not text: the page reads them as a Float64Array, and
+// printing thousands of them is most of a press's time in WebAssembly.
+inline void AppendNumber(std::string& out, double value) {
+  const auto bytes = std::bit_cast<std::array<char, sizeof value>>(value);
+  out.append(bytes.data(), bytes.size());
+}
+
+// The language an entry point is given: its place in Language (0 Russian, 1 English);
+// any other number is the default.
+inline Language LanguageOf(int code) {
+  return code == static_cast<int>(Language::English) ? Language::English : kDefaultLanguage;
+}
 
 // Runs `job` on a cleared outcome; an unexpected exception becomes kStatusInternal.
 template <typename Job>

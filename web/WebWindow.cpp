@@ -8,19 +8,14 @@
 #include <vector>
 
 #include "command/CalculateAndReport.h"
-#include "design/analysis/PartsInUse.h"
 #include "form/WindowDescription.h"
 #include "report/DecimalSeparator.h"
 #include "report/JsonText.h"
-#include "report/analysis/SweepColumns.h"
 #include "web/WebOutcome.h"
 #include "window/ApplicationTitle.h"
 
 namespace sepic::web {
 namespace {
-
-// A separator the report can't be written with.
-constexpr int kStatusRefused = 2;
 
 // The page's own file name, from which its boxes take their caption as the window's
 // take theirs from the executable's.
@@ -35,10 +30,11 @@ std::string AsciiLowerCase(const std::string& text) {
   return lower;
 }
 
-// The window's texts and geometry, for laying out the page.
-std::string FormJson() {
+// The window's texts in `language` and its geometry, for laying out the page.
+std::string FormJson(Language language) {
+  const FormWords& words = FormTexts(language);
   std::string out = "{\"caption\": ";
-  AppendJsonString(out, FormTexts(kDefaultLanguage).windowCaption);
+  AppendJsonString(out, words.windowCaption);
   out += ", \"clientWidth\": " + std::to_string(kClientWidth) + ", \"clientHeight\": " + std::to_string(kClientHeight) +
          ", \"panelHeight\": " + std::to_string(kPanelHeight) + ", \"fontFamilies\": [";
   for (std::size_t i = 0; i < kFontFamilies.size(); ++i) {
@@ -46,7 +42,7 @@ std::string FormJson() {
     AppendJsonString(out, kFontFamilies[i]);
   }
   out += "], \"fontPointSize\": " + std::to_string(kFontPointSize) + ", \"button\": {\"caption\": ";
-  AppendJsonString(out, FormTexts(kDefaultLanguage).buttonCaption);
+  AppendJsonString(out, words.buttonCaption);
   out += ", \"left\": " + std::to_string(kButtonLeft) + ", \"top\": " + std::to_string(kButtonTop) +
          ", \"width\": " + std::to_string(kButtonWidth) + ", \"height\": " + std::to_string(kButtonHeight) +
          "}, \"fieldWidth\": " + std::to_string(kFieldWidth) + ", \"fieldHeight\": " + std::to_string(kFieldHeight) +
@@ -59,21 +55,7 @@ std::string FormJson() {
   AppendJsonString(out, kPageFileName);
   out += ", \"boxTitle\": ";
   AppendJsonString(out, DeriveApplicationTitle(kPageFileName, AsciiLowerCase).c_str());
-  out += ", \"parts\": [";
-  for (std::size_t i = 0; i < kPartCount; ++i) {
-    if (i > 0) out += ", ";
-    out += "{\"name\": ";
-    AppendJsonString(out, kPartFields[i].name);
-    out += ", \"unit\": ";
-    AppendJsonString(out, kPartFields[i].unit == Unit::Henry ? "H" : kPartFields[i].unit == Unit::Farad ? "F" : "\u03A9");
-    out += "}";
-  }
-  out += "], \"sweepColumns\": [\"Vin\", \"Iout\", \"ccm\"";
-  for (const SweepColumn& column : SweepColumns()) {
-    out += ", ";
-    AppendJsonString(out, column.name);
-  }
-  out += "], \"fields\": [";
+  out += ", \"fields\": [";
   for (std::size_t i = 0; i < kInputCount; ++i) {
     const FieldDescription& field = kFieldDescriptions[i];
     if (i > 0) out += ", ";
@@ -82,9 +64,9 @@ std::string FormJson() {
     out += ", \"defaultText\": ";
     AppendJsonString(out, kInputFields[i].defaultText);
     out += ", \"label\": ";
-    AppendJsonString(out, FormTexts(kDefaultLanguage).fields[i].label);
+    AppendJsonString(out, words.fields[i].label);
     out += ", \"hint\": ";
-    AppendJsonString(out, FormTexts(kDefaultLanguage).fields[i].hint);
+    AppendJsonString(out, words.fields[i].hint);
     out += ", \"left\": " + std::to_string(field.fieldLeft) + ", \"top\": " + std::to_string(field.fieldTop) +
            ", \"labelTop\": " + std::to_string(field.labelTop) + "}";
   }
@@ -93,12 +75,12 @@ std::string FormJson() {
 }
 
 // Whether a decimal separator can be used: status 0, or kStatusRefused with the
-// reason in part 1, in the console's words.
-void CheckSeparator(char16_t separator) {
-  const std::string problem = DecimalSeparatorProblem(separator, Language::English);
+// reason in part 1, in the console's words in `language`.
+void CheckSeparator(char16_t separator, Language language) {
+  const std::string problem = DecimalSeparatorProblem(separator, language);
   if (problem.empty()) return;
   outcome.status = kStatusRefused;
-  outcome.parts[1] = SeparatorRefusal(problem, Language::English);
+  outcome.parts[1] = SeparatorRefusal(problem, language);
 }
 
 }  // namespace
@@ -106,16 +88,18 @@ void CheckSeparator(char16_t separator) {
 
 extern "C" {
 
-// Whether the report can be written with this separator (see CheckSeparator); the texts are unused.
-EMSCRIPTEN_KEEPALIVE int sepic_separator(const char*, int, int separator) {
+// Whether the report can be written with this separator, told in a language (see
+// CheckSeparator and LanguageOf); the texts are unused.
+EMSCRIPTEN_KEEPALIVE int sepic_separator(const char*, int, int separator, int language) {
   using namespace sepic::web;
-  return Guarded([&] { CheckSeparator(static_cast<char16_t>(separator)); });
+  return Guarded([&] { CheckSeparator(static_cast<char16_t>(separator), LanguageOf(language)); });
 }
 
-// The window's description as JSON (part 0), for laying the page out at build time.
-EMSCRIPTEN_KEEPALIVE int sepic_form() {
+// The window's description as JSON (part 0) in a language (see LanguageOf), for laying
+// the page out at build time; the texts are unused.
+EMSCRIPTEN_KEEPALIVE int sepic_form(const char*, int, int language) {
   using namespace sepic::web;
-  return Guarded([] { outcome.parts[0] = FormJson(); });
+  return Guarded([&] { outcome.parts[0] = FormJson(LanguageOf(language)); });
 }
 
 }  // extern "C"

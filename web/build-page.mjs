@@ -1,19 +1,24 @@
 // Lays the page out from the window's description (read from the page's WebAssembly
 // module itself) and the page's text table (page/texts.json), and writes it twice:
-//  - OUT_DIR/site/: the page to serve. The module and the chart library are files of
-//    their own: the browser compiles the module while it streams in, beside the page,
-//    and fetches the chart library only when the first chart is drawn; a web app
+//  - OUT_DIR/site/: the page to serve. The modules and the chart library are files of
+//    their own: the browser compiles the first module while it streams in, beside the
+//    page, the second (the stage at work) once the first is ready, and fetches the
+//    chart library only when the first chart is drawn; a web app
 //    manifest with the icon, and a service worker that keeps the site's files for use
 //    offline (a new build is a new cache, taken when the browser next checks);
-//  - OUT_DIR/sepic.html: one self-contained file that opens from disk, with the module
-//    as base64 and the chart library inline.
-//   node web/build-page.mjs MODULE_DIR OUT_DIR   (MODULE_DIR holds sepic-page.js/.wasm)
+//  - OUT_DIR/sepic.html: one self-contained file that opens from disk, with the
+//    modules as base64 and the chart library inline.
+//   node web/build-page.mjs MODULE_DIR OUT_DIR   (MODULE_DIR holds sepic-page.js/.wasm
+//   and sepic-stage.js/.wasm)
 import fs from 'node:fs';
 import path from 'node:path';
 import { createRequire } from 'node:module';
 import { createHash } from 'node:crypto';
 import { fileURLToPath } from 'node:url';
-import { sepicModule } from './module.mjs';
+import { kLanguages, sepicModule } from './module.mjs';
+
+const require = createRequire(import.meta.url);
+const { minify } = require('terser');
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const root = path.dirname(here);
@@ -23,6 +28,7 @@ if (!moduleDir || !outDir) {
   process.exit(2);
 }
 const kModuleName = 'sepic-page';
+const kStageModuleName = 'sepic-stage';
 const kChartFileName = 'uPlot.iife.min.js';
 const kChartStyleFileName = 'uPlot.min.css';
 const kIconFileName = 'sepic.svg';
@@ -38,16 +44,48 @@ if (!fs.existsSync(chartScript)) {
   process.exit(3);
 }
 
-// The window's description, from the same module the page runs.
-const require = createRequire(import.meta.url);
+// The window's description and the stage's, from the same modules the page runs.
 const createSepicPage = require(path.join(moduleDir, `${kModuleName}.js`));
+const createSepicStage = require(path.join(moduleDir, `${kStageModuleName}.js`));
 const wasm = fs.readFileSync(path.join(moduleDir, `${kModuleName}.wasm`));
-const form = sepicModule(await createSepicPage({ wasmBinary: wasm })).form();
+const stageWasm = fs.readFileSync(path.join(moduleDir, `${kStageModuleName}.wasm`));
+const pageCore = sepicModule(await createSepicPage({ wasmBinary: wasm }));
+const stageCore = sepicModule(await createSepicStage({ wasmBinary: stageWasm }));
+// The language the page is written in; early.js puts another in its place before the
+// first frame, where the browser prefers it or the link names it.
+const kLanguage = kLanguages[0];
+// The stage's parts are named before the second module is there (a link may choose
+// them); the rest of its description the page asks the second module for.
+const form = { ...pageCore.form(kLanguage), parts: stageCore.stageForm(kLanguage).parts };
 const kPageFileName = form.pageFileName;
-// The page's texts: one table per language, Russian the one the page is built in.
-const kLanguage = 'ru';
-const texts = JSON.parse(read(path.join(here, 'page', 'texts.json')))[kLanguage];
-const say = (key, values = {}) => texts[key].replace(/\{(\w+)\}/g, (whole, name) => (name in values ? values[name] : whole));
+
+// One catalog per language: the page's own texts (page/texts.json), the window's
+// caption, button, labels and hints in the core's words for it.
+// The page's "label:NAME" and "hint:NAME" texts stand in for the window's own where
+// they mend its wording.
+const pageTexts = JSON.parse(read(path.join(here, 'page', 'texts.json')));
+const catalogs = Object.fromEntries(kLanguages.map((language) => {
+  const own = pageTexts[language];
+  const windowForm = pageCore.form(language);
+  const catalog = { caption: windowForm.caption, button: windowForm.button.caption };
+  windowForm.fields.forEach((field, i) => {
+    catalog[`Label${i + 1}`] = own[`label:${field.name}`] ?? field.label;
+    catalog[`Hint${i + 1}`] = own[`hint:${field.name}`] ?? field.hint;
+  });
+  for (const [key, text] of Object.entries(own)) if (!/^(label|hint):/.test(key)) catalog[key] = text;
+  return [language, catalog];
+}));
+for (const language of kLanguages) {
+  const missing = Object.keys(catalogs[kLanguage]).filter((key) => !(key in catalogs[language]));
+  if (missing.length > 0) {
+    console.error(`page/texts.json: "${language}" lacks ${missing.join(', ')}`);
+    process.exit(3);
+  }
+}
+const texts = catalogs[kLanguage];
+// The values every text may name.
+const kTextValues = { file: form.reportFileName, button: texts.button };
+const say = (key, values = kTextValues) => texts[key].replace(/\{(\w+)\}/g, (whole, name) => (name in values ? values[name] : whole));
 
 const escapeHtml = (text) => text.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;').replace(/"/g, '&quot;');
 const fieldsHtml = form.fields
@@ -55,22 +93,21 @@ const fieldsHtml = form.fields
     const n = i + 1;
     const labelRight = form.clientWidth - (field.left - form.labelGap);
     return (
-      `      <label id="Label${n}" for="Edit${n}" style="right:${labelRight}px;top:${field.labelTop}px">${escapeHtml(field.label)}</label>\n` +
+      `      <label id="Label${n}" for="Edit${n}" data-t="Label${n}" style="right:${labelRight}px;top:${field.labelTop}px">${escapeHtml(say(`Label${n}`))}</label>\n` +
       `      <input id="Edit${n}" name="${field.name}" value="${escapeHtml(field.defaultText)}" maxlength="${form.fieldMaxLength}" ` +
       `autocomplete="off" spellcheck="false" aria-describedby="Hint${n}" style="left:${field.left}px;top:${field.top}px;width:${form.fieldWidth}px;height:${form.fieldHeight}px">`
     );
   })
   .join('\n');
 // Each field's hint as its description, for the keyboard and screen readers.
-const hintsHtml = form.fields.map((field, i) => `  <span id="Hint${i + 1}" hidden>${escapeHtml(field.hint)}</span>`).join('\n');
+const hintsHtml = form.fields.map((field, i) => `  <span id="Hint${i + 1}" data-t="Hint${i + 1}" hidden>${escapeHtml(say(`Hint${i + 1}`))}</span>`).join('\n');
 const schematic = read(path.join(root, 'form', 'schematic.svg'))
   .replace(/<\?xml[^>]*>\s*/, '')
   .replace(/<!--[\s\S]*?-->\s*/g, '')
-  .replace('<svg', `<svg role="img" aria-label="${escapeHtml(form.caption)}"`);
+  .replace('<svg', `<svg role="img" aria-label="${escapeHtml(say('caption'))}" data-t-aria-label="caption"`);
 
 function page(head, scripts) {
   const values = {
-    CAPTION: escapeHtml(form.caption),
     CLIENT_WIDTH: form.clientWidth,
     CLIENT_HEIGHT: form.clientHeight,
     IMAGE_HEIGHT: form.clientHeight - form.panelHeight,
@@ -80,18 +117,22 @@ function page(head, scripts) {
     SCHEMATIC: schematic,
     FIELDS: fieldsHtml,
     HINTS: hintsHtml,
-    STATUS: escapeHtml(say('statusLoading', { button: form.button.caption })),
-    DOWNLOAD: escapeHtml(say('download', { file: form.reportFileName })),
-    DOWNLOAD_UTF8: escapeHtml(say('downloadUtf8', { file: form.reportFileName })),
-    TEXTS_JSON: JSON.stringify(texts).replace(/</g, '\\u003c'),
+    LANGUAGE_OPTIONS: kLanguages.map((language) =>
+      `<option value="${language}" lang="${language}"${language === kLanguage ? ' selected' : ''}>${escapeHtml(catalogs[language].languageName)}</option>`).join(''),
+    TEXTS_JSON: JSON.stringify(catalogs).replace(/</g, '\\u003c'),
     BUTTON_LEFT: form.button.left,
     BUTTON_TOP: form.button.top,
     BUTTON_WIDTH: form.button.width,
     BUTTON_HEIGHT: form.button.height,
-    BUTTON_CAPTION: escapeHtml(form.button.caption),
     REPORT_FILE: escapeHtml(form.reportFileName),
     ICON: `data:image/svg+xml;base64,${fs.readFileSync(path.join(root, 'packaging', 'sepic.svg')).toString('base64')}`,
-    FORM_JSON: JSON.stringify(form).replace(/</g, '\\u003c'),
+    // The description without its texts, which the catalogs hold.
+    FORM_JSON: JSON.stringify({
+      ...form,
+      caption: undefined,
+      button: { ...form.button, caption: undefined },
+      fields: form.fields.map(({ label, hint, ...field }) => field),
+    }).replace(/</g, '\\u003c'),
     HEAD: head,
     SCRIPTS: scripts,
   };
@@ -100,17 +141,24 @@ function page(head, scripts) {
     .replace(/@([A-Z_0-9]+)@/g, (whole, key) => (key in values ? String(values[key]) : whole));
 }
 
+// The scripts go out minified (names inside functions shortened, comments and spaces
+// dropped): what the page loads before its first report is counted in bytes.
+const minified = async (text) => (await minify(text, { ecma: 2020, compress: { passes: 2 }, mangle: true })).code;
 const pageStyle = read(path.join(here, 'page', 'page.css')) + read(path.join(here, 'page', 'loop.css'));
-const earlyScript = read(path.join(here, 'page', 'early.js'));
-const moduleScript = read(path.join(moduleDir, `${kModuleName}.js`));
+const earlyScript = await minified(read(path.join(here, 'page', 'early.js')));
+const moduleScript = await minified(read(path.join(moduleDir, `${kModuleName}.js`)));
+const stageScript = await minified(read(path.join(moduleDir, `${kStageModuleName}.js`)));
 // The module's wrapper as a plain script before the page's own, which calls it.
-const pageScript = read(path.join(here, 'module.mjs')).replace(/^export /gm, '') + read(path.join(here, 'page', 'loop.js')) +
-  read(path.join(here, 'page', 'page.js'));
+const pageScript = await minified(read(path.join(here, 'module.mjs')).replace(/^export /gm, '') +
+  read(path.join(here, 'page', 'loop.js')) + read(path.join(here, 'page', 'page.js')));
 const wasmFile = `${kModuleName}.wasm`;
+const stageWasmFile = `${kStageModuleName}.wasm`;
 
 // A script element with `text` inside (kept from ending the element early). page.js
-// and early.js find the module and the chart library by data-src, which names a file
-// of the site, or else in the element's own text.
+// and early.js find the modules and the chart library by data-src, which names a file
+// of the site, or else in the element's own text. The second module's JavaScript is
+// text in both editions: it is most of it the first module's, which gzip finds in the
+// same page (0.4 KB more instead of a 2.5 KB file).
 const scriptElement = ({ id = null, type = null, src = null, text = '' }) =>
   `<script${id ? ` id="${id}"` : ''}${type ? ` type="${type}"` : ''}${src ? ` data-src="${src}"` : ''}>` +
   `${text.replace(/<\/script/gi, '<\\/script')}</script>`;
@@ -126,6 +174,8 @@ function edition(inline) {
     [
       scriptElement({ id: 'chart-library', type: 'text/plain', ...fileOrText(kChartFileName, read(chartScript)) }),
       scriptElement({ id: 'chart-style', type: 'text/plain', ...fileOrText(kChartStyleFileName, read(chartStyle)) }),
+      scriptElement({ id: 'stage-script', type: 'text/plain', text: stageScript }),
+      scriptElement({ id: 'stage-wasm', type: 'application/octet-stream', ...fileOrText(stageWasmFile, stageWasm.toString('base64')) }),
       ...(inline ? [scriptElement({ id: 'sepic-page-wasm', type: 'application/octet-stream', text: wasm.toString('base64') })] : []),
       // Started by early.js once the window is painted.
       scriptElement({ type: 'text/x-sepic-later', text: moduleScript }),
@@ -137,7 +187,7 @@ function edition(inline) {
 const site = path.join(outDir, 'site');
 fs.mkdirSync(site, { recursive: true });
 fs.writeFileSync(path.join(site, 'index.html'), edition(false));
-fs.copyFileSync(path.join(moduleDir, wasmFile), path.join(site, wasmFile));
+for (const file of [wasmFile, stageWasmFile]) fs.copyFileSync(path.join(moduleDir, file), path.join(site, file));
 fs.copyFileSync(chartScript, path.join(site, kChartFileName));
 fs.copyFileSync(chartStyle, path.join(site, kChartStyleFileName));
 fs.copyFileSync(path.join(root, 'packaging', 'sepic.svg'), path.join(site, kIconFileName));
@@ -154,7 +204,7 @@ fs.writeFileSync(path.join(site, kManifestFileName), `${JSON.stringify({
 }, null, 2)}\n`);
 // The service worker names its cache after the files' contents, so that a new build
 // installs beside the old one and takes over from it.
-const cached = ['index.html', wasmFile, kChartFileName, kChartStyleFileName, kIconFileName, kManifestFileName];
+const cached = ['index.html', wasmFile, stageWasmFile, kChartFileName, kChartStyleFileName, kIconFileName, kManifestFileName];
 const version = createHash('sha256');
 for (const file of cached) version.update(fs.readFileSync(path.join(site, file)));
 fs.writeFileSync(path.join(site, kWorkerFileName), read(path.join(here, 'page', 'sw.js'))

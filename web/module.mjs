@@ -1,12 +1,17 @@
 // The JavaScript side of the WebAssembly modules' interface, written once for the page,
-// its builder, the benchmark and the node console: texts go in as UTF-8 (or as bytes),
-// NUL-separated with an explicit length, and an outcome is a status and up to four
-// byte parts, read before the next call (web/WebOutcome.h).
+// its builder, the benchmark and the node console, for each module (the page's first,
+// sepic-page, its second, sepic-stage, and the console's): texts go in as UTF-8 (or as
+// bytes), NUL-separated with an explicit length, and an outcome is a status and up to
+// four byte parts, read before the next call (web/WebOutcome.h). Each method calls an
+// entry point of one module.
 //   const core = sepicModule(await createSepicPage({ wasmBinary }));
 //   const outcome = core.call('_sepic_press', texts, separator.charCodeAt(0));
 //   outcome.status; outcome.part(0) (a copy of the bytes); outcome.text(2) (as UTF-8)
 // The page's builder inlines this file as a plain script (without the word "export"),
 // where sepicModule is a global function.
+// The languages the core writes in, in the order of its Language (web/WebOutcome.h).
+export const kLanguages = ['ru', 'en'];
+
 export function sepicModule(instance) {
   const encoder = new TextEncoder();
   const decoder = new TextDecoder();
@@ -28,39 +33,70 @@ export function sepicModule(instance) {
     return { status, part, text: (index) => decoder.decode(part(index)) };
   }
 
-  let description = null;
-  const form = () => (description ??= JSON.parse(call('_sepic_form').text(0)));
+  // A language's code ('ru', 'en') as the entry points take it, its place in the
+  // core's Language.
+  const languageNumber = (language) => kLanguages.indexOf(language);
+  // The fields as press() read them, as the second module's entry points take them
+  // first (ReadFieldsOf in web/WebOutcome.h).
+  const fieldsAsRead = (fields) => new Uint8Array(Float64Array.from(fields).buffer);
+  const descriptions = new Map();
+  const describe = (name, language) => {
+    const key = `${name} ${language}`;
+    if (!descriptions.has(key)) descriptions.set(key, JSON.parse(call(name, [], languageNumber(language)).text(0)));
+    return descriptions.get(key);
+  };
 
   return {
     instance,
     call,
-    // The window's description (WebWindow.cpp), from which the page is laid out.
-    form,
-    // Why a decimal separator can't be used, in the console's words, or '' when it can.
-    separatorProblem(separator) {
-      const outcome = call('_sepic_separator', [], separator.codePointAt(0) ?? 0);
+    // The window's description in a language (WebWindow.cpp), from which the page is
+    // laid out.
+    form: (language = kLanguages[0]) => describe('_sepic_form', language),
+    // Why a decimal separator can't be used, in the console's words in a language, or
+    // '' when it can.
+    separatorProblem(separator, language = kLanguages[0]) {
+      const outcome = call('_sepic_separator', [], separator.codePointAt(0) ?? 0, languageNumber(language));
       return outcome.status === 0 ? '' : outcome.text(1);
     },
-    // "Ок" in the page (WebPress.cpp): thirteen field texts, six part texts ('' for the
-    // report's minimum) and a one-character separator. Returns the status, the report's
-    // file bytes and its UTF-8 text, the description's members, and its numbers:
-    // `fields` (as read), `partsInUse` (six) and the sweeps' rows as objects named by
-    // the form's sweepColumns, `load` and `vin`.
-    press(fields, parts, separator) {
-      const columns = form().sweepColumns;
-      const outcome = call('_sepic_press', [...fields, ...parts], separator.charCodeAt(0));
+    // "Ок" in the page's first module (WebPress.cpp): thirteen field texts, a
+    // one-character separator and a language. Returns the status, the report's file
+    // bytes and its UTF-8 text, the description's members and `fields`, the texts as
+    // read (numbers).
+    press(fields, separator, language = kLanguages[0]) {
+      const outcome = call('_sepic_press', fields, separator.charCodeAt(0), languageNumber(language));
       const result = { status: outcome.status, file: outcome.part(0), report: outcome.text(1), ...JSON.parse(outcome.text(2)) };
+      result.fields = Array.from(new Float64Array(outcome.part(3).buffer));
+      return result;
+    },
+    // The stage's description in a language in the second module (WebStage.cpp): the
+    // parts, the sweeps' columns and the losses.
+    stageForm: (language = kLanguages[0]) => describe('_sepic_stage_form', language),
+    // The stage at work in the second module (WebStage.cpp): the fields as press() read
+    // them, the part texts ('' for the report's minimum), the separator and a
+    // language. Returns the status (0, or that of the press, which tells why), the
+    // description's members and its numbers: `partsInUse` (one per part), `sources`
+    // (Vin_min, Vin_typ, Vin_max, each with `continuous`, `critical` and `losses` by
+    // the stageForm's loss names) and the sweeps' rows as objects named by its
+    // sweepColumns, `load` and `vin`.
+    stage(fields, parts, separator, language = kLanguages[0]) {
+      const { sweepColumns, losses } = this.stageForm(language);
+      const outcome = call('_sepic_stage', [fieldsAsRead(fields), ...parts], separator.charCodeAt(0),
+        languageNumber(language));
+      const result = { status: outcome.status, ...JSON.parse(outcome.text(2)) };
+      if (result.loadRows === undefined) return result;
       const numbers = new Float64Array(outcome.part(3).buffer);
       let at = 0;
-      const take = (count) => Array.from(numbers.subarray(at, (at += count)));
-      result.fields = take(fields.length);
-      if (result.loadRows === undefined) return result;
-      result.partsInUse = take(parts.length);
+      result.partsInUse = Array.from(numbers.subarray(at, (at += parts.length)));
+      result.sources = [0, 1, 2].map(() => {
+        const source = { continuous: numbers[at++] === 1, critical: numbers[at++], losses: {} };
+        for (const { name } of losses) source.losses[name] = numbers[at++];
+        return source;
+      });
       const rows = (count) => {
         const list = new Array(count);
         for (let r = 0; r < count; ++r) {
           const row = {};
-          for (let c = 0; c < columns.length; ++c) row[columns[c]] = numbers[at++];
+          for (let c = 0; c < sweepColumns.length; ++c) row[sweepColumns[c]] = numbers[at++];
           list[r] = row;
         }
         return list;
@@ -69,15 +105,16 @@ export function sepicModule(instance) {
       result.vin = rows(result.vinRows);
       return result;
     },
-    // The control loop (WebLoop.cpp): the texts "Ок" takes and the loop's settings as
-    // [name, text] pairs (or a Map), named as the console's options without their
-    // dashes. Returns the status
+    // The control loop in the second module (WebLoop.cpp): the fields as press() read
+    // them, the part texts, the loop's settings as [name, text] pairs (or a Map), named
+    // as the console's options without their dashes, and a language. Returns the status
     // and the description's members; once designed, its numbers: `figures` in groups
     // as the console's JSON names them (figures.achieved.pm), `poles` and `zeros`
     // ({f, Q, rhp}, Q NaN for a real one), each warning's `value` and `limit`, and the
     // Bode rows as objects named by bode.columns.
-    loop(fields, parts, settings) {
-      const outcome = call('_sepic_loop', [...fields, ...parts, ...[...settings].flat()]);
+    loop(fields, parts, settings, language = kLanguages[0]) {
+      const outcome = call('_sepic_loop', [fieldsAsRead(fields), ...parts, ...[...settings].flat()],
+        languageNumber(language));
       const result = { status: outcome.status, ...JSON.parse(outcome.text(2)) };
       if (!result.designed) return result;
       const numbers = new Float64Array(outcome.part(3).buffer);

@@ -37,9 +37,10 @@ function check(condition, what) {
 const kClose = 1e-9;
 const close = (a, b) => (a === null || b === null ? a === b : a === b || Math.abs(a - b) <= kClose * Math.max(Math.abs(a), Math.abs(b)));
 
-// The console's loop for the same link: its JSON (or CSV), status and first error line.
+// The console's loop for the same link, in the page's language (Russian, the
+// browser's here): its JSON (or CSV), status and first error line.
 function consoleLoop(link, format = '--json') {
-  const args = ['loop', format];
+  const args = ['loop', format, '--lang', 'ru'];
   for (const [name, text] of Object.entries(link)) args.push(`--${name}`, text);
   const run = spawnSync(native, args, { env: { ...process.env, LC_ALL: 'C' } });
   const stdout = run.stdout.toString();

@@ -69,8 +69,8 @@ async function openPage(url, allowedOrigin, { locale = 'ru-RU', viewport = kDesk
 function nativeRun(args) {
   return spawnSync(native, args, { env: { ...process.env, LC_ALL: 'C' } });
 }
-function nativeReport(fields, separator, encoding = 'cp1251') {
-  const args = ['--stdout', '--decimal-separator', separator, '--encoding', encoding];
+function nativeReport(fields, separator, encoding = 'cp1251', language = 'ru') {
+  const args = ['--stdout', '--decimal-separator', separator, '--encoding', encoding, '--lang', language];
   for (const [name, text] of Object.entries(fields)) args.push(`--${name}`, text);
   return nativeRun(args).stdout;
 }
@@ -100,6 +100,56 @@ async function axeViolations(page) {
   if (!(await page.evaluate(() => 'axe' in window))) await page.evaluate(axeSource);
   const result = await page.evaluate(() => window.axe.run(document));
   return result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
+}
+
+// A few words of each language the stage's checks look for.
+const kStageWords = {
+  ru: { unitW: 'Вт', region: 'Прерывистый ток', boundary: 'Граница непрерывного тока', discontinuous: 'прерывистый', note: 'КПД учитывает все потери' },
+  en: { unitW: 'W', region: 'Discontinuous conduction', boundary: 'Continuous conduction boundary', discontinuous: 'discontinuous', note: 'The efficiency counts every loss' },
+};
+// The page's figures to four significant digits with the decimal comma, as it shows them.
+const shown = (value) => String(Number(value.toPrecision(4))).replace('.', ',');
+
+// The default design's stage (computed with "," as the separator) against the native
+// console: the stacked bars at Vin_min, Vin_typ and Vin_max have a segment for each
+// loss kind that burns anything, stacked as high as the console's total, named with its
+// unit in the legend and given as a table; the efficiency against load starts at 1 % of
+// Iout and goes on through the light-load points, which the legend names as a shaded
+// region with its boundary, and its first point is the console's.
+async function checkStageCharts(page, language) {
+  const words = kStageWords[language];
+  const analysis = JSON.parse(nativeRun(['analyse', '--json']).stdout);
+  const burning = Object.keys(analysis.losses[0]).filter((name) => name !== 'P_total' && name !== 'KPD_total'
+    && analysis.losses.some((losses) => losses[name] > 0));
+  const bars = await page.$$eval('#chartLosses rect[data-loss]', (rects) => rects.map((rect) => ({
+    loss: rect.dataset.loss, x: Number(rect.getAttribute('x')), height: Number(rect.getAttribute('height')),
+  })));
+  const stacks = [...new Set(bars.map((bar) => bar.x))].map((x) => bars.filter((bar) => bar.x === x));
+  check(stacks.length === 3 && stacks.every((stack) => JSON.stringify(stack.map((bar) => bar.loss)) === JSON.stringify(burning)),
+    `${language}: a stacked bar per source voltage with a segment per loss kind that burns anything (${burning})`);
+  const heights = stacks.map((stack) => stack.reduce((sum, bar) => sum + bar.height, 0));
+  check(heights.length === 3 && heights.every((height, i) => Math.abs(height / heights[0] - analysis.losses[i].P_total / analysis.losses[0].P_total) < 0.01),
+    `${language}: the bars stand as high as the console's totals (${heights.map((h) => h.toFixed(1))})`);
+  const barLegend = await page.$$eval('#chartLosses .legend li', (items) => items.map((item) => item.textContent));
+  check(burning.every((name) => barLegend.some((text) => text.includes(`(${name}), ${words.unitW}`))), `${language}: the bars' legend names each kind with its unit (${barLegend.join(' | ')})`);
+  const totalRow = await page.$$eval('#chartLosses tbody tr', (rows) => rows.map((row) => [...row.cells].map((cell) => cell.textContent))
+    .find((cells) => cells[0].includes('(P_total)')));
+  check(JSON.stringify(totalRow?.slice(1)) === JSON.stringify(analysis.losses.map((losses) => shown(losses.P_total))), `${language}: the bars' table gives the console's totals (${totalRow})`);
+  check((await page.getAttribute('#chartLosses svg rect:not([data-loss])', 'fill')) === '#ffffff', `${language}: the bars' plot area is white`);
+
+  const loadRows = await page.$$eval('#chartLoad tbody tr', (rows) => rows.map((row) => [...row.cells].map((cell) => cell.textContent)));
+  const [header] = await page.$$eval('#chartLoad thead tr', (rows) => rows.map((row) => [...row.cells].map((cell) => cell.textContent)));
+  const efficiency = header.findIndex((text) => text.includes('KPD_total'));
+  const light = loadRows.filter((cells) => cells.at(-1) === words.discontinuous);
+  const sweep = nativeRun(['sweep', '--csv', '--vin', '12.5:12.5:1', '--load', '0.01:0.01:1']).stdout.toString().trim().split('\n');
+  const firstPoint = Object.fromEntries(sweep[0].split(',').map((name, i) => [name, sweep[1].split(',')[i]]));
+  check(loadRows.length === 60 && loadRows[0][0] === shown(0.05) && loadRows[0][efficiency] === shown(Number(firstPoint.KPD_total)),
+    `${language}: the efficiency starts at 1 % of Iout with the console's figure (${loadRows[0]?.slice(0, efficiency + 1)} / ${firstPoint.KPD_total})`);
+  check(light.length > 0 && loadRows.every((cells) => cells[efficiency] !== '—') && loadRows.slice(0, light.length).every((cells) => cells.at(-1) === words.discontinuous),
+    `${language}: the efficiency goes on through the ${light.length} light-load points, which come first`);
+  const loadLegend = await page.textContent('#chartLoad .legend');
+  check(loadLegend.includes(words.region) && loadLegend.includes(words.boundary), `${language}: the load chart's legend names the light-load region and its boundary (${loadLegend})`);
+  check((await page.textContent('#chartLoad .note')).startsWith(words.note), `${language}: the chart says what the efficiency counts`);
 }
 
 try {
@@ -139,7 +189,7 @@ try {
     // each with named series, the light-load region and the efficiency's note in its
     // legend, and its figures as a table.
     await press(page, {}, ',');
-    await page.waitForSelector('html[data-charts="2"]');
+    await page.waitForSelector('html[data-charts="3"]');
     check((await page.textContent('#ratings')).length > 100, 'the stage at work shows its table');
     check(/^\d+(\.\d+)? µH$/.test(await page.inputValue('#part-L1')), `a part in use shows with its unit (${await page.inputValue('#part-L1')})`);
     const inked = await page.evaluate(() => [...document.querySelectorAll('#chartLoad canvas, #chartVin canvas')].map((canvas) => {
@@ -148,16 +198,13 @@ try {
       for (let i = 0; i < pixels.length; i += 4) if (pixels[i + 3] > 0 && pixels[i] + pixels[i + 1] + pixels[i + 2] < 600) ++dark;
       return dark;
     }));
-    check(inked.length === 2 && inked.every((dark) => dark > 500), `both charts are drawn (${inked} inked pixels)`);
-    const legend = await page.textContent('#chartLoad .legend');
-    check(legend.includes('Потери на диоде (Pd1), Вт') && legend.includes('Прерывистый ток'), 'the load chart names its series and the light-load region');
-    check((await page.textContent('#chartLoad .note')).includes('КПД учитывает'), 'the chart says what the efficiency counts');
-    check((await page.$$eval('#chartLoad tbody tr', (rows) => rows.length)) === 50, 'the load chart has its 50 points as a table');
-
+    check(inked.length === 2 && inked.every((dark) => dark > 500), `both line charts are drawn (${inked} inked pixels)`);
+    await checkStageCharts(page, 'ru');
     // A fault: the error box, the status line naming the quantity, the old results stale.
     const before = await page.textContent('#report');
     const kind = await press(page, { Edit13: '0' }, '.');
-    check(kind === 'fault' && (await page.textContent('#dialogText')) === 'Floating point division by zero.\nCp', 'a fault shows the error box with text and quantity');
+    const consoleFault = nativeRun(['--stdout', '--lang', 'ru', '--F', '0']).stderr.toString().split('\n')[0];
+    check(kind === 'fault' && (await page.textContent('#dialogText')) === `${consoleFault}\nCp`, `a fault shows the error box with the console's text and the quantity (${consoleFault})`);
     check((await page.textContent('#status')).includes('Cp') && await page.isVisible('#stale'), 'the status line names the quantity and the old results are marked stale');
     check((await page.textContent('#report')) === before && (await page.isDisabled('#download')), 'the old report stays, marked, and can\'t be downloaded');
     check((await axeViolations(page)).length === 0, `axe-core: no violation with the box open ${await axeViolations(page)}`);
@@ -182,7 +229,10 @@ try {
     for (const { text, shown } of readings) {
       await press(page, { Edit7: text }, '.');
       // RL1 of 12 ohm leaves the design no solution: its box is closed before the next press.
-      if (await page.isVisible('#dialog')) await page.keyboard.press('Escape');
+      if (await page.isVisible('#dialog')) {
+        await page.keyboard.press('Escape');
+        await page.waitForFunction(() => document.activeElement?.id === 'Edit1');  // the box gives the focus back
+      }
       const list = await page.textContent('#readings');
       const told = list.includes('RL1') ? list : null;
       check(shown === null ? told === null : told !== null && told.includes(`прочитано как ${shown}`), `"${text}" in RL1 ${shown === null ? 'reads as typed' : `is shown read as ${shown}`} (${list})`);
@@ -190,12 +240,14 @@ try {
 
     // A refused separator is told and computes nothing.
     await page.fill('#separator', '5');
-    check((await page.textContent('#separatorProblem')).includes("can't be a digit"), 'a digit separator is refused');
+    check((await page.textContent('#separatorProblem')).includes('не может быть цифрой'), `a digit separator is refused in the page's language (${await page.textContent('#separatorProblem')})`);
     await page.focus('#separator');
     await page.keyboard.press('Enter');
     await page.waitForSelector('#dialog[open]');
-    check((await page.textContent('#status')).includes("can't be a digit"), 'a press with it says why in the status line');
+    check((await page.textContent('#status')).includes('не может быть цифрой'), 'a press with it says why in the status line');
     await page.keyboard.press('Escape');
+    // The box gives the focus back in a task of its own: typing before that would land there.
+    await page.waitForFunction(() => document.activeElement?.id === 'separator');
 
     // The address round-trips a design.
     await page.fill('#Edit2', '13,25');
@@ -210,13 +262,61 @@ try {
     await context.close();
   }
 
+  // The language: English where the browser prefers no Russian (the window's words, the
+  // English report and the stage as the console writes them in English), a switch that
+  // says every text again in the other language and recomputes, the choice in the link;
+  // axe-core clean in English before and with a result.
+  {
+    const { page, context, problems } = await openPage(`${origin}/`, origin, { locale: 'en-US' });
+    const english = await page.evaluate(() => [document.documentElement.lang, document.title, document.getElementById('Button1').textContent,
+      document.getElementById('Label1').textContent, document.getElementById('language').value]);
+    check(JSON.stringify(english) === JSON.stringify(['en', 'SEPIC parameter calculation', 'OK', 'Vin_min (V)', 'en']), `an en-US browser gets the page in English (${english})`);
+    check((await axeViolations(page)).length === 0, `axe-core in English: no violation before a result ${await axeViolations(page)}`);
+    await press(page, {}, '.');
+    const golden = fs.readFileSync(path.join(root, 'tests', 'data', 'default-report-en.txt'));
+    const file = await downloadBytes(page, 'download');
+    check(Buffer.compare(file.bytes, golden) === 0, 'the English page saves the English report\'s bytes (tests/data/default-report-en.txt)');
+    const rows = (await page.textContent('#report')).split('\r\n');
+    check(rows[0] === 'SEPIC parameters' && rows.includes('Vin_min=12 Minimum voltage'), `the English report's rows are on screen (${rows.slice(0, 3)})`);
+    await press(page, {}, ',');
+    await page.waitForSelector('html[data-charts="3"]');
+    const table = nativeRun(['analyse', '--lang', 'en', '--decimal-separator', ',']).stdout.toString();
+    check((await page.textContent('#ratings')) === table, 'the stage\'s table is the console\'s English one');
+    await checkStageCharts(page, 'en');
+    check((await axeViolations(page)).length === 0, `axe-core in English: no violation with a result ${await axeViolations(page)}`);
+
+    // The switch: every text again in Russian, the design recomputed, the link told.
+    await page.evaluate(() => { document.getElementById('status').dataset.kind = 'pressing'; });
+    await page.selectOption('#language', 'ru');
+    await page.waitForSelector('#status[data-kind="done"]');
+    await page.waitForSelector('html[data-charts="3"]');
+    const russian = await page.evaluate(() => [document.documentElement.lang, document.title, document.getElementById('Button1').textContent,
+      document.getElementById('Label6').textContent, document.getElementById('Hint6').textContent, document.getElementById('stageTitle').textContent]);
+    check(JSON.stringify(russian) === JSON.stringify(['ru', 'Расчет параметров SEPIC', 'Ок', 'Iout (А)', 'Максимальный ток на выходе СЕПИК (А)', 'Режим работы']),
+      `the switch says the window's texts in Russian, its slips mended (${russian})`);
+    check((await page.textContent('#report')) === new TextDecoder('windows-1251').decode(nativeReport({}, ',')), 'and recomputes the Russian report');
+    check((await page.textContent('#status')).startsWith('Расчет выполнен') && (await page.textContent('#chartLosses h3')).startsWith('Потери по видам')
+      && (await page.textContent('#ratings')) === nativeRun(['analyse', '--lang', 'ru', '--decimal-separator', ',']).stdout.toString(), 'the status, the charts and the table are in Russian');
+    await checkStageCharts(page, 'ru');
+    const link = await page.getAttribute('#designLink', 'href');
+    check(link.includes('lang=ru'), `the link keeps the language (${link})`);
+    check((await axeViolations(page)).length === 0, `axe-core after the switch: no violation ${await axeViolations(page)}`);
+    await context.close();
+    // A link's language wins over the browser's.
+    const linked = await openPage(`${origin}/#lang=en`, origin);
+    check((await linked.page.evaluate(() => document.documentElement.lang)) === 'en' && (await linked.page.textContent('#status')).startsWith('Enter the parameters'),
+      'a link with lang=en opens in English in a Russian browser, and computes nothing by itself');
+    await linked.context.close();
+    check(problems.length === 0, `no console error in either language ${problems.join('; ')}`);
+  }
+
   // The parts: the console's rule and words for the same texts (the page's message is
   // the part's name and the console's words after its option), SI prefixes and units
   // beside; a refused part is told at the part and the stage stays.
   {
     const { page, context } = await openPage(`${origin}/`, origin);
     await press(page, {}, '.');
-    await page.waitForSelector('html[data-charts="2"]');
+    await page.waitForSelector('html[data-charts="3"]');
     const parts = [
       { part: 'L1', text: '0' },
       { part: 'L1', text: 'abc' },
@@ -232,7 +332,7 @@ try {
       await page.fill(`#part-${part}`, text);
       await page.dispatchEvent(`#part-${part}`, 'change');
       const told = await page.textContent(`#problem-${part}`);
-      const console = nativeRun(['analyse', `--${part}`, text]);
+      const console = nativeRun(['analyse', '--lang', 'ru', `--${part}`, text]);
       const consoleWords = console.status === 0 ? '' : console.stderr.toString().split('\n')[0].replace(`sepic-cli: --${part} `, `${part} `);
       check(told === consoleWords, `${part} "${text}": the page and the console say the same ("${told}" / "${consoleWords}")`);
       check(!(await page.isHidden('#stage')) && (await page.textContent('#ratings')).length > 100, `${part} "${text}": the stage stays on screen`);
@@ -263,7 +363,7 @@ try {
   // A link computes at once and downloads nothing; its texts obey the fields' limits;
   // refused parts are told at the part and the stage stays.
   {
-    const link = `${origin}/#Vin_min=10&F=25000000000000&L1=-1e-6&ESR=0&Cout=abc&sep=.`;
+    const link = `${origin}/#Vin_min=10&F=25000000000000&L1=-1e-6&ESR=0&Cout=abc&sep=.&lang=en`;
     const { page, context, problems, downloads } = await openPage(link, origin);
     await page.waitForSelector('#status[data-kind="done"]');
     check((await page.inputValue('#Edit13')) === '2500000000', `a link's text is cut to the field's length (${await page.inputValue('#Edit13')})`);
@@ -292,6 +392,25 @@ try {
     await context.close();
   }
 
+  // The report comes from the first module alone: with the second one held back, a
+  // press shows the report and says the stage is on its way; the stage is filled from
+  // the second module once it comes.
+  {
+    let release;
+    const held = new Promise((resolve) => { release = resolve; });
+    const route = ['**/sepic-stage.wasm', async (r) => { await held; await r.continue(); }];
+    const { page, context, problems } = await openPage(`${origin}/`, origin, { route });
+    await press(page, { Edit1: '10' }, ',');
+    check((await page.textContent('#report')).includes('Vin_min=10') && (await page.isVisible('#stageWaiting'))
+      && (await page.textContent('#ratings')) === '', 'the report shows before the second module, which the stage waits for');
+    release();
+    await page.waitForSelector('html[data-charts="3"]');
+    check(!(await page.isVisible('#stageWaiting')) && (await page.textContent('#ratings')) === nativeRun(['analyse', '--lang', 'ru', '--decimal-separator', ',', '--Vin_min', '10']).stdout.toString(),
+      'the second module fills the stage of the design on screen');
+    check(problems.length === 0, `no console error ${problems.join('; ')}`);
+    await context.close();
+  }
+
   // Keyboard only: Tab from the start reaches the first field; typing and Enter compute.
   {
     const { page, context } = await openPage(`${origin}/`, origin);
@@ -301,7 +420,7 @@ try {
       focused = await page.evaluate(() => document.activeElement.id);
     }
     check(focused === 'Edit1', 'Tab reaches the first field');
-    const hinted = await page.waitForSelector('#hint:not([hidden])', { timeout: 2000 }).then(() => true, () => false);
+    const hinted = await page.waitForSelector('#hint', { state: 'visible', timeout: 2000 }).then(() => true, () => false);
     check(hinted && (await page.textContent('#hint')) === 'Минимальное напряжение источника (В)', 'a focused field shows its hint');
     await page.keyboard.press('Control+A');
     await page.keyboard.type('11');
@@ -322,11 +441,13 @@ try {
     check(await inView(), 'the button is on screen at the top');
     const boxes = await page.$$eval('input[id^="Edit"]', (edits) => edits.map((e) => e.getBoundingClientRect()).map((r) => ({ left: r.left, height: r.height })));
     check(boxes.every((b) => b.height >= 40 && Math.abs(b.left - boxes[0].left) < 1), 'the fields stack in one column, 40 px high');
+    check(await page.$eval('#language', (select) => select.getBoundingClientRect().height >= 40), 'the language switch is a 40 px target');
     await page.tap('#Edit6');
-    // The hint shows from a task the focus starts.
-    check(await page.waitForSelector('#hint:not([hidden])', { timeout: 2000 }).then(() => true, () => false), 'a tap on a field shows its hint');
+    // The hint comes in the task after the focus, which the second module's start may hold.
+    const hinted = await page.waitForSelector('#hint', { state: 'visible', timeout: 2000 }).then(() => true, () => false);
+    check(hinted, 'a tap on a field shows its hint');
     await press(page, {}, ',', 'Button1');
-    await page.waitForSelector('html[data-charts="2"]');
+    await page.waitForSelector('html[data-charts="3"]');
     const widths = await page.evaluate(() => ({ page: document.documentElement.scrollWidth, report: document.getElementById('report').scrollWidth, reportBox: document.getElementById('report').clientWidth }));
     check(widths.page <= kPhone.width && widths.report > widths.reportBox, `long report lines scroll inside their box, not the page (${JSON.stringify(widths)})`);
     await page.evaluate(() => scrollTo(0, document.body.scrollHeight));
@@ -339,7 +460,7 @@ try {
   {
     const { page, context } = await openPage(`${origin}/`, origin);
     await press(page, {}, ',');
-    await page.waitForSelector('html[data-charts="2"]');
+    await page.waitForSelector('html[data-charts="3"]');
     await page.emulateMedia({ media: 'print' });
     const hidden = await Promise.all(['#Button1', '#download', '#separator', '#status'].map((s) => page.isHidden(s)));
     const shown = await Promise.all(['#Edit1', '#report', '#ratings', '#chartLoad canvas', '#printLink'].map((s) => page.isVisible(s)));
@@ -381,25 +502,29 @@ try {
     await page.waitForSelector('html[data-ready="true"]');
     await press(page, { Edit1: '10' }, ',');
     check((await page.textContent('#report')).includes('Vin_min=10'), 'offline, the page reloads from the cache and computes');
+    const staged = await page.waitForSelector('html[data-charts="3"]', { timeout: 10000 }).then(() => true, () => false);
+    check(staged, 'offline, the second module and the charts come from the cache too');
     await context.close();
     fs.rmSync(copy, { recursive: true, force: true });
   }
 
   // The locale's separator, region included.
-  for (const [locale, expected] of [['de-CH', '.'], ['pt-BR', ','], ['en-US', '.']]) {
+  for (const [locale, expected, language] of [['de-CH', '.', 'en'], ['pt-BR', ',', 'en'], ['ru', ',', 'ru']]) {
     const { page, context } = await openPage(`${origin}/`, origin, { locale });
     const separator = await page.inputValue('#separator');
     check(separator === expected, `the separator for ${locale} is "${expected}" ("${separator}")`);
+    check((await page.evaluate(() => document.documentElement.lang)) === language, `the page for ${locale} is in ${language}`);
     await context.close();
   }
 
   // A crafted link's separator that draws nothing (a grapheme joiner, a variation
   // selector, a Hangul filler, the braille blank) or sits on the digit before it (a
-  // combining accent) is refused in the console's words: "12" + it + "5" would show 125.
+  // combining accent) is refused in the console's (English) words: "12" + it + "5" would
+  // show 125.
   const invisible = "can't be a space or an invisible character";
   for (const [encoded, refusal] of [['%CD%8F', invisible], ['%EF%B8%8F', invisible], ['%E3%85%A4', invisible],
     ['%E2%A0%80', invisible], ['%CC%80', "can't be a combining mark"]]) {
-    const { page, context } = await openPage(`${origin}/#sep=${encoded}`, origin);
+    const { page, context } = await openPage(`${origin}/#sep=${encoded}&lang=en`, origin);
     check((await page.textContent('#separatorProblem')).includes(refusal), `the link's separator ${encoded} is refused beside the field`);
     await context.close();
   }
@@ -409,7 +534,7 @@ try {
     const { page, context } = await openPage(`${origin}/`, origin);
     await page.setViewportSize({ width: 1280, height: 1000 });
     await press(page, {}, ',');
-    await page.waitForSelector('html[data-charts="2"]');
+    await page.waitForSelector('html[data-charts="3"]');
     await page.screenshot({ path: screenshot, fullPage: true });
     await context.close();
   }
@@ -421,7 +546,7 @@ try {
     await press(page, { Edit3: '20' }, '.');
     const file = await downloadBytes(page, 'download');
     check(Buffer.compare(file.bytes, nativeReport({ Vin_max: '20' }, '.')) === 0, 'the file:// edition saves the same bytes');
-    await page.waitForSelector('html[data-charts="2"]');
+    await page.waitForSelector('html[data-charts="3"]');
     check(problems.length === 0, `the file:// edition has no console error and no outside request ${problems.join('; ')}`);
     await context.close();
   }

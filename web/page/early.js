@@ -1,7 +1,7 @@
 // The first thing the page runs, in its head: it starts compiling the WebAssembly
 // module while the rest of the page arrives and is laid out (the browser compiles it
-// as it streams in, on threads of its own), and holds a press made before page.js
-// runs (the window is typeable at once) for page.js to answer. The script's data-src
+// as it streams in, on threads of its own), holds a press made before page.js runs
+// (the window is typeable at once) for page.js to answer, and chooses the language. The script's data-src
 // names the module's file; the one-file edition has none, and page.js compiles its
 // inline copy.
 'use strict';
@@ -11,6 +11,31 @@ window.sepicCompile = (address) =>
     fetch(address).then((response) => response.arrayBuffer()).then((bytes) => WebAssembly.compile(bytes)));
 window.sepicPageModule = document.currentScript.dataset.src ? window.sepicCompile(document.currentScript.dataset.src) : null;
 window.sepicEarlyPress = false;
+
+// The page's language: the link's (lang=ru|en), else Russian where the browser's first
+// preferred language it has is Russian (ru, ru-*), else English.
+window.sepicLanguage = (() => {
+  const fromLink = new URLSearchParams(location.hash.slice(1)).get('lang');
+  if (fromLink === 'ru' || fromLink === 'en') return fromLink;
+  for (const tag of navigator.languages ?? [navigator.language]) {
+    const primary = String(tag).toLowerCase().split('-')[0];
+    if (primary === 'ru' || primary === 'en') return primary;
+  }
+  return 'en';
+})();
+// Puts every fixed text of the page in `language` (from its catalog in #page-texts):
+// the elements' data-t and data-t-aria-label name their texts. page.js calls it again
+// when the language is switched.
+window.sepicApplyTexts = (language) => {
+  const catalogs = JSON.parse(document.getElementById('page-texts').textContent);
+  const texts = catalogs[language];
+  const values = { file: JSON.parse(document.getElementById('form-description').textContent).reportFileName, button: texts.button };
+  const say = (key) => texts[key].replace(/\{(\w+)\}/g, (whole, name) => (name in values ? values[name] : whole));
+  document.documentElement.lang = texts.lang;
+  for (const element of document.querySelectorAll('[data-t]')) element.textContent = say(element.dataset.t);
+  for (const element of document.querySelectorAll('[data-t-aria-label]')) element.setAttribute('aria-label', say(element.dataset.tAriaLabel));
+  document.getElementById('language').value = language;
+};
 document.addEventListener('submit', (event) => {
   event.preventDefault();
   window.sepicEarlyPress = true;
@@ -19,6 +44,8 @@ document.addEventListener('submit', (event) => {
 // the window's first frame, so that the window paints and takes typing without waiting
 // for them (or after 200 ms where no frame comes, as in a tab in the background).
 document.addEventListener('DOMContentLoaded', () => {
+  // The page is written in one language: another one goes in before the first frame.
+  if (document.documentElement.lang !== window.sepicLanguage) window.sepicApplyTexts(window.sepicLanguage);
   let started = false;
   const start = () => {
     if (started) return;

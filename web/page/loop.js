@@ -6,7 +6,7 @@
 // their place, why a setting is refused or why the operating point has no loop.
 // page.js makes the view and shows it after each press:
 //   const loopView = sepicLoopView({ say, chartLibrary, onSettingsChange: writeAddress });
-//   loopView.show(core, fieldTexts, partTexts, separator);
+//   loopView.show(stage, fields, partTexts, separator, language);
 //   loopView.linkParameters()  -> [[name, text], ...] for the address
 'use strict';
 function sepicLoopView({ say, chartLibrary, onSettingsChange }) {
@@ -33,7 +33,7 @@ function sepicLoopView({ say, chartLibrary, onSettingsChange }) {
   const modeOf = () => (settings.get('mode') === 'current' ? 'current' : 'voltage');
   const applies = (setting) => !setting.mode || setting.mode === modeOf();
 
-  let design = null;  // what the last press showed: {core, fields, parts, separator}
+  let design = null;  // what the last press showed: {core, fields, parts, separator, language}
   let generation = 0;
   const charts = [];
 
@@ -146,9 +146,9 @@ function sepicLoopView({ say, chartLibrary, onSettingsChange }) {
     const mine = ++generation;
     view.dataset.state = 'busy';
     fillControls();
-    const { core, fields, parts, separator } = design;
+    const { core, fields, parts, separator, language } = design;
     const given = [...settings].filter(([name, text]) => text !== '' && applies(controls.get(name).setting));
-    const loop = core.loop(fields, parts, given);
+    const loop = core.loop(fields, parts, given, language);
     showProblems(loop.settings ?? {});
     message.hidden = !!loop.designed;
     if (!loop.designed) {
@@ -458,11 +458,12 @@ function sepicLoopView({ say, chartLibrary, onSettingsChange }) {
   return {
     // The settings given, for the address.
     linkParameters: () => [...settings].filter(([, text]) => text !== ''),
-    // The loop of the design "Ок" has just shown: its texts and the report's separator.
-    // The loop is computed once the press's result has been painted, so that the
-    // report shows no later for it.
-    show(core, fields, parts, separator) {
-      design = { core, fields, parts, separator };
+    // The loop of the design "Ок" has just shown, in the second module (`core`): the
+    // fields as the press read them, the part texts, the report's separator and the
+    // page's language. The loop is computed once the stage has been painted, so that
+    // the stage shows no later for it.
+    show(core, fields, parts, separator, language) {
+      design = { core, fields, parts, separator, language };
       view.hidden = false;
       view.dataset.state = 'busy';
       const mine = ++generation;

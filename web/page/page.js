@@ -1,13 +1,20 @@
-// The page's behaviour: "Ок" (or Enter in any field) on the WebAssembly core in one
-// call, the result in the page with a status line, the download buttons, the decimal
-// separator, the design in the address, the hints, the parts in use and the charts.
-// Every text comes from the page's text table (web/page/texts.json); the window's
-// description (names, limits, the boxes' caption) from the core.
+// The page's behaviour: "Ок" (or Enter in any field) on the first WebAssembly module
+// in one call, the result in the page with a status line, the download buttons, the
+// decimal separator, the language, the design in the address, the hints; then the
+// parts in use, the stage's table and the charts from the second module in one call.
+// Every text comes from the page's catalogs (web/page/texts.json and the core's, one
+// per language); the window's description (names, limits, the boxes' caption) from the
+// core.
 'use strict';
 (() => {
   const form = JSON.parse(document.getElementById('form-description').textContent);
-  const texts = JSON.parse(document.getElementById('page-texts').textContent);
-  const say = (key, values = {}) => texts[key].replace(/\{(\w+)\}/g, (whole, name) => (name in values ? values[name] : whole));
+  // One text catalog per language; the language early.js chose, until it is switched.
+  const catalogs = JSON.parse(document.getElementById('page-texts').textContent);
+  let language = window.sepicLanguage;
+  const say = (key, values = {}) => {
+    const all = { file: form.reportFileName, button: catalogs[language].button, ...values };
+    return catalogs[language][key].replace(/\{(\w+)\}/g, (whole, name) => (name in all ? all[name] : whole));
+  };
   const $ = (id) => document.getElementById(id);
   const edits = form.fields.map((_, i) => $(`Edit${i + 1}`));
   const button = $('Button1');
@@ -16,6 +23,7 @@
   const reportView = $('report');
   const designLink = $('designLink');
   const statusLine = $('status');
+  const stageView = $('stage');
   const kStatusFault = 1;
   const kStatusRefused = 2;
 
@@ -26,11 +34,34 @@
   const coreReady = createSepicPage({
     instantiateWasm(imports, done) {
       compiled.then((module) => WebAssembly.instantiate(module, imports).then((instance) => done(instance, module)))
-        .catch((error) => { showStatus('fault', String(error)); });
+        .catch((error) => { showStatus('fault', 'statusError', { text: String(error) }); });
       return {};
     },
   });
   let core = null;
+
+  // The second module (the stage at work): a file of the site, or inline as base64 in
+  // the one-file edition, and its JavaScript, inline in both (it shares most of its text
+  // with the first module's, which the page's compression finds); started once the
+  // first report can be made, so that nothing of it competes with the first module.
+  // Resolves to its wrapper.
+  let stageReady = null;
+  function loadStage() {
+    stageReady ??= new Promise((resolve, reject) => {
+      const wasm = $('stage-wasm');
+      const stageCompiled = window.sepicCompile(wasm.dataset.src ?? `data:application/wasm;base64,${wasm.textContent.trim()}`);
+      document.head.append(Object.assign(document.createElement('script'), { textContent: $('stage-script').textContent }));
+      createSepicStage({
+        instantiateWasm(imports, done) {
+          stageCompiled.then((module) => WebAssembly.instantiate(module, imports).then((instance) => done(instance, module)))
+            .catch(reject);
+          return {};
+        },
+      }).then((module) => resolve(sepicModule(module)), reject);
+    });
+    return stageReady;
+  }
+  let stage = null;
 
   // The locale's decimal separator, as the window takes the system's, unless the link
   // gave one. Asked after the window's first frame: the first use of the browser's
@@ -44,12 +75,17 @@
   // Why a separator can't be used (the console's own words), or '' when it can.
   function separatorProblemText(separator) {
     if ([...separator].length !== 1) return say('separatorLength');
-    return core.separatorProblem(separator);
+    return core.separatorProblem(separator, language);
   }
 
-  function showStatus(kind, text) {
+  // The status line: a text of the catalog, kept so that it can be said again in
+  // another language.
+  let status = null;
+  function showStatus(kind, key, values = {}) {
+    status = { kind, key, values };
+    delete statusLine.dataset.t;
     statusLine.dataset.kind = kind;
-    statusLine.textContent = text;
+    statusLine.textContent = say(key, values);
   }
 
   // --- The error box: a modal dialog that keeps the focus, closed by Esc, Enter or OK --
@@ -66,7 +102,11 @@
   function closeBox() {
     if (dialog.open) dialog.close();
   }
-  dialog.addEventListener('close', () => afterDialog?.focus());
+  // The focus goes back where it was, unless the browser has already put it there and
+  // it has moved on since (the close event comes in a task of its own).
+  dialog.addEventListener('close', () => {
+    if (document.activeElement === document.body || dialog.contains(document.activeElement)) afterDialog?.focus();
+  });
   dialogOk.addEventListener('click', closeBox);
   dialog.addEventListener('keydown', (event) => {
     if (event.key === 'Enter') {
@@ -93,12 +133,13 @@
     });
     if (parameters.has('sep')) separatorInput.value = [...parameters.get('sep')].slice(0, 2).join('');
     for (const name of partNames) if (parameters.has(name)) partValues.set(name, parameters.get(name));
-    return [...parameters.keys()].length > 0;
+    return [...parameters.keys()].some((key) => key !== 'lang');
   }
   function writeAddress() {
     const parameters = new URLSearchParams();
     form.fields.forEach((field, i) => parameters.set(field.name, edits[i].value));
     parameters.set('sep', separatorInput.value);
+    parameters.set('lang', language);
     for (const [name, value] of partValues) if (value !== '') parameters.set(name, value);
     for (const [name, value] of loopView.linkParameters()) parameters.set(name, value);
     const address = `${location.href.split('#')[0]}#${parameters.toString()}`;
@@ -158,11 +199,12 @@
   }
 
   let pending = false;
+  let pressed = false;
   function press() {
     if (!core) {
       // Answered as soon as the module is ready.
       pending = true;
-      showStatus('wait', say('statusLoading', { button: form.button.caption }));
+      showStatus('wait', 'statusLoading');
       return;
     }
     pending = false;
@@ -170,14 +212,14 @@
     writeAddress();
     const separator = separatorInput.value;
     const lengthProblem = [...separator].length === 1 ? '' : say('separatorLength');
-    const parts = partNames.map((name) => partValues.get(name) ?? '');
-    const outcome = core.press(edits.map((edit) => edit.value), parts, lengthProblem ? '.' : separator);
+    pressed = true;
+    const outcome = core.press(edits.map((edit) => edit.value), lengthProblem ? '.' : separator, language);
     showReadings(outcome.fields, lengthProblem ? '.' : separator);
     if (lengthProblem || outcome.status === kStatusRefused) {
       const text = lengthProblem || outcome.separator;
       separatorProblem.textContent = text;
       separatorInput.setAttribute('aria-invalid', 'true');
-      showStatus('fault', say('statusSeparator', { text }));
+      showStatus('fault', 'statusSeparator', { text });
       markStale(true);
       showBox(text);
       return;
@@ -185,7 +227,7 @@
     separatorInput.removeAttribute('aria-invalid');
     if (outcome.status === kStatusFault) {
       const { text, quantity } = outcome.fault;
-      showStatus('fault', say('statusFault', { text, quantity }));
+      showStatus('fault', 'statusFault', { text, quantity });
       markStale(true);
       showBox(quantity ? `${text}\n${quantity}` : text);
       return;
@@ -193,9 +235,27 @@
     lastFile = outcome;
     reportView.textContent = outcome.report;
     markStale(false);
-    showStatus('done', say('statusDone', { file: form.reportFileName }));
+    showStatus('done', 'statusDone');
+    stageWanted = { fields: outcome.fields, separator };
+    if (stage) computeStage();
+    else {
+      stageView.hidden = false;
+      stageView.dataset.waiting = '';
+    }
+  }
+
+  // The stage of the last report, from the second module (at once when it is there,
+  // else when it comes).
+  let stageWanted = null;
+  function computeStage() {
+    if (!stageWanted) return;
+    const { fields, separator } = stageWanted;
+    const parts = partNames.map((name) => partValues.get(name) ?? '');
+    const outcome = stage.stage(fields, parts, separator, language);
+    delete stageView.dataset.waiting;
+    if (outcome.status !== 0) return;
     showStage(outcome, separator);
-    loopView.show(core, edits.map((edit) => edit.value), parts, separator);
+    loopView.show(stage, fields, parts, separator, language);
   }
   $('form').addEventListener('submit', (event) => {
     event.preventDefault();
@@ -214,7 +274,7 @@
     const windowBox = hint.parentElement.getBoundingClientRect();
     const y = edits[i].getBoundingClientRect().bottom - windowBox.top + 2;
     hintTimer = setTimeout(() => {
-      hint.textContent = form.fields[i].hint;
+      hint.textContent = say(`Hint${i + 1}`);
       hint.style.left = `${x}px`;
       hint.style.top = `${y}px`;
       hint.hidden = false;
@@ -242,7 +302,6 @@
   });
 
   // --- The stage at work -----------------------------------------------------------------
-  const stageView = $('stage');
   const partInputs = new Map();
   const kPrefixes = [[1e9, 'G'], [1e6, 'M'], [1e3, 'k'], [1, ''], [1e-3, 'm'], [1e-6, 'µ'], [1e-9, 'n'], [1e-12, 'p']];
 
@@ -287,6 +346,8 @@
 
   let generation = 0;
   const charts = [];
+  const kChartIds = ['chartLosses', 'chartLoad', 'chartVin'];
+  const kChartWidth = 330;  // px: two charts a row beside the window's 700 px column
   async function showStage(outcome, separator) {
     const mine = ++generation;
     stageView.hidden = false;
@@ -298,15 +359,27 @@
     document.documentElement.dataset.charts = '0';
     if (!outcome.load) {
       for (const chart of charts.splice(0)) chart.destroy();
-      for (const id of ['chartLoad', 'chartVin']) $(id).replaceChildren();
+      for (const id of kChartIds) $(id).replaceChildren();
       return;
     }
     const Chart = await chartLibrary();
     if (mine !== generation) return;  // a later design is on its way
     for (const chart of charts.splice(0)) chart.destroy();
-    charts.push(drawChart(Chart, 'chartLoad', say('chartLoad'), 'Iout', say('axisIout'), outcome.load, separator));
-    charts.push(drawChart(Chart, 'chartVin', say('chartVin'), 'Vin', say('axisVin'), outcome.vin, separator));
-    document.documentElement.dataset.charts = String(charts.length);
+    // The charts' width, read once: each read after a change lays the page out again.
+    const width = Math.min(kChartWidth, $('chartLoad').parentElement.clientWidth - 16);
+    const number = (value) => (value === null || !Number.isFinite(value) ? '—' : String(Number(value.toPrecision(4))).replace('.', separator));
+    drawLossBars(outcome, number, width);
+    const critical = outcome.sources[1].critical;
+    const drawn = [
+      drawChart(Chart, 'chartLoad', say('chartLoad'), 'Iout', say('axisIout'), outcome.load, number, width, critical),
+      drawChart(Chart, 'chartVin', say('chartVin'), 'Vin', say('axisVin'), outcome.vin, number, width, null),
+    ];
+    charts.push(...drawn.map(({ chart }) => chart));
+    setTimeout(() => {
+      if (mine !== generation) return;
+      for (const { fill } of drawn) fill();
+      document.documentElement.dataset.charts = String(kChartIds.length);
+    });
   }
 
   // The chart library and its style come only when the first chart is drawn, so that
@@ -333,90 +406,234 @@
     return chartLibraryReady;
   }
 
-  const kEfficiency = 'KPD';
-  const kLosses = ['Prl1', 'Prl2', 'Psw', 'Pcp', 'Pd1'];
-  const kColours = { KPD: '#000000', Prl1: '#c00000', Prl2: '#0060c0', Psw: '#008000', Pcp: '#b05000', Pd1: '#900090' };
+  // The losses (each part's by kind, their total and the efficiency with all of them,
+  // KPD_total) as the second module names them, with their groups, in the page's
+  // language; a colour for each kind, by its place, and for each group.
+  const kEfficiency = 'KPD_total';
+  const kTotal = 'P_total';
+  const losses = () => stage.stageForm(language).losses;
+  const lossKinds = () => losses().filter((loss) => loss.group !== 'total' && loss.group !== 'efficiency');
+  const kGroups = ['switch', 'diode', 'inductors', 'capacitors'];
+  const kPalette = ['#1f4e9c', '#5b8fd6', '#9cc0ee', '#0b2f66', '#7f6fd0', '#b03a2e', '#e07a5f', '#f2b5a0',
+    '#2e7d32', '#81c784', '#00796b', '#4db6ac', '#8d6e00', '#d4a017', '#f3d37a'];
+  const kGroupColours = { [kEfficiency]: '#000000', [kTotal]: '#606060', switch: '#1f4e9c', diode: '#b03a2e', inductors: '#2e7d32', capacitors: '#b08000' };
+  const colour = (name) => kGroupColours[name] ?? kPalette[lossKinds().findIndex((loss) => loss.name === name) % kPalette.length];
   const kRegion = 'rgba(200,0,0,0.10)';
   const kRegionSwatch = '#f4d6d6';
+  const kBoundary = '#a00000';
+  const lossName = (loss, unit = say('unitW')) => say('lossSeries', { label: loss.label, name: loss.name, unit });
 
-  // Efficiency (left axis) and losses (right axis) against `x`, each series named in the
-  // legend with its unit; the discontinuous region shaded, named in the legend and left
-  // undrawn; the figures also as a table, the chart's text alternative.
-  function drawChart(Chart, id, title, x, xLabel, allRows, separator) {
-    const rows = allRows.filter((row) => !Number.isNaN(row.ccm));  // a faulted point has nothing to draw
+  // A chart's frame: its heading, the picture (an image named by the heading and
+  // described by the note), the legend, the note and the figures as a table, the
+  // picture's text alternative.
+  function chartFrame(id, title, note) {
     const container = $(id);
     container.replaceChildren();
     const heading = Object.assign(document.createElement('h3'), { id: `${id}-title`, textContent: title });
     const plot = document.createElement('div');
+    plot.className = 'plot';
     plot.setAttribute('role', 'img');
     plot.setAttribute('aria-labelledby', `${id}-title`);
     plot.setAttribute('aria-describedby', `${id}-note`);
-    const names = [kEfficiency, ...kLosses];
+    const legend = Object.assign(document.createElement('ul'), { className: 'legend' });
+    const addLegend = (text, swatch, className = '') => {
+      const item = Object.assign(document.createElement('li'), { className, textContent: text });
+      item.style.setProperty('--swatch', swatch);
+      legend.append(item);
+    };
+    const noteView = Object.assign(document.createElement('p'), { className: 'note', id: `${id}-note`, textContent: note });
+    const details = document.createElement('details');
+    const summary = Object.assign(document.createElement('summary'), { textContent: say('chartTable') });
+    const table = document.createElement('table');
+    const tableBox = Object.assign(document.createElement('div'), { className: 'table-box', tabIndex: 0 });
+    tableBox.setAttribute('role', 'region');
+    tableBox.setAttribute('aria-label', `${say('chartTable')}: ${title}`);
+    tableBox.append(table);
+    details.append(summary, tableBox);
+    container.append(heading, plot, legend, noteView, details);
+    return { plot, table, addLegend };
+  }
+
+  const kSvg = 'http://www.w3.org/2000/svg';
+  const svgElement = (name, attributes = {}, text = null) => {
+    const element = document.createElementNS(kSvg, name);
+    for (const [key, value] of Object.entries(attributes)) element.setAttribute(key, value);
+    if (text !== null) element.textContent = text;
+    return element;
+  };
+
+  // Round steps for an axis from 0 to `top`: about five of 1, 2 or 5 times a power of ten.
+  function axisSteps(top) {
+    if (!(top > 0)) return [0, 1];
+    const rough = top / 5;
+    const power = 10 ** Math.floor(Math.log10(rough));
+    const step = [1, 2, 5, 10].map((m) => m * power).find((candidate) => candidate >= rough);
+    const steps = [];
+    for (let value = 0; value < top + step * 0.999; value += step) steps.push(Number(value.toPrecision(12)));
+    return steps;
+  }
+
+  // The losses by kind at Vin_min, Vin_typ and Vin_max as stacked bars, one segment per
+  // kind that burns anything at one of them, drawn as SVG on a white plot area.
+  function drawLossBars(outcome, number, width) {
+    const { plot, table, addLegend } = chartFrame('chartLosses', say('chartLosses'), say('efficiencyNote'));
+    const sources = ['Vin_min', 'Vin_typ', 'Vin_max'].map((name, i) => ({
+      name, vin: stageWanted.fields[form.fields.findIndex((field) => field.name === name)], ...outcome.sources[i],
+    }));
+    const kinds = lossKinds().filter((loss) => sources.some((source) => source.losses[loss.name] > 0));
+    const height = 240;
+    const box = { left: 52, right: width - 8, top: 10, bottom: height - 46 };
+    const steps = axisSteps(Math.max(...sources.map((source) => source.losses[kTotal])));
+    const top = steps.at(-1);
+    const y = (value) => box.bottom - (value / top) * (box.bottom - box.top);
+    const svg = svgElement('svg', { width, height, viewBox: `0 0 ${width} ${height}`, 'aria-hidden': 'true', class: 'bars' });
+    svg.append(svgElement('rect', { x: box.left, y: box.top, width: box.right - box.left, height: box.bottom - box.top, fill: '#ffffff', stroke: '#999999' }));
+    for (const step of steps) {
+      svg.append(svgElement('line', { x1: box.left - 4, x2: box.right, y1: y(step), y2: y(step), stroke: '#dddddd' }));
+      svg.append(svgElement('text', { x: box.left - 6, y: y(step) + 4, 'text-anchor': 'end' }, number(step)));
+    }
+    svg.append(svgElement('text', { x: 12, y: (box.top + box.bottom) / 2, 'text-anchor': 'middle',
+      transform: `rotate(-90 12 ${(box.top + box.bottom) / 2})` }, say('axisLoss')));
+    const slot = (box.right - box.left) / sources.length;
+    sources.forEach((source, i) => {
+      const left = box.left + slot * (i + 0.2);
+      let sum = 0;
+      for (const loss of kinds) {
+        const value = source.losses[loss.name];
+        if (!(value > 0)) continue;
+        svg.append(svgElement('rect', { x: left, width: slot * 0.6, y: y(sum + value), height: y(sum) - y(sum + value),
+          fill: colour(loss.name), 'data-loss': loss.name }));
+        sum += value;
+      }
+      const middle = box.left + slot * (i + 0.5);
+      svg.append(svgElement('text', { x: middle, y: box.bottom + 16, 'text-anchor': 'middle' }, source.name));
+      svg.append(svgElement('text', { x: middle, y: box.bottom + 30, 'text-anchor': 'middle' }, `${number(source.vin)} ${say('unitV')}`));
+    });
+    svg.append(svgElement('text', { x: (box.left + box.right) / 2, y: height - 2, 'text-anchor': 'middle' }, say('axisSource')));
+    plot.append(svg);
+    for (const loss of kinds) addLegend(lossName(loss), colour(loss.name), 'block');
+
+    const head = table.createTHead().insertRow();
+    for (const text of [say('lossColumn'), ...sources.map((source) => `${source.name} = ${number(source.vin)} ${say('unitV')}`)]) {
+      head.append(Object.assign(document.createElement('th'), { scope: 'col', textContent: text }));
+    }
+    const body = table.createTBody();
+    const totals = losses().filter((loss) => loss.name === kTotal || loss.name === kEfficiency);
+    for (const loss of [...kinds, ...totals]) {
+      const line = body.insertRow();
+      const unit = loss.name === kEfficiency ? '%' : say('unitW');
+      line.append(Object.assign(document.createElement('th'), { scope: 'row', textContent: lossName(loss, unit) }));
+      for (const source of sources) line.insertCell().textContent = number(source.losses[loss.name]);
+    }
+  }
+
+  // The efficiency with every loss (left axis) and the losses by group with their total
+  // (right axis) against `x`, each series named in the legend with its unit; the
+  // discontinuous region shaded and named in the legend, its boundary (`boundary`, or
+  // where the rows change mode) marked; the curves go on through it.
+  function drawChart(Chart, id, title, x, xLabel, allRows, number, width, boundary) {
+    const rows = allRows.filter((row) => !Number.isNaN(row.ccm));  // a faulted point has nothing to draw
+    const { plot, table, addLegend } = chartFrame(id, title, say('efficiencyNote'));
     const xs = rows.map((row) => row[x]);
-    const series = [{ label: xLabel }, ...names.map((name) => ({
-      label: say(`series${name}`), stroke: kColours[name], width: name === kEfficiency ? 2 : 1.5, scale: name === kEfficiency ? '%' : 'W',
+    const kinds = lossKinds();
+    const groupLoss = (row, group) => kinds.reduce((sum, loss) => (loss.group === group ? sum + row[loss.name] : sum), 0);
+    const lines = [
+      { key: kEfficiency, label: say('seriesEfficiency'), scale: '%', value: (row) => row[kEfficiency] },
+      { key: kTotal, label: say('seriesTotal'), scale: 'W', value: (row) => row[kTotal] },
+      ...kGroups.map((group) => ({ key: group, label: say(`series_${group}`), scale: 'W', value: (row) => groupLoss(row, group) })),
+    ].filter((line) => line.key === kEfficiency || rows.some((row) => line.value(row) > 0));
+    const series = [{ label: xLabel }, ...lines.map((line) => ({
+      label: line.label, stroke: colour(line.key), width: line.key === kEfficiency ? 2 : 1.5, scale: line.scale,
     }))];
-    const data = [xs, ...names.map((name) => rows.map((row) => (row.ccm === 1 ? row[name] : null)))];
+    const data = [xs, ...lines.map((line) => rows.map(line.value))];
+    // The region: below `boundary`, or around the discontinuous rows.
+    const regions = [];
+    if (boundary !== null && xs.length > 0 && boundary > xs[0]) {
+      regions.push([xs[0], Math.min(boundary, xs.at(-1))]);
+    } else if (boundary === null) {
+      rows.forEach((row, i) => {
+        if (row.ccm === 1) return;
+        const left = i > 0 ? (xs[i - 1] + xs[i]) / 2 : xs[i];
+        const right = i + 1 < rows.length ? (xs[i] + xs[i + 1]) / 2 : xs[i];
+        regions.push([left, right]);
+      });
+    }
+    const marks = boundary !== null ? (regions.length > 0 && boundary <= xs.at(-1) ? [boundary] : [])
+      : rows.flatMap((row, i) => (i > 0 && row.ccm !== rows[i - 1].ccm ? [(xs[i - 1] + xs[i]) / 2] : []));
     const shade = (u) => {
       const { ctx } = u;
       ctx.save();
       ctx.fillStyle = '#ffffff';
       ctx.fillRect(u.bbox.left, u.bbox.top, u.bbox.width, u.bbox.height);
       ctx.fillStyle = kRegion;
-      rows.forEach((row, i) => {
-        if (row.ccm === 1 || i + 1 >= rows.length) return;
-        const left = u.valToPos(xs[i], 'x', true);
-        const right = u.valToPos(xs[i + 1], 'x', true);
+      for (const [from, to] of regions) {
+        const left = u.valToPos(from, 'x', true);
+        const right = u.valToPos(to, 'x', true);
         ctx.fillRect(Math.min(left, right), u.bbox.top, Math.abs(right - left), u.bbox.height);
-      });
+      }
       ctx.restore();
     };
-    const number = (value) => (value === null || Number.isNaN(value) ? '—' : String(Number(value.toPrecision(4))).replace('.', separator));
-    const width = Math.min(340, container.parentElement.clientWidth - 16);
+    const mark = (u) => {
+      const { ctx } = u;
+      ctx.save();
+      ctx.strokeStyle = kBoundary;
+      ctx.setLineDash([4, 3]);
+      ctx.lineWidth = 1.5;
+      for (const at of marks) {
+        const position = Math.round(u.valToPos(at, 'x', true)) + 0.5;
+        ctx.beginPath();
+        ctx.moveTo(position, u.bbox.top);
+        ctx.lineTo(position, u.bbox.top + u.bbox.height);
+        ctx.stroke();
+      }
+      ctx.restore();
+    };
+    const values = (u, ticks) => ticks.map(number);
     const chart = new Chart({
       width, height: 240, series, legend: { show: false },
       scales: { x: { time: false } },
       axes: [
-        { label: xLabel, values: (u, values) => values.map(number) },
-        { scale: '%', label: say('axisEfficiency'), values: (u, values) => values.map(number) },
-        { scale: 'W', side: 1, label: say('axisLoss'), grid: { show: false }, values: (u, values) => values.map(number) },
+        { label: xLabel, values },
+        { scale: '%', label: say('axisEfficiency'), values },
+        { scale: 'W', side: 1, label: say('axisLoss'), grid: { show: false }, values },
       ],
-      hooks: { drawClear: [shade] },
+      hooks: { drawClear: [shade], draw: [mark] },
     }, data, plot);
     plot.querySelector('canvas')?.setAttribute('aria-hidden', 'true');
 
-    const legend = Object.assign(document.createElement('ul'), { className: 'legend' });
-    for (const { label, stroke } of series.slice(1)) {
-      const item = Object.assign(document.createElement('li'), { textContent: label });
-      item.style.setProperty('--swatch', stroke);
-      legend.append(item);
+    for (const { label, stroke } of series.slice(1)) addLegend(label, stroke);
+    if (regions.length > 0) addLegend(say('discontinuous'), kRegionSwatch, 'region');
+    if (marks.length > 0) {
+      addLegend(boundary !== null ? say('boundaryAt', { value: number(boundary), unit: say('unitA') }) : say('boundary'), kBoundary, 'boundary');
     }
-    if (rows.some((row) => row.ccm !== 1)) {
-      const item = Object.assign(document.createElement('li'), { className: 'region', textContent: say('discontinuous') });
-      item.style.setProperty('--swatch', kRegionSwatch);
-      legend.append(item);
-    }
-    const note = Object.assign(document.createElement('p'), { className: 'note', id: `${id}-note`, textContent: say('efficiencyNote') });
 
-    const details = document.createElement('details');
-    const summary = Object.assign(document.createElement('summary'), { textContent: say('chartTable') });
-    const table = document.createElement('table');
-    const head = table.createTHead().insertRow();
-    for (const { label } of series) head.append(Object.assign(document.createElement('th'), { scope: 'col', textContent: label }));
-    const body = table.createTBody();
-    rows.forEach((row, r) => {
-      const line = body.insertRow();
-      line.insertCell().textContent = number(xs[r]);
-      for (const name of names) line.insertCell().textContent = number(row.ccm === 1 ? row[name] : null);
-    });
-    const tableBox = Object.assign(document.createElement('div'), { className: 'table-box', tabIndex: 0 });
-    tableBox.setAttribute('role', 'region');
-    tableBox.setAttribute('aria-label', `${say('chartTable')}: ${title}`);
-    tableBox.append(table);
-    details.append(summary, tableBox);
-    container.append(heading, plot, legend, note, details);
-    return chart;
+    // The table, a hundred rows in a closed box, is filled in a task after the charts.
+    const fill = () => {
+      const head = table.createTHead().insertRow();
+      for (const text of [xLabel, ...lines.map((line) => line.label), say('modeColumn')]) {
+        head.append(Object.assign(document.createElement('th'), { scope: 'col', textContent: text }));
+      }
+      const body = table.createTBody();
+      rows.forEach((row, r) => {
+        const line = body.insertRow();
+        line.insertCell().textContent = number(xs[r]);
+        for (const series of lines) line.insertCell().textContent = number(series.value(row));
+        line.insertCell().textContent = say(row.ccm === 1 ? 'modeContinuous' : 'modeDiscontinuous');
+      });
+    };
+    return { chart, fill };
   }
+
+  // --- The language: switched, every text is said again and the design recomputed ----
+  $('language').addEventListener('change', (event) => {
+    language = event.target.value;
+    window.sepicApplyTexts(language);
+    hideHint();
+    if (core) separatorProblem.textContent = separatorProblemText(separatorInput.value);
+    writeAddress();
+    if (pressed && core) press();
+    else if (status) showStatus(status.kind, status.key, status.values);
+  });
 
   // --- Start ---------------------------------------------------------------------------------
   const fromLink = readAddress();
@@ -429,9 +646,14 @@
     fillSeparator();
     separatorProblem.textContent = separatorProblemText(separatorInput.value);
     writeAddress();
-    if (statusLine.dataset.kind === undefined) showStatus('ready', say('statusReady', { button: form.button.caption }));
+    if (statusLine.dataset.kind === undefined) showStatus('ready', 'statusReady');
     document.documentElement.dataset.ready = 'true';
     if (pending) press();
+    loadStage().then((module) => {
+      stage = module;
+      document.documentElement.dataset.stage = 'ready';
+      computeStage();
+    }, (error) => showStatus('fault', 'statusError', { text: String(error) }));
     const whenIdle = window.requestIdleCallback ?? ((job) => setTimeout(job, 200));
     whenIdle(() => {
       // The window's icon is SVG, which the browser lays out in a task of its own: not
@@ -442,12 +664,12 @@
       if ('serviceWorker' in navigator && location.protocol.startsWith('http')) {
         const hadController = navigator.serviceWorker.controller !== null;
         navigator.serviceWorker.addEventListener('controllerchange', () => {
-          if (hadController) showStatus('ready', say('statusNewVersion'));
+          if (hadController) showStatus('ready', 'statusNewVersion');
         });
         navigator.serviceWorker.register('sw.js').catch(() => {});
       }
     });
   }, (error) => {
-    showStatus('fault', String(error));
+    showStatus('fault', 'statusError', { text: String(error) });
   });
 })();

@@ -2,7 +2,8 @@
 # The web edition's size and speed (builds what it needs):
 #  - gzipped: the first module and the JavaScript it needs (target: 100 KB or less), and
 #    everything the page loads, the second module and its JavaScript included, the
-#    chart library aside (target: 160 KB or less);
+#    chart library and the control loop's module (fetched when the loop comes into
+#    sight) aside (target: 160 KB or less);
 #  - in chromium (bench/web-timing.mjs): the window painted against a bare page, the
 #    first result pressed at once against the bare page compiling the module, and press
 #    to result over 100 presses.
@@ -34,4 +35,6 @@ for file in index.html sepic-page.wasm sepic-stage.wasm manifest.webmanifest sep
   all=$(( all + size ))
 done
 echo "gzipped: all the page loads, the chart library aside: $all B ($(( (all + 512) / 1024 )) KB; target 160 KB)"
+# The control loop's module, fetched only once the loop comes into sight.
+echo "gzipped: the control loop's module, when the loop is looked at: $(gz "$site/sepic-loop.wasm") B"
 node "$ROOT/bench/web-timing.mjs" "$site" "${1:-21}"

@@ -2,14 +2,15 @@
 // module itself) and the page's text table (page/texts.json), and writes it twice:
 //  - OUT_DIR/site/: the page to serve. The modules and the chart library are files of
 //    their own: the browser compiles the first module while it streams in, beside the
-//    page, the second (the stage at work) once the first is ready, and fetches the
-//    chart library only when the first chart is drawn; a web app
+//    page, the second (the stage at work) once the first is ready, the third (the
+//    control loop) when the loop comes into view, and fetches the chart library only
+//    when the first chart is drawn; a web app
 //    manifest with the icon, and a service worker that keeps the site's files for use
 //    offline (a new build is a new cache, taken when the browser next checks);
 //  - OUT_DIR/sepic.html: one self-contained file that opens from disk, with the
 //    modules as base64 and the chart library inline.
-//   node web/build-page.mjs MODULE_DIR OUT_DIR   (MODULE_DIR holds sepic-page.js/.wasm
-//   and sepic-stage.js/.wasm)
+//   node web/build-page.mjs MODULE_DIR OUT_DIR   (MODULE_DIR holds sepic-page.js/.wasm,
+//   sepic-stage.js/.wasm and sepic-loop.js/.wasm)
 import fs from 'node:fs';
 import path from 'node:path';
 import { createRequire } from 'node:module';
@@ -29,6 +30,7 @@ if (!moduleDir || !outDir) {
 }
 const kModuleName = 'sepic-page';
 const kStageModuleName = 'sepic-stage';
+const kLoopModuleName = 'sepic-loop';
 const kChartFileName = 'uPlot.iife.min.js';
 const kChartStyleFileName = 'uPlot.min.css';
 const kIconFileName = 'sepic.svg';
@@ -49,6 +51,7 @@ const createSepicPage = require(path.join(moduleDir, `${kModuleName}.js`));
 const createSepicStage = require(path.join(moduleDir, `${kStageModuleName}.js`));
 const wasm = fs.readFileSync(path.join(moduleDir, `${kModuleName}.wasm`));
 const stageWasm = fs.readFileSync(path.join(moduleDir, `${kStageModuleName}.wasm`));
+const loopWasm = fs.readFileSync(path.join(moduleDir, `${kLoopModuleName}.wasm`));
 const pageCore = sepicModule(await createSepicPage({ wasmBinary: wasm }));
 const stageCore = sepicModule(await createSepicStage({ wasmBinary: stageWasm }));
 // The language the page is written in; early.js puts another in its place before the
@@ -148,11 +151,13 @@ const pageStyle = read(path.join(here, 'page', 'page.css')) + read(path.join(her
 const earlyScript = await minified(read(path.join(here, 'page', 'early.js')));
 const moduleScript = await minified(read(path.join(moduleDir, `${kModuleName}.js`)));
 const stageScript = await minified(read(path.join(moduleDir, `${kStageModuleName}.js`)));
+const loopScript = await minified(read(path.join(moduleDir, `${kLoopModuleName}.js`)));
 // The module's wrapper as a plain script before the page's own, which calls it.
 const pageScript = await minified(read(path.join(here, 'module.mjs')).replace(/^export /gm, '') +
   read(path.join(here, 'page', 'loop.js')) + read(path.join(here, 'page', 'page.js')));
 const wasmFile = `${kModuleName}.wasm`;
 const stageWasmFile = `${kStageModuleName}.wasm`;
+const loopWasmFile = `${kLoopModuleName}.wasm`;
 
 // A script element with `text` inside (kept from ending the element early). page.js
 // and early.js find the modules and the chart library by data-src, which names a file
@@ -176,6 +181,8 @@ function edition(inline) {
       scriptElement({ id: 'chart-style', type: 'text/plain', ...fileOrText(kChartStyleFileName, read(chartStyle)) }),
       scriptElement({ id: 'stage-script', type: 'text/plain', text: stageScript }),
       scriptElement({ id: 'stage-wasm', type: 'application/octet-stream', ...fileOrText(stageWasmFile, stageWasm.toString('base64')) }),
+      scriptElement({ id: 'loop-script', type: 'text/plain', text: loopScript }),
+      scriptElement({ id: 'loop-wasm', type: 'application/octet-stream', ...fileOrText(loopWasmFile, loopWasm.toString('base64')) }),
       ...(inline ? [scriptElement({ id: 'sepic-page-wasm', type: 'application/octet-stream', text: wasm.toString('base64') })] : []),
       // Started by early.js once the window is painted.
       scriptElement({ type: 'text/x-sepic-later', text: moduleScript }),
@@ -187,7 +194,7 @@ function edition(inline) {
 const site = path.join(outDir, 'site');
 fs.mkdirSync(site, { recursive: true });
 fs.writeFileSync(path.join(site, 'index.html'), edition(false));
-for (const file of [wasmFile, stageWasmFile]) fs.copyFileSync(path.join(moduleDir, file), path.join(site, file));
+for (const file of [wasmFile, stageWasmFile, loopWasmFile]) fs.copyFileSync(path.join(moduleDir, file), path.join(site, file));
 fs.copyFileSync(chartScript, path.join(site, kChartFileName));
 fs.copyFileSync(chartStyle, path.join(site, kChartStyleFileName));
 fs.copyFileSync(path.join(root, 'packaging', 'sepic.svg'), path.join(site, kIconFileName));
@@ -204,7 +211,7 @@ fs.writeFileSync(path.join(site, kManifestFileName), `${JSON.stringify({
 }, null, 2)}\n`);
 // The service worker names its cache after the files' contents, so that a new build
 // installs beside the old one and takes over from it.
-const cached = ['index.html', wasmFile, stageWasmFile, kChartFileName, kChartStyleFileName, kIconFileName, kManifestFileName];
+const cached = ['index.html', wasmFile, stageWasmFile, loopWasmFile, kChartFileName, kChartStyleFileName, kIconFileName, kManifestFileName];
 const version = createHash('sha256');
 for (const file of cached) version.update(fs.readFileSync(path.join(site, file)));
 fs.writeFileSync(path.join(site, kWorkerFileName), read(path.join(here, 'page', 'sw.js'))

@@ -39,8 +39,8 @@ const close = (a, b) => (a === null || b === null ? a === b : a === b || Math.ab
 
 // The console's loop for the same link, in the page's language (Russian, the
 // browser's here): its JSON (or CSV), status and first error line.
-function consoleLoop(link, format = '--json') {
-  const args = ['loop', format, '--lang', 'ru'];
+function consoleLoop(link, format = '--json', language = 'ru') {
+  const args = ['loop', format, '--lang', language];
   for (const [name, text] of Object.entries(link)) args.push(`--${name}`, text);
   const run = spawnSync(native, args, { env: { ...process.env, LC_ALL: 'C' } });
   const stdout = run.stdout.toString();
@@ -59,8 +59,16 @@ async function openLink(link) {
   page.on('console', (message) => { if (message.type() === 'error') problems.push(message.text()); });
   page.on('pageerror', (error) => problems.push(error.message));
   await page.goto(`${origin}/#${new URLSearchParams({ ...link, sep: '.' })}`);
-  await page.waitForSelector(loopSettled);
+  await loopInSight(page);
   return { page, problems };
+}
+// The loop's module comes, and the loop is designed, once the view comes into sight.
+async function loopInSight(page) {
+  await page.waitForSelector('#loop:not([hidden])');
+  check(await page.$eval('#loop', (view) => view.dataset.state === 'busy' && view.querySelector('canvas') === null),
+    'the loop waits, undesigned, until its view comes into sight');
+  await page.$eval('#loop', (view) => view.scrollIntoView());
+  await page.waitForSelector(loopSettled);
 }
 // A control changed as a user does it, and the view settled again.
 async function setControl(page, name, text) {
@@ -177,7 +185,7 @@ try {
       `the settings are in the link beside the design (${link.split('#')[1]})`);
     const again = await context.newPage();
     await again.goto(link);
-    await again.waitForSelector(loopSettled);
+    await loopInSight(again);
     const restored = await Promise.all(['mode', 'rsense', 'fc', 'pm'].map((name) => again.inputValue(`#loop-${name}`)));
     check(JSON.stringify(restored) === JSON.stringify(['current', '0.02', '5000', '']), `the link restores the settings (${restored})`);
     const shown = await shownLoop(again);
@@ -248,6 +256,14 @@ try {
       (await page.$$('#loop canvas')).length === 0, `a source voltage the losses leave no solution at says so instead of curves ("${told}")`);
     await setControl(page, 'vin', '');
     check((await shownLoop(page)).state === 'designed', 'and the loop comes back with the setting emptied');
+  }
+  // In English, the loop's words are the console's --lang en ones.
+  {
+    const { page } = await openLink({ lang: 'en', fc: '125000' });
+    const told = await page.textContent('#loop-fc-problem');
+    const expected = consoleWords(consoleLoop({ fc: '125000' }, '--json', 'en').error);
+    check(told === expected && /^[\x20-\x7e]*$/.test(told), `in English, a refused setting in the console's English words ("${told}" / "${expected}")`);
+    check((await page.textContent('#loopTitle')) !== '' && !/[\u0400-\u04ff]/.test(await page.textContent('#loop')), 'in English, the loop view holds no Russian word');
   }
 } finally {
   await browser.close();

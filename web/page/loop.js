@@ -1,12 +1,14 @@
 // The page's control loop: its settings (the console's loop options, in the address
 // beside the design), and for the design on screen and the parts in use, from one call
-// to the module (WebLoop.cpp): the Bode plots of the plant, the compensator and the
+// to the page's third module (WebLoop.cpp), loaded once the view first comes into
+// sight, so that a page whose loop is never looked at never fetches it: the Bode plots of the plant, the compensator and the
 // loop with their table, the poles and zeros, the compensator's schematic with its
 // values, the crossover and margins beside their targets, and the warnings; or, in
 // their place, why a setting is refused or why the operating point has no loop.
 // page.js makes the view and shows it after each press:
 //   const loopView = sepicLoopView({ say, chartLibrary, onSettingsChange: writeAddress });
-//   loopView.show(stage, fields, partTexts, separator, language);
+//   loopView.show(loadModule, fields, partTexts, separator, language);   (loadModule:
+//     a function that returns a promise of the module's wrapper)
 //   loopView.linkParameters()  -> [[name, text], ...] for the address
 'use strict';
 function sepicLoopView({ say, chartLibrary, onSettingsChange }) {
@@ -33,7 +35,7 @@ function sepicLoopView({ say, chartLibrary, onSettingsChange }) {
   const modeOf = () => (settings.get('mode') === 'current' ? 'current' : 'voltage');
   const applies = (setting) => !setting.mode || setting.mode === modeOf();
 
-  let design = null;  // what the last press showed: {core, fields, parts, separator, language}
+  let design = null;  // what the last press showed: {loadModule, fields, parts, separator, language}
   let generation = 0;
   const charts = [];
 
@@ -146,7 +148,9 @@ function sepicLoopView({ say, chartLibrary, onSettingsChange }) {
     const mine = ++generation;
     view.dataset.state = 'busy';
     fillControls();
-    const { core, fields, parts, separator, language } = design;
+    const { loadModule, fields, parts, separator, language } = design;
+    const core = await loadModule();
+    if (mine !== generation) return;  // a later loop is on its way
     const given = [...settings].filter(([name, text]) => text !== '' && applies(controls.get(name).setting));
     const loop = core.loop(fields, parts, given, language);
     showProblems(loop.settings ?? {});
@@ -455,21 +459,39 @@ function sepicLoopView({ say, chartLibrary, onSettingsChange }) {
     return figure;
   }
 
+  // Whether the view has come into sight: a loop asked for before then is computed
+  // (and its module fetched) when it does.
+  let seen = typeof IntersectionObserver === 'undefined';
+  let whenSeen = null;
+  if (!seen) {
+    const observer = new IntersectionObserver((entries) => {
+      if (!entries.some((entry) => entry.isIntersecting)) return;
+      seen = true;
+      observer.disconnect();
+      whenSeen?.();
+    }, { rootMargin: '0px' });
+    observer.observe(view);
+  }
+
   return {
     // The settings given, for the address.
     linkParameters: () => [...settings].filter(([, text]) => text !== ''),
-    // The loop of the design "Ок" has just shown, in the second module (`core`): the
-    // fields as the press read them, the part texts, the report's separator and the
+    // The loop of the design "Ок" has just shown, from the module `loadModule` gives:
+    // the fields as the press read them, the part texts, the report's separator and the
     // page's language. The loop is computed once the stage has been painted, so that
-    // the stage shows no later for it.
-    show(core, fields, parts, separator, language) {
-      design = { core, fields, parts, separator, language };
+    // the stage shows no later for it, and not before the view first comes into sight.
+    show(loadModule, fields, parts, separator, language) {
+      design = { loadModule, fields, parts, separator, language };
       view.hidden = false;
       view.dataset.state = 'busy';
       const mine = ++generation;
       let started = false;
       const start = () => {
         if (started || mine !== generation) return;
+        if (!seen) {
+          whenSeen = start;
+          return;
+        }
         started = true;
         render();
       };

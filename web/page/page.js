@@ -40,27 +40,32 @@
   });
   let core = null;
 
-  // The second module (the stage at work): a file of the site, or inline as base64 in
-  // the one-file edition, and its JavaScript, inline in both (it shares most of its text
-  // with the first module's, which the page's compression finds); started once the
-  // first report can be made, so that nothing of it competes with the first module.
-  // Resolves to its wrapper.
-  let stageReady = null;
-  function loadStage() {
-    stageReady ??= new Promise((resolve, reject) => {
-      const wasm = $('stage-wasm');
-      const stageCompiled = window.sepicCompile(wasm.dataset.src ?? `data:application/wasm;base64,${wasm.textContent.trim()}`);
-      document.head.append(Object.assign(document.createElement('script'), { textContent: $('stage-script').textContent }));
-      createSepicStage({
-        instantiateWasm(imports, done) {
-          stageCompiled.then((module) => WebAssembly.instantiate(module, imports).then((instance) => done(instance, module)))
-            .catch(reject);
-          return {};
-        },
-      }).then((module) => resolve(sepicModule(module)), reject);
-    });
-    return stageReady;
+  // The second module (the stage at work) and the third (the control loop): files of
+  // the site, or inline as base64 in the one-file edition, and their JavaScript, inline
+  // in both (it shares most of its text with the first module's, which the page's
+  // compression finds). The stage starts once the first report can be made, so that
+  // nothing of it competes with the first module; the loop once it comes into view.
+  // Each resolves to its wrapper.
+  const laterModules = new Map();
+  function loadModule(name, factory) {
+    if (!laterModules.has(name)) {
+      laterModules.set(name, new Promise((resolve, reject) => {
+        const wasm = $(`${name}-wasm`);
+        const compiled = window.sepicCompile(wasm.dataset.src ?? `data:application/wasm;base64,${wasm.textContent.trim()}`);
+        document.head.append(Object.assign(document.createElement('script'), { textContent: $(`${name}-script`).textContent }));
+        window[factory]({
+          instantiateWasm(imports, done) {
+            compiled.then((module) => WebAssembly.instantiate(module, imports).then((instance) => done(instance, module)))
+              .catch(reject);
+            return {};
+          },
+        }).then((module) => resolve(sepicModule(module)), reject);
+      }));
+    }
+    return laterModules.get(name);
   }
+  const loadStage = () => loadModule('stage', 'createSepicStage');
+  const loadLoop = () => loadModule('loop', 'createSepicLoop');
   let stage = null;
 
   // The locale's decimal separator, as the window takes the system's, unless the link
@@ -255,7 +260,7 @@
     delete stageView.dataset.waiting;
     if (outcome.status !== 0) return;
     showStage(outcome, separator);
-    loopView.show(stage, fields, parts, separator, language);
+    loopView.show(loadLoop, fields, parts, separator, language);
   }
   $('form').addEventListener('submit', (event) => {
     event.preventDefault();

@@ -482,6 +482,9 @@ function sepicLoopView({ say, chartLibrary, onSettingsChange }) {
     // the stage shows no later for it, and not before the view first comes into sight.
     show(loadModule, fields, parts, separator, language) {
       design = { loadModule, fields, parts, separator, language };
+      // The title and the settings show at once, in the page's language, whether or
+      // not the loop is yet in sight.
+      fillControls();
       view.hidden = false;
       view.dataset.state = 'busy';
       const mine = ++generation;

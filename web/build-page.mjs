@@ -36,6 +36,7 @@ const kChartStyleFileName = 'uPlot.min.css';
 const kIconFileName = 'sepic.svg';
 const kManifestFileName = 'manifest.webmanifest';
 const kWorkerFileName = 'sw.js';
+const kLoopViewFileName = 'loop-view.js';
 
 const read = (file) => fs.readFileSync(file, 'utf8');
 const chartDir = path.join(here, 'node_modules', 'uplot', 'dist');
@@ -85,6 +86,16 @@ for (const language of kLanguages) {
     process.exit(3);
   }
 }
+// The loop view's texts (keys beginning with "loop", but those page.html shows) go
+// with its script, which the page fetches only once the loop comes into sight.
+const pageHtml = read(path.join(here, 'page', 'page.html'));
+const isLoopViewText = (key) => key.startsWith('loop') && !pageHtml.includes(`@T:${key}@`);
+const loopViewCatalogs = Object.fromEntries(kLanguages.map((language) => {
+  const catalog = catalogs[language];
+  const taken = Object.fromEntries(Object.keys(catalog).filter(isLoopViewText).map((key) => [key, catalog[key]]));
+  for (const key of Object.keys(taken)) delete catalog[key];
+  return [language, taken];
+}));
 const texts = catalogs[kLanguage];
 // The values every text may name.
 const kTextValues = { file: form.reportFileName, button: texts.button };
@@ -147,14 +158,17 @@ function page(head, scripts) {
 // The scripts go out minified (names inside functions shortened, comments and spaces
 // dropped): what the page loads before its first report is counted in bytes.
 const minified = async (text) => (await minify(text, { ecma: 2020, compress: { passes: 2 }, mangle: true })).code;
-const pageStyle = read(path.join(here, 'page', 'page.css')) + read(path.join(here, 'page', 'loop.css'));
+const pageStyle = read(path.join(here, 'page', 'page.css'));
 const earlyScript = await minified(read(path.join(here, 'page', 'early.js')));
 const moduleScript = await minified(read(path.join(moduleDir, `${kModuleName}.js`)));
 const stageScript = await minified(read(path.join(moduleDir, `${kStageModuleName}.js`)));
 const loopScript = await minified(read(path.join(moduleDir, `${kLoopModuleName}.js`)));
 // The module's wrapper as a plain script before the page's own, which calls it.
-const pageScript = await minified(read(path.join(here, 'module.mjs')).replace(/^export /gm, '') +
-  read(path.join(here, 'page', 'loop.js')) + read(path.join(here, 'page', 'page.js')));
+const pageScript = await minified(read(path.join(here, 'module.mjs')).replace(/^export /gm, '') + read(path.join(here, 'page', 'page.js')));
+// The loop view, its texts, which page.js adds to its catalogs, and its style.
+const loopViewScript = await minified(`window.sepicLoopTexts = ${JSON.stringify(loopViewCatalogs)};
+document.head.append(Object.assign(document.createElement('style'), { textContent: ${JSON.stringify(read(path.join(here, 'page', 'loop.css')))} }));
+${read(path.join(here, 'page', 'loop.js'))}`);
 const wasmFile = `${kModuleName}.wasm`;
 const stageWasmFile = `${kStageModuleName}.wasm`;
 const loopWasmFile = `${kLoopModuleName}.wasm`;
@@ -182,6 +196,7 @@ function edition(inline) {
       scriptElement({ id: 'stage-script', type: 'text/plain', text: stageScript }),
       scriptElement({ id: 'stage-wasm', type: 'application/octet-stream', ...fileOrText(stageWasmFile, stageWasm.toString('base64')) }),
       scriptElement({ id: 'loop-script', type: 'text/plain', text: loopScript }),
+      scriptElement({ id: 'loop-view', type: 'text/plain', ...fileOrText(kLoopViewFileName, loopViewScript) }),
       scriptElement({ id: 'loop-wasm', type: 'application/octet-stream', ...fileOrText(loopWasmFile, loopWasm.toString('base64')) }),
       ...(inline ? [scriptElement({ id: 'sepic-page-wasm', type: 'application/octet-stream', text: wasm.toString('base64') })] : []),
       // Started by early.js once the window is painted.
@@ -195,6 +210,7 @@ const site = path.join(outDir, 'site');
 fs.mkdirSync(site, { recursive: true });
 fs.writeFileSync(path.join(site, 'index.html'), edition(false));
 for (const file of [wasmFile, stageWasmFile, loopWasmFile]) fs.copyFileSync(path.join(moduleDir, file), path.join(site, file));
+fs.writeFileSync(path.join(site, kLoopViewFileName), loopViewScript);
 fs.copyFileSync(chartScript, path.join(site, kChartFileName));
 fs.copyFileSync(chartStyle, path.join(site, kChartStyleFileName));
 fs.copyFileSync(path.join(root, 'packaging', 'sepic.svg'), path.join(site, kIconFileName));
@@ -211,7 +227,7 @@ fs.writeFileSync(path.join(site, kManifestFileName), `${JSON.stringify({
 }, null, 2)}\n`);
 // The service worker names its cache after the files' contents, so that a new build
 // installs beside the old one and takes over from it.
-const cached = ['index.html', wasmFile, stageWasmFile, loopWasmFile, kChartFileName, kChartStyleFileName, kIconFileName, kManifestFileName];
+const cached = ['index.html', wasmFile, stageWasmFile, loopWasmFile, kLoopViewFileName, kChartFileName, kChartStyleFileName, kIconFileName, kManifestFileName];
 const version = createHash('sha256');
 for (const file of cached) version.update(fs.readFileSync(path.join(site, file)));
 fs.writeFileSync(path.join(site, kWorkerFileName), read(path.join(here, 'page', 'sw.js'))

@@ -47,16 +47,16 @@ function sepicLoopView({ say, chartLibrary, onSettingsChange }) {
     if (!Number.isFinite(value)) return say('loopNone');
     const unit = say(unitKey);
     if (value === 0) return `0 ${unit}`;
-    const prefixes = say('siPrefixes').split(',');
+    const prefixes = say('loopSiPrefixes').split(',');
     const at = kScales.findIndex((scale) => Math.abs(value) >= scale * 0.9995);
     const index = at < 0 ? kScales.length - 1 : at;
     return `${plain(value / kScales[index], separator)} ${prefixes[index]}${unit}`;
   }
-  const degrees = (value, separator) => (Number.isFinite(value) ? `${plain(value, separator)}${say('unitDeg')}` : say('loopNone'));
-  const decibels = (value, separator) => (Number.isFinite(value) ? `${plain(value, separator)} ${say('unitDb')}` : say('loopNone'));
+  const degrees = (value, separator) => (Number.isFinite(value) ? `${plain(value, separator)}${say('loopUnitDeg')}` : say('loopNone'));
+  const decibels = (value, separator) => (Number.isFinite(value) ? `${plain(value, separator)} ${say('loopUnitDb')}` : say('loopNone'));
   const number = (value, separator) => (Number.isFinite(value) ? plain(value, separator) : say('loopNone'));
   // A warning's value or limit as the console's table gives it, by its quantity.
-  const kWarningUnits = { fc: 'unitHz', Iout: 'unitA' };
+  const kWarningUnits = { fc: 'loopUnitHz', Iout: 'unitA' };
   function warned(quantity, value, separator) {
     if (quantity in kWarningUnits) return withUnit(value, kWarningUnits[quantity], separator);
     if (quantity === 'pm' || quantity === 'boost') return degrees(value, separator);
@@ -187,11 +187,11 @@ function sepicLoopView({ say, chartLibrary, onSettingsChange }) {
     const op = (name, unitKey) => [unitKey ? at(point[name], unitKey) : number(point[name], separator), point[name], `operating_point.${name}`];
     const mod = (name, unitKey) => [unitKey ? at(modulator[name], unitKey) : number(modulator[name], separator), modulator[name], `modulator.${name}`];
     result.append(line('loopPoint', {
-      Vin: op('Vin', 'unitV'), Iout: op('Iout', 'unitA'), D: op('D'), R: op('R', 'unitOhm'), Vout: op('Vout', 'unitV'),
+      Vin: op('Vin', 'unitV'), Iout: op('Iout', 'unitA'), D: op('D'), R: op('R', 'loopUnitOhm'), Vout: op('Vout', 'unitV'),
     }));
     result.append(loop.mode === 'voltage'
       ? line('loopVoltageMode', { Vramp: mod('Vramp', 'unitV') })
-      : line('loopCurrentMode', { Rsense: mod('Rsense', 'unitOhm'), Se: mod('Se', 'unitVs'), Sn: mod('Sn', 'unitVs'), Fm: [`${number(modulator.Fm, separator)} ${say('unitPerV')}`, modulator.Fm, 'modulator.Fm'], Q_half: mod('Q_half') }));
+      : line('loopCurrentMode', { Rsense: mod('Rsense', 'loopUnitOhm'), Se: mod('Se', 'loopUnitVs'), Sn: mod('Sn', 'loopUnitVs'), Fm: [`${number(modulator.Fm, separator)} ${say('loopUnitPerV')}`, modulator.Fm, 'modulator.Fm'], Q_half: mod('Q_half') }));
 
     drawBode(Chart, loop, separator);
 
@@ -215,13 +215,13 @@ function sepicLoopView({ say, chartLibrary, onSettingsChange }) {
       const tr = body.insertRow();
       tr.append(element('th', { scope: 'row', textContent: say(key) }), targetCell, achievedCell);
     };
-    row('loopFc', figureCell('td', withUnit(target.fc, 'unitHz', separator), target.fc, 'target.fc'),
-      figureCell('td', withUnit(achieved.fc, 'unitHz', separator), achieved.fc, 'achieved.fc'));
+    row('loopFc', figureCell('td', withUnit(target.fc, 'loopUnitHz', separator), target.fc, 'target.fc'),
+      figureCell('td', withUnit(achieved.fc, 'loopUnitHz', separator), achieved.fc, 'achieved.fc'));
     row('loopPm', figureCell('td', degrees(target.pm, separator), target.pm, 'target.pm'),
       figureCell('td', degrees(achieved.pm, separator), achieved.pm, 'achieved.pm'));
     const gm = element('td');
     gm.append(figureCell('span', decibels(achieved.gm, separator), achieved.gm, 'achieved.gm'));
-    if (Number.isFinite(achieved.gm)) gm.append(` (${say('loopAt')} `, figureCell('span', withUnit(achieved.fgm, 'unitHz', separator), achieved.fgm, 'achieved.fgm'), ')');
+    if (Number.isFinite(achieved.gm)) gm.append(` (${say('loopAt')} `, figureCell('span', withUnit(achieved.fgm, 'loopUnitHz', separator), achieved.fgm, 'achieved.fgm'), ')');
     row('loopGm', element('td', { textContent: say('loopNone') }), gm);
     row('loopBoost', figureCell('td', degrees(achieved.boost, separator), achieved.boost, 'achieved.boost'), element('td', { textContent: say('loopNone') }));
     block.append(table);
@@ -261,7 +261,7 @@ function sepicLoopView({ say, chartLibrary, onSettingsChange }) {
         tr.dataset.rhp = String(rhp);
         tr.append(
           element('th', { scope: 'row', textContent: say(kind === 'pole' ? 'loopPole' : 'loopZero') }),
-          figureCell('td', withUnit(f, 'unitHz', separator), f),
+          figureCell('td', withUnit(f, 'loopUnitHz', separator), f),
           figureCell('td', Number.isFinite(Q) ? number(Q, separator) : say('loopReal'), Number.isFinite(Q) ? Q : 'null'),
           element('td', { textContent: say(rhp ? 'loopRight' : 'loopLeft'), className: rhp ? 'loop-rhp' : '' }),
         );
@@ -272,7 +272,7 @@ function sepicLoopView({ say, chartLibrary, onSettingsChange }) {
     const note = element('p');
     if (Number.isFinite(rhpZero)) {
       const [before, after] = say('loopRhpZero').split('{f}');
-      note.append(before, figureCell('strong', withUnit(rhpZero, 'unitHz', separator), rhpZero, 'achieved.rhp_zero'), after);
+      note.append(before, figureCell('strong', withUnit(rhpZero, 'loopUnitHz', separator), rhpZero, 'achieved.rhp_zero'), after);
     } else {
       note.textContent = say('loopNoRhpZero');
     }
@@ -295,7 +295,7 @@ function sepicLoopView({ say, chartLibrary, onSettingsChange }) {
     const fs = rows.map((row) => row.f);
     const fc = loop.figures.achieved.fc;
     const finite = (value) => (Number.isFinite(value) ? value : null);
-    const frequency = (value) => withUnit(value, 'unitHz', separator);
+    const frequency = (value) => withUnit(value, 'loopUnitHz', separator);
     const width = Math.min(680, (view.clientWidth || 680) - 16);
     const plots = element('div', { className: 'charts loop-charts' });
     const note = say('loopCrossoverMark', { fc: frequency(fc) });
@@ -365,7 +365,7 @@ function sepicLoopView({ say, chartLibrary, onSettingsChange }) {
     const head = table.createTHead().insertRow();
     head.append(element('th', { scope: 'col', textContent: say('loopAxisF') }));
     for (const { name } of kBodeSeries) {
-      head.append(element('th', { scope: 'col', textContent: `|${name}|, ${say('unitDb')}` }), element('th', { scope: 'col', textContent: `∠${name}, ${say('unitDeg')}` }));
+      head.append(element('th', { scope: 'col', textContent: `|${name}|, ${say('loopUnitDb')}` }), element('th', { scope: 'col', textContent: `∠${name}, ${say('loopUnitDeg')}` }));
     }
     const body = table.createTBody();
     for (const row of rows) {
@@ -417,15 +417,15 @@ function sepicLoopView({ say, chartLibrary, onSettingsChange }) {
     const drawing = [
       // Vout, R1 to the inverting input's node at x 220.
       '<circle cx="26" cy="150" r="3"/>', wire([29, 150], [70, 150]), resistorH(70, 130, 150), wire([130, 150], [300, 150]),
-      label(26, 138, 'Vout'), label(100, 136, name('R1', 'unitOhm')),
+      label(26, 138, 'Vout'), label(100, 136, name('R1', 'loopUnitOhm')),
       // Rb to ground.
       wire([220, 150], [220, 170]), resistorV(220, 170, 220), wire([220, 220], [220, 240]), ground(220, 240),
-      label(212, 200, name('Rb', 'unitOhm'), 'end'), dot(220, 150),
+      label(212, 200, name('Rb', 'loopUnitOhm'), 'end'), dot(220, 150),
       // The feedback: R2 and C1 in series, C2 across them, to the output.
       wire([220, 150], [220, 50], [250, 50]), resistorH(250, 320, 50), wire([320, 50], [380, 50]), capacitorH(380, 50), wire([388, 50], [440, 50], [440, 170]),
-      label(285, 36, name('R2', 'unitOhm')), label(384, 32, name('C1', 'unitF')),
+      label(285, 36, name('R2', 'loopUnitOhm')), label(384, 32, name('C1', 'loopUnitF')),
       wire([220, 100], [380, 100]), capacitorH(380, 100), wire([388, 100], [440, 100]), dot(220, 100), dot(440, 100),
-      label(384, 82, name('C2', 'unitF')),
+      label(384, 82, name('C2', 'loopUnitF')),
       // The amplifier, Vref on its non-inverting input, the output vc.
       '<polygon points="300,130 300,210 370,170"/>', label(308, 155, '−', 'start'), label(308, 195, '+', 'start'),
       wire([300, 190], [270, 190], [270, 206]), '<circle cx="270" cy="218" r="12"/>', label(270, 222, '+'), wire([270, 230], [270, 242]), ground(270, 242),
@@ -436,7 +436,7 @@ function sepicLoopView({ say, chartLibrary, onSettingsChange }) {
     if (three) {
       drawing.push(
         wire([50, 150], [50, 95], [70, 95]), resistorH(70, 120, 95), wire([120, 95], [140, 95]), capacitorH(140, 95), wire([148, 95], [180, 95], [180, 150]),
-        dot(50, 150), dot(180, 150), label(95, 80, name('R3', 'unitOhm')), label(144, 70, name('C3', 'unitF')),
+        dot(50, 150), dot(180, 150), label(95, 80, name('R3', 'loopUnitOhm')), label(144, 70, name('C3', 'loopUnitF')),
       );
     }
     const picture = element('div', { className: 'loop-schematic' });
@@ -448,7 +448,7 @@ function sepicLoopView({ say, chartLibrary, onSettingsChange }) {
     const head = table.createTHead().insertRow();
     for (const key of ['loopPartName', 'loopPartSnapped', 'loopPartExact']) head.append(element('th', { scope: 'col', textContent: say(key) }));
     const body = table.createTBody();
-    for (const [part, unitKey] of [['R1', 'unitOhm'], ['Rb', 'unitOhm'], ['R2', 'unitOhm'], ['C1', 'unitF'], ['C2', 'unitF'], ...(three ? [['R3', 'unitOhm'], ['C3', 'unitF']] : [])]) {
+    for (const [part, unitKey] of [['R1', 'loopUnitOhm'], ['Rb', 'loopUnitOhm'], ['R2', 'loopUnitOhm'], ['C1', 'loopUnitF'], ['C2', 'loopUnitF'], ...(three ? [['R3', 'loopUnitOhm'], ['C3', 'loopUnitF']] : [])]) {
       const tr = body.insertRow();
       tr.append(element('th', { scope: 'row', textContent: part }),
         figureCell('td', withUnit(values[part], unitKey, separator), values[part], `compensator.${part}`),

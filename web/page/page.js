@@ -128,8 +128,10 @@
 
   // --- The design in the address ---------------------------------------------------
   const partNames = form.parts.map((part) => part.name);
-  const loopView = sepicLoopView({ say, chartLibrary: () => chartLibrary(), onSettingsChange: () => writeAddress() });
   const partValues = new Map();
+  // The link's parameters this script doesn't read (the loop's settings), kept as they
+  // came until the loop view, which reads them, is there.
+  const otherParameters = [];
   function readAddress() {
     const parameters = new URLSearchParams(location.hash.slice(1));
     // A text longer than a field takes is cut as typing it would be.
@@ -138,6 +140,8 @@
     });
     if (parameters.has('sep')) separatorInput.value = [...parameters.get('sep')].slice(0, 2).join('');
     for (const name of partNames) if (parameters.has(name)) partValues.set(name, parameters.get(name));
+    const own = new Set([...form.fields.map((field) => field.name), 'sep', 'lang', ...partNames]);
+    otherParameters.push(...[...parameters].filter(([name]) => !own.has(name)));
     return [...parameters.keys()].some((key) => key !== 'lang');
   }
   function writeAddress() {
@@ -146,7 +150,7 @@
     parameters.set('sep', separatorInput.value);
     parameters.set('lang', language);
     for (const [name, value] of partValues) if (value !== '') parameters.set(name, value);
-    for (const [name, value] of loopView.linkParameters()) parameters.set(name, value);
+    for (const [name, value] of loopView ? loopView.linkParameters() : otherParameters) parameters.set(name, value);
     const address = `${location.href.split('#')[0]}#${parameters.toString()}`;
     history.replaceState(null, '', address);
     designLink.href = address;
@@ -260,8 +264,58 @@
     delete stageView.dataset.waiting;
     if (outcome.status !== 0) return;
     showStage(outcome, separator);
-    loopView.show(loadLoop, fields, parts, separator, language);
+    showLoop({ fields, parts, separator });
   }
+  // --- The control loop: its view (web/page/loop.js, with its texts) and its module
+  // come once the loop's section first comes into sight; until then the section shows
+  // its title only.
+  const loopSection = $('loop');
+  let loopView = null;
+  let loopWanted = null;
+  let loopViewReady = null;
+  function loadLoopView() {
+    loopViewReady ??= new Promise((resolve, reject) => {
+      const held = $('loop-view');
+      const script = document.createElement('script');
+      const ready = () => {
+        for (const name of Object.keys(catalogs)) Object.assign(catalogs[name], window.sepicLoopTexts[name]);
+        loopView = sepicLoopView({ say, chartLibrary: () => chartLibrary(), onSettingsChange: () => writeAddress() });
+        resolve(loopView);
+      };
+      if (held.dataset.src) {
+        script.src = held.dataset.src;
+        script.onload = ready;
+        script.onerror = () => reject(new Error(`${held.dataset.src} did not load`));
+        document.head.append(script);
+      } else {
+        script.textContent = held.textContent;
+        document.head.append(script);
+        ready();
+      }
+    });
+    return loopViewReady;
+  }
+  function showLoopView() {
+    loadLoopView().then((view) => {
+      const { fields, parts, separator } = loopWanted;
+      view.show(loadLoop, fields, parts, separator, language);
+    }, (error) => showStatus('fault', 'statusError', { text: String(error) }));
+  }
+  const loopInSight = typeof IntersectionObserver === 'undefined' ? null : new IntersectionObserver((entries) => {
+    if (!entries.some((entry) => entry.isIntersecting)) return;
+    loopInSight.disconnect();
+    showLoopView();
+  });
+  function showLoop(wanted) {
+    loopWanted = wanted;
+    loopSection.hidden = false;
+    if (loopView || !loopInSight) showLoopView();
+    else {
+      loopSection.dataset.state = 'busy';
+      loopInSight.observe(loopSection);
+    }
+  }
+
   $('form').addEventListener('submit', (event) => {
     event.preventDefault();
     press();

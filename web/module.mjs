@@ -1,9 +1,10 @@
 // The JavaScript side of the WebAssembly modules' interface, written once for the page,
 // its builder, the benchmark and the node console, for each module (the page's first,
-// sepic-page, its second, sepic-stage, and the console's): texts go in as UTF-8 (or as
-// bytes), NUL-separated with an explicit length, and an outcome is a status and up to
-// four byte parts, read before the next call (web/WebOutcome.h). Each method calls an
-// entry point of one module.
+// sepic-page, its second, sepic-stage, its third, sepic-loop, and the console's): texts
+// go in as UTF-8 (or as bytes), NUL-separated with an explicit length (a NUL inside a
+// text, which a link can carry, goes in as U+FFFD, so that it can't shift the texts
+// after it), and an outcome is a status and up to four byte parts, read before the next
+// call (web/WebOutcome.h). Each method calls an entry point of one module.
 //   const core = sepicModule(await createSepicPage({ wasmBinary }));
 //   const outcome = core.call('_sepic_press', texts, separator.charCodeAt(0));
 //   outcome.status; outcome.part(0) (a copy of the bytes); outcome.text(2) (as UTF-8)
@@ -19,7 +20,7 @@ export function sepicModule(instance) {
 
   // Calls an entry point with texts (strings or byte arrays) and numbers after them.
   function call(name, texts = [], ...numbers) {
-    const pieces = texts.flatMap((text, i) => [...(i > 0 ? [kNul] : []), typeof text === 'string' ? encoder.encode(text) : text]);
+    const pieces = texts.flatMap((text, i) => [...(i > 0 ? [kNul] : []), typeof text === 'string' ? encoder.encode(text.replaceAll('\0', '\uFFFD')) : text]);
     const size = pieces.reduce((sum, piece) => sum + piece.length, 0);
     const pointer = instance._malloc(size + 1);
     let at = pointer;

@@ -375,6 +375,18 @@ try {
     await context.close();
   }
 
+  // A NUL in a link's text (a field's, a part's) is that text's alone: it can't shift the
+  // texts after it into other fields.
+  {
+    const { page, context } = await openPage(`${origin}/#Vin_min=12%00&Vin_typ=12.5&Vin_max=13&L1=1%00u&sep=.&lang=en`, origin);
+    await page.waitForSelector('#status[data-kind="done"]');
+    const report = await page.textContent('#report');
+    const expected = nativeReport({ Vin_min: '12\uFFFD', Vin_typ: '12.5', Vin_max: '13' }, '.', 'utf-8', 'en').toString();
+    check(report.replace(/\r?\n/g, '\n') === expected.replace(/\r?\n/g, '\n'), 'a NUL in a link\'s field shifts no other field');
+    check((await page.textContent('#problem-L1')) !== '' && (await page.textContent('#problem-L2')) === '', 'a NUL in a link\'s part is told at that part alone');
+    await context.close();
+  }
+
   // The window is typeable before the module is ready; a press then is answered once it is.
   {
     let release;

@@ -1,6 +1,6 @@
 #include "design/losses/StageLosses.h"
 
-#include <algorithm>
+#include "platform/numeric/SignedZero.h"
 
 namespace sepic {
 
@@ -35,7 +35,7 @@ LossBreakdown StageLosses::At(const LossPoint& p) const {
   l.Psw_on = 0.5 * p.VswOn * p.Ion * onTime_ * f;
   const double nodeCharge = (data_.Qoss ? *data_.Qoss : data_.Coss.value_or(0) * p.VswOff) +
                             data_.Cj.value_or(0) * p.VdStep;
-  const double channelCharge = std::max(p.Ioff * offVoltageTime_ - nodeCharge, 0.0);
+  const double channelCharge = AtLeastZero(p.Ioff * offVoltageTime_ - nodeCharge);
   l.Psw_off = 0.5 * p.VswOff * (p.Ioff * offCurrentTime_ + channelCharge) * f;
   if (data_.Coss) l.Psw_Coss = 0.5 * *data_.Coss * p.VswOn * p.VswOn * f;
   if (data_.Qoss) l.Psw_Coss = *data_.Qoss * p.VswOn / 2.0 * f;

@@ -55,7 +55,11 @@ LossBreakdown StageLosses::At(const LossPoint& p) const {
   l.PCout = p.ICout_rms * p.ICout_rms * esrOut_;
 
   for (const LossField& field : kLossFields) {
-    if (field.group != LossGroup::Total && field.group != LossGroup::Efficiency) l.P_total += l.*field.member;
+    if (field.group == LossGroup::Total || field.group == LossGroup::Efficiency) continue;
+    // A factor of -0 (a charge given as "-0") or a negative one times a zero (a current
+    // flowing backwards over an edge of no duration) would make the loss -0.
+    l.*field.member = PositiveZero(l.*field.member);
+    l.P_total += l.*field.member;
   }
   const double output = p.Vout * p.Iout;
   l.KPD_total = 100.0 * output / (output + l.P_total);

@@ -11,4 +11,11 @@ namespace sepic {
 // that maximum itself (+0 for either zero, NaN through), so no lowering changes it.
 inline double AtLeastZero(double x) { return x <= 0.0 ? 0.0 : x; }
 
+// x with a zero as +0, every other value (NaN too) unchanged: for a figure such as a
+// loss, whose zero is "0" to an engineer and never "-0" however its factors' signs fell.
+//   Ex: PositiveZero(-0.0) -> +0,  PositiveZero(-2) -> -2
+// -0 + +0 is +0 when rounding to nearest, and no compiler may drop the addition of +0
+// without being told that zeros' signs don't matter.
+inline double PositiveZero(double x) { return x + 0.0; }
+
 }  // namespace sepic

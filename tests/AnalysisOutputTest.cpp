@@ -200,6 +200,18 @@ TEST(SpiceNetlist, RefusesWhatIsNoCircuitAndStatesOnlyWhatHolds) {
   EXPECT_EQ(refusal(defaults, noCin, 12).rfind("Cin is 0, not above 0", 0), 0u);
 }
 
+// The transistor's junction capacitance is Coss less what Qgd puts between gate and
+// drain, none below 0: a Coss of -0 (the option takes "-0") and no Qgd give CJO=0 on
+// every edition, where a maximum taken natively kept the -0.
+TEST(SpiceNetlist, AJunctionCapacitanceOfNoneIsPositiveZero) {
+  const DesignInputs in = Defaults();
+  const PartsInUse parts = AnalyseStage(in, {}).parts;
+  PartData d;
+  d.Coss = -0.0, d.Qgs = 8e-9, d.Vplateau = 4, d.Vdrive = 10, d.Rdrive = 2;
+  const std::string netlist = SpiceNetlist(in, parts, EvaluateSweepPoint(in, parts, 12, in.Iout), d);
+  EXPECT_NE(netlist.find(" CJO=0 "), std::string::npos) << netlist;
+}
+
 // A figure that overflowed or is undefined reads the same in both outputs: "INF",
 // "-INF", "NAN", never the C library's "inf" or "-nan" in the CSV.
 TEST(SweepOutput, NonFiniteFiguresAreSpeltAsInJson) {

@@ -164,6 +164,42 @@ TEST(StageLosses, WithoutPartDataCountConductionAndEveryGivenEsr) {
   EXPECT_GT(a.points[0].losses.PL1_cu, a.results.Prl1);
 }
 
+// A loss that comes out zero is +0, printed "0" and never "-0" W, on every edition,
+// whatever the signs of its factors: a charge or capacitance given as "-0" (the options
+// take it), currents and voltages gone negative in a design whose losses went wild
+// with no figures to time the edges.
+TEST(StageLosses, AZeroLossIsPositiveZero) {
+  const DesignInputs in = Defaults();
+  LossPoint base;
+  base.Vout = 25, base.Iout = 5, base.rise = 0.7, base.fall = 0.3;
+  base.Ion = 10, base.Ioff = 20, base.VswOn = base.VswOff = 40, base.VdStep = 39;
+  const struct {
+    const char* what;
+    void (*change)(LossPoint&, PartData&);
+    double LossBreakdown::*loss;
+  } rows[] = {
+      // Ioff 0 = -0 and the charge clamped at 0 natively kept that -0 (std::max(-0, 0)
+      // is -0) where the web edition's maximum gave +0.
+      {"Ioff below 0, no gate figures", [](LossPoint& p, PartData&) { p.Ioff = -10.07; }, &LossBreakdown::Psw_off},
+      {"VswOff below 0, no gate figures", [](LossPoint& p, PartData&) { p.VswOff = -0.5; }, &LossBreakdown::Psw_off},
+      {"Ion below 0, no gate figures", [](LossPoint& p, PartData&) { p.Ion = -3; }, &LossBreakdown::Psw_on},
+      {"Coss -0", [](LossPoint&, PartData& d) { d.Coss = -0.0; }, &LossBreakdown::Psw_Coss},
+      {"Qoss -0", [](LossPoint&, PartData& d) { d.Qoss = -0.0; }, &LossBreakdown::Psw_Coss},
+      {"Cj -0", [](LossPoint&, PartData& d) { d.Cj = -0.0; }, &LossBreakdown::Pd_Cj},
+      {"Qrr 0, VdStep below 0", [](LossPoint& p, PartData& d) { d.Qrr = 0, p.VdStep = -1; }, &LossBreakdown::Pd_Qrr},
+      {"Vf0 0, rd -0, Id_avg below 0", [](LossPoint& p, PartData& d) { d.Vf0 = 0, d.rd = -0.0, p.Id_avg = -1; },
+       &LossBreakdown::Pd_cond},
+  };
+  for (const auto& row : rows) {
+    LossPoint p = base;
+    PartData d;
+    row.change(p, d);
+    const double loss = StageLosses(in, 0, d).At(p).*row.loss;
+    EXPECT_EQ(loss, 0) << row.what;
+    EXPECT_FALSE(std::signbit(loss)) << row.what;
+  }
+}
+
 // The ideal stage below its critical load: D = M sqrt(K), M = Vout / Vin, K = 2 Le F / R.
 TEST(Discontinuous, IdealDutyIsTheClosedForm) {
   DesignInputs in = Defaults();

@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "platform/numeric/FloatingPointFault.h"
+#include "platform/numeric/SignedZero.h"
 
 // Both inductor currents are triangles around their averages (Iin through L1, Iout
 // through L2); while the switch conducts it carries both, while it is open the diode
@@ -128,7 +129,7 @@ double InputCapacitorCurrent(double rippleL1, double duty, double frequency, con
     const double share = std::abs(source / (source + capacitor));
     square += amplitude * amplitude / 2.0 * (share * share - 1.0);
   }
-  return std::sqrt(std::max(square, 0.0));
+  return std::sqrt(AtLeastZero(square));
 }
 
 double OutputRipple(double iout, double duty, double period, double switchRipple, double cout, double esr) {

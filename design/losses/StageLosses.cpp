@@ -1,6 +1,6 @@
 #include "design/losses/StageLosses.h"
 
-#include <algorithm>
+#include "platform/numeric/SignedZero.h"
 
 namespace sepic {
 
@@ -35,7 +35,7 @@ LossBreakdown StageLosses::At(const LossPoint& p) const {
   l.Psw_on = 0.5 * p.VswOn * p.Ion * onTime_ * f;
   const double nodeCharge = (data_.Qoss ? *data_.Qoss : data_.Coss.value_or(0) * p.VswOff) +
                             data_.Cj.value_or(0) * p.VdStep;
-  const double channelCharge = std::max(p.Ioff * offVoltageTime_ - nodeCharge, 0.0);
+  const double channelCharge = AtLeastZero(p.Ioff * offVoltageTime_ - nodeCharge);
   l.Psw_off = 0.5 * p.VswOff * (p.Ioff * offCurrentTime_ + channelCharge) * f;
   if (data_.Coss) l.Psw_Coss = 0.5 * *data_.Coss * p.VswOn * p.VswOn * f;
   if (data_.Qoss) l.Psw_Coss = *data_.Qoss * p.VswOn / 2.0 * f;
@@ -55,7 +55,11 @@ LossBreakdown StageLosses::At(const LossPoint& p) const {
   l.PCout = p.ICout_rms * p.ICout_rms * esrOut_;
 
   for (const LossField& field : kLossFields) {
-    if (field.group != LossGroup::Total && field.group != LossGroup::Efficiency) l.P_total += l.*field.member;
+    if (field.group == LossGroup::Total || field.group == LossGroup::Efficiency) continue;
+    // A factor of -0 (a charge given as "-0") or a negative one times a zero (a current
+    // flowing backwards over an edge of no duration) would make the loss -0.
+    l.*field.member = PositiveZero(l.*field.member);
+    l.P_total += l.*field.member;
   }
   const double output = p.Vout * p.Iout;
   l.KPD_total = 100.0 * output / (output + l.P_total);

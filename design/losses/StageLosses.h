@@ -84,7 +84,7 @@ double GroupLoss(const LossBreakdown& losses, LossGroup group);
 //   diode    Vf0 Id_avg + rd Id_rms^2 (Vd Id_avg without them); 1/2 Cj dV^2 F; Qrr Vr F
 //   L1, L2   IL_rms^2 RL; the core by the iGSE (coupled: both windings on L1's core)
 //   Cin, Cp, Cout  I_rms^2 ESR
-// A loss whose figures are not given is 0.
+// A loss whose figures are not given is 0; a loss that comes out zero is +0.
 class StageLosses {
  public:
   StageLosses(const DesignInputs& inputs, double esrOut, const PartData& data);

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <string_view>
 
+#include "platform/numeric/SignedZero.h"
+
 namespace sepic {
 namespace {
 
@@ -54,7 +56,7 @@ std::string SwitchModel(const DesignInputs& in, const PartData& d, const PointRa
   const double coss = d.Coss ? *d.Coss : d.Qoss.value_or(0) / r.Vsw;
   return ".model power VDMOS(VTO=" + Number(threshold) + " KP=" + Number(kp) + " RD=" + Resistance(rds / 2) +
          " CGDMAX=" + Number(cgd) + " CGDMIN=" + Number(cgd) + " CGS=" + Number(d.Qgs.value_or(0) / plateau) +
-         " CJO=" + Number(std::max(coss - cgd, 0.0)) + " M=0 IS=1e-15)\n";
+         " CJO=" + Number(AtLeastZero(coss - cgd)) + " M=0 IS=1e-15)\n";
 }
 
 // Each group of parts' averaged v i, the power out and the efficiency, with the

@@ -117,6 +117,10 @@ const fixed = [
   ['spice', '--vin', '24', '--Cout', '1e-4'],
   ['spice', '--help'],
   ['spice', '--stdout'],
+  // A zero figure clamped at 0 (the switch's current flows backwards at turn-off; a
+  // Coss of -0) reads 0 from both, never -0.
+  ['sweep', '--RL1=0.9194', '--RL2=9e15', '--Rsw', '3.1', '--Vd', '1e', '--F=3187', '--load', '0.1:1:3'],
+  ['spice', '--Coss', '-0', '--Qgs', '1e-9', '--Vplateau', '4', '--Vdrive', '10', '--Rdrive', '2'],
   // --lang: the same texts from both consoles in each language, faults and refusals too.
   ['--stdout', '--lang', 'en'],
   ['--lang=en'],

@@ -196,7 +196,7 @@ ensure_web_modules() {
 # The page in build-wasm/web/page: site/ to serve and the one-file sepic.html.
 # build_page [TARGET...]: other wasm targets built with it (scripts/package-web's sepic-core).
 build_page() {
-  build_wasm sepic-page sepic-stage "$@"
+  build_wasm sepic-page-modules "$@"
   ensure_web_modules
   node "$ROOT/web/build-page.mjs" "$ROOT/build-wasm/web" "$ROOT/build-wasm/web/page" >/dev/null
 }

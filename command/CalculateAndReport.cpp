@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "design/ComputeDesign.h"
+#include "platform/text/TextCatalog.h"
 #include "report/ReportLayout.h"
 #include "report/ReportWriter.h"
 
@@ -11,7 +12,8 @@ namespace {
 
 constexpr CommandMessages kRussian{"Сформирован файл ", "Ошибка открытия файла "};
 constexpr CommandMessages kEnglish{"Created file ", "Error opening file "};
-static_assert(kRussian.fileError != nullptr && kEnglish.fileError != nullptr, "a message is missing in a language");
+constexpr bool IsComplete(const CommandMessages& m) { return NoneMissing({m.completion, m.fileError}); }
+static_assert(IsComplete(kRussian) && IsComplete(kEnglish), "a message is missing in a language");
 
 bool WriteReport(ReportWriter& writer, const std::string& path, const std::string& bytes) {
   if (!writer.Open(path)) return false;
@@ -22,7 +24,7 @@ bool WriteReport(ReportWriter& writer, const std::string& path, const std::strin
 }  // namespace
 
 const CommandMessages& CommandTexts(Language language) {
-  return language == Language::English ? kEnglish : kRussian;
+  return InLanguage(language, kRussian, kEnglish);
 }
 
 std::string ReportBytes(const FieldTexts& texts, char16_t separator, ReportEncoding encoding, Language language) {

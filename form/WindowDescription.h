@@ -2,10 +2,11 @@
 
 #include <array>
 #include <cstddef>
+#include <string_view>
 
 #include "design/DesignInputs.h"
 #include "form/SchematicSize.h"
-#include "platform/text/Language.h"
+#include "platform/text/TextCatalog.h"
 
 namespace sepic {
 
@@ -126,19 +127,12 @@ inline constexpr FormWords kEnglishForm{
     "range. Lower the resistances RL1, RL2, Rsw, Rcp, the drop Vd or the current Iout, or raise {Vin}.",
 };
 
-constexpr bool SameName(const char* a, const char* b) {
-  for (; *a != '\0' && *a == *b; ++a, ++b) {}
-  return *a == *b;
-}
-
 constexpr bool IsComplete(const FormWords& words) {
-  if (words.windowCaption == nullptr || words.buttonCaption == nullptr || words.infeasibleDesign == nullptr) {
-    return false;
-  }
+  if (!NoneMissing({words.windowCaption, words.buttonCaption, words.infeasibleDesign})) return false;
   for (std::size_t i = 0; i < kInputCount; ++i) {
     const FieldWords& field = words.fields[i];
-    if (field.input == nullptr || field.label == nullptr || field.hint == nullptr) return false;
-    if (!SameName(field.input, kInputFields[i].name)) return false;
+    if (!NoneMissing({field.input, field.label, field.hint})) return false;
+    if (std::string_view(field.input) != kInputFields[i].name) return false;
   }
   return true;
 }
@@ -148,7 +142,7 @@ static_assert(IsComplete(kEnglishForm), "an English word of the window is missin
 // The window's words in `language`.
 //   Ex: FormTexts(Language::English).buttonCaption -> "OK"
 constexpr const FormWords& FormTexts(Language language) {
-  return language == Language::English ? kEnglishForm : kRussianForm;
+  return InLanguage(language, kRussianForm, kEnglishForm);
 }
 
 // A field's hint appears once the pointer has rested this long over it...

@@ -1,8 +1,8 @@
 #include "report/DecimalSeparator.h"
 
-#include <initializer_list>
 #include <utility>
 
+#include "platform/text/TextCatalog.h"
 #include "platform/text/UnicodeInk.h"
 
 namespace sepic {
@@ -61,15 +61,12 @@ constexpr SeparatorTexts kEnglish{
 };
 
 constexpr bool IsComplete(const SeparatorTexts& t) {
-  for (const char* text : {t.digit, t.sign, t.exponent, t.space, t.control, t.invisible, t.combining, t.refusalBefore,
-                           t.refusalAfter, t.localeBefore, t.theReport, t.theTable, t.localeUses}) {
-    if (text == nullptr) return false;
-  }
-  return true;
+  return NoneMissing({t.digit, t.sign, t.exponent, t.space, t.control, t.invisible, t.combining, t.refusalBefore,
+                      t.refusalAfter, t.localeBefore, t.theReport, t.theTable, t.localeUses});
 }
 static_assert(IsComplete(kRussian) && IsComplete(kEnglish), "a separator text is missing in a language");
 
-const SeparatorTexts& TextsIn(Language language) { return language == Language::English ? kEnglish : kRussian; }
+const SeparatorTexts& TextsIn(Language language) { return InLanguage(language, kRussian, kEnglish); }
 
 }  // namespace
 

@@ -4,12 +4,12 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <initializer_list>
 #include <limits>
 #include <string>
 #include <system_error>
 
 #include "design/analysis/PartsInUse.h"
+#include "platform/text/TextCatalog.h"
 
 namespace sepic {
 namespace {
@@ -112,15 +112,12 @@ constexpr PartTexts kEnglish{"takes a number in ", "must be finite", "must be ab
                              {"H", "F", "OHM"}};
 
 constexpr bool IsComplete(const PartTexts& t) {
-  for (const char* text : {t.takesANumberIn, t.mustBeFinite, t.mustBeAboveZero, t.cantBeNegative, t.not_, t.units[0],
-                           t.units[1], t.units[2]}) {
-    if (text == nullptr) return false;
-  }
-  return true;
+  return NoneMissing({t.takesANumberIn, t.mustBeFinite, t.mustBeAboveZero, t.cantBeNegative, t.not_}) &&
+         NoneMissing(t.units);
 }
 static_assert(IsComplete(kRussian) && IsComplete(kEnglish), "a part word is missing in a language");
 
-const PartTexts& TextsIn(Language language) { return language == Language::English ? kEnglish : kRussian; }
+const PartTexts& TextsIn(Language language) { return InLanguage(language, kRussian, kEnglish); }
 
 std::size_t UnitPlace(std::size_t part) {
   switch (kPartFields[part].unit) {

@@ -2,13 +2,12 @@
 
 #include <array>
 #include <cstddef>
-#include <initializer_list>
 #include <string_view>
 
 #include "design/analysis/PointRatings.h"
 #include "design/analysis/StageAnalysis.h"
 #include "design/losses/StageLosses.h"
-#include "platform/text/Language.h"
+#include "platform/text/TextCatalog.h"
 
 namespace sepic {
 
@@ -64,15 +63,10 @@ constexpr bool IsComplete(const AnalysisCatalog& c) {
   for (std::size_t i = 0; i < kLossCount; ++i) {
     if (c.losses[i].text == nullptr || c.losses[i].name != std::string_view(kLossFields[i].name)) return false;
   }
-  for (const char* text : c.units) if (text == nullptr) return false;
-  for (const char* text : c.prefixes) if (text == nullptr) return false;
-  for (const char* text : c.warnings) if (text == nullptr) return false;
-  for (const char* text : {c.title, c.partsHeading, c.reportMinimum, c.chosen, c.ratingsHeading, c.discontinuousNote,
-                           c.discontinuousHow, c.lossesHeading, c.coreLossCaveat, c.esrBudget, c.noEsrBudget,
-                           c.warningsHeading, c.limit, c.noWarnings}) {
-    if (text == nullptr) return false;
-  }
-  return true;
+  return NoneMissing(c.units) && NoneMissing(c.prefixes) && NoneMissing(c.warnings) &&
+         NoneMissing({c.title, c.partsHeading, c.reportMinimum, c.chosen, c.ratingsHeading, c.discontinuousNote,
+                      c.discontinuousHow, c.lossesHeading, c.coreLossCaveat, c.esrBudget, c.noEsrBudget,
+                      c.warningsHeading, c.limit, c.noWarnings});
 }
 
 }  // namespace sepic

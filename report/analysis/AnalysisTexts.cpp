@@ -25,7 +25,7 @@ constexpr std::string_view kLimitPlace = "{limit}";
 }  // namespace
 
 const AnalysisCatalog& AnalysisTexts(Language language) {
-  return language == Language::English ? EnglishAnalysisTexts() : RussianAnalysisTexts();
+  return InLanguage(language, RussianAnalysisTexts(), EnglishAnalysisTexts());
 }
 
 const char* RatingLabel(std::size_t ratingIndex, Language language) {

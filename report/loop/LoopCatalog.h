@@ -2,10 +2,9 @@
 
 #include <array>
 #include <cstddef>
-#include <initializer_list>
 
 #include "design/loop/LoopDesign.h"
-#include "platform/text/Language.h"
+#include "platform/text/TextCatalog.h"
 
 namespace sepic {
 
@@ -55,15 +54,11 @@ struct LoopCatalog {
 const LoopCatalog& LoopTexts(Language language);
 
 constexpr bool IsComplete(const LoopCatalog& c) {
-  for (const char* text : c.warnings) if (text == nullptr) return false;
-  for (const char* text : c.problems) if (text == nullptr) return false;
-  for (const char* text : {c.title, c.operatingPoint, c.modelVout, c.voltageMode, c.currentMode, c.poles, c.zeros,
-                           c.real, c.leftHalf, c.rightHalf, c.rhpZero, c.noRhpZero, c.compensator, c.compensatorNote,
-                           c.snapped, c.exact, c.quantityHeading, c.targetHeading, c.achievedHeading, c.crossover,
-                           c.phaseMargin, c.gainMargin, c.decibel, c.warningsHeading, c.limit, c.noWarnings}) {
-    if (text == nullptr) return false;
-  }
-  return true;
+  return NoneMissing(c.warnings) && NoneMissing(c.problems) &&
+         NoneMissing({c.title, c.operatingPoint, c.modelVout, c.voltageMode, c.currentMode, c.poles, c.zeros, c.real,
+                      c.leftHalf, c.rightHalf, c.rhpZero, c.noRhpZero, c.compensator, c.compensatorNote, c.snapped,
+                      c.exact, c.quantityHeading, c.targetHeading, c.achievedHeading, c.crossover, c.phaseMargin,
+                      c.gainMargin, c.decibel, c.warningsHeading, c.limit, c.noWarnings});
 }
 
 }  // namespace sepic

@@ -9,7 +9,7 @@ const LoopCatalog& RussianLoopTexts();
 const LoopCatalog& EnglishLoopTexts();
 
 const LoopCatalog& LoopTexts(Language language) {
-  return language == Language::English ? EnglishLoopTexts() : RussianLoopTexts();
+  return InLanguage(language, RussianLoopTexts(), EnglishLoopTexts());
 }
 
 const char* LoopWarningText(LoopWarningKind kind, Language language) {

@@ -188,10 +188,8 @@ void AppendDesign(std::string& out, std::string& numbers, const LoopDesign& d, L
 // (status 3); "infeasible": {"text", "quantity"} where the point faults (status 1) or
 // the parts give the stage no steady state (status 3); else the design.
 void DesignPageLoop(const DesignInputs& inputs, const std::vector<std::string>& texts, Language language) {
-  PartChoice choice;
-  for (std::size_t i = 0; i < kPartCount; ++i) {
-    choice[i] = ReadPagePart(i, i < texts.size() ? texts[i] : std::string(), language).value;
-  }
+  // The parts' words are the stage's to tell; the loop takes the parts it can read.
+  const PartChoice choice = ReadPageParts(texts, language).choice;
   // The settings given, read one by one by the console's own readers, so that each
   // refused one is told with its words.
   cli::Options options;
@@ -236,20 +234,16 @@ void DesignPageLoop(const DesignInputs& inputs, const std::vector<std::string>& 
       tellRefused();
     } else {
       outcome.status = kStatusNoModel;
-      out += "\"infeasible\": {\"text\": ";
-      AppendJsonString(out, option + " " + LoopProblemText(error.problem(), language));
-      out += ", \"quantity\": ";
-      AppendJsonString(out, option);
-      out += "}}";
+      out += "\"infeasible\": ";
+      AppendTextAndQuantity(out, option + " " + LoopProblemText(error.problem(), language), option);
+      out += '}';
     }
   } catch (const FloatingPointFault& fault) {
     outcome.status = kStatusFault;
     outcome.parts[3].clear();
-    out += "\"infeasible\": {\"text\": ";
-    AppendJsonString(out, ErrorText(FaultMessage(fault.kind(), language)));
-    out += ", \"quantity\": ";
-    AppendJsonString(out, fault.quantity());
-    out += "}}";
+    out += "\"infeasible\": ";
+    AppendTextAndQuantity(out, ErrorText(FaultMessage(fault.kind(), language)), fault.quantity());
+    out += '}';
   }
 }
 

@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <cstring>
 
+#include "report/JsonText.h"
+
 namespace sepic::web {
 
 std::vector<std::string> SplitTexts(const char* data, int size) {
@@ -40,6 +42,14 @@ ReadFields ReadFieldsOf(const char* data, int size) {
   }
   if (used < size) read.texts = SplitTexts(data + used + 1, size - used - 1);  // after the NUL
   return read;
+}
+
+void AppendTextAndQuantity(std::string& out, const std::string& text, const std::string& quantity) {
+  out += "{\"text\": ";
+  AppendJsonString(out, text);
+  out += ", \"quantity\": ";
+  AppendJsonString(out, quantity);
+  out += '}';
 }
 
 }  // namespace sepic::web

@@ -48,6 +48,10 @@ inline void AppendNumber(std::string& out, double value) {
   out.append(bytes.data(), bytes.size());
 }
 
+// `{"text": text, "quantity": quantity}` appended to a JSON description: what a
+// fault, or a point the page can't show, says and where.
+void AppendTextAndQuantity(std::string& out, const std::string& text, const std::string& quantity);
+
 // The language an entry point is given: its place in Language (0 Russian, 1 English);
 // any other number is the default.
 inline Language LanguageOf(int code) {

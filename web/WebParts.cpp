@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 #include "design/analysis/PartValue.h"
 #include "design/analysis/PartsInUse.h"
@@ -61,6 +62,16 @@ PartReading ReadPagePart(std::size_t part, std::string_view text, Language langu
   // The console's words; a text that is no number is told as typed, as the console
   // tells its argument.
   return {std::nullopt, PartRefusal(part, read.problem, text, language)};
+}
+
+PageParts ReadPageParts(const std::vector<std::string>& texts, Language language) {
+  PageParts parts;
+  for (std::size_t i = 0; i < kPartCount; ++i) {
+    PartReading reading = ReadPagePart(i, i < texts.size() ? texts[i] : std::string(), language);
+    parts.choice[i] = reading.value;
+    parts.problems[i] = std::move(reading.problem);
+  }
+  return parts;
 }
 
 }  // namespace sepic::web

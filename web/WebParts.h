@@ -1,10 +1,13 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "design/analysis/PartsInUse.h"
 #include "platform/text/Language.h"
 
 namespace sepic::web {
@@ -23,5 +26,13 @@ struct PartReading {
   std::string problem;
 };
 PartReading ReadPagePart(std::size_t part, std::string_view text, Language language);
+
+// The part texts L1..Lsrc (in kPartFields order; a missing one is empty, the report's
+// minimum) as ReadPagePart reads each: the parts chosen, and each one's words.
+struct PageParts {
+  PartChoice choice;
+  std::array<std::string, kPartCount> problems;
+};
+PageParts ReadPageParts(const std::vector<std::string>& texts, Language language);
 
 }  // namespace sepic::web

@@ -44,11 +44,8 @@ void Press(const std::vector<std::string>& texts, char16_t separator, Language l
     outcome.status = kStatusFault;
     outcome.parts[0].clear();
     outcome.parts[1].clear();
-    out = "{\"fault\": {\"text\": ";
-    AppendJsonString(out, ErrorBoxText(fault, language, language));
-    out += ", \"quantity\": ";
-    AppendJsonString(out, fault.quantity());
-    out += '}';
+    out = "{\"fault\": ";
+    AppendTextAndQuantity(out, ErrorBoxText(fault, language, language), fault.quantity());
   }
   out += '}';
 }

@@ -76,11 +76,8 @@ void AppendStage(std::string& out, std::string& numbers, const DesignInputs& inp
     out += ", \"loadRows\": " + std::to_string(AppendSweep(numbers, analysis, load));
     out += ", \"vinRows\": " + std::to_string(AppendSweep(numbers, analysis, source));
   } catch (const FloatingPointFault& fault) {
-    out += ", \"analysisFault\": {\"text\": ";
-    AppendJsonString(out, ErrorText(FaultMessage(fault.kind(), language)));
-    out += ", \"quantity\": ";
-    AppendJsonString(out, fault.quantity());
-    out += '}';
+    out += ", \"analysisFault\": ";
+    AppendTextAndQuantity(out, ErrorText(FaultMessage(fault.kind(), language)), fault.quantity());
   }
 }
 
@@ -93,16 +90,14 @@ void Stage(const DesignInputs& inputs, const std::vector<std::string>& partTexts
            Language language) {
   std::string& out = outcome.parts[2];
   out = "{\"parts\": [";
-  PartChoice choice;
+  const PageParts parts = ReadPageParts(partTexts, language);
   for (std::size_t i = 0; i < kPartCount; ++i) {
-    const PartReading reading = ReadPagePart(i, i < partTexts.size() ? partTexts[i] : std::string(), language);
-    choice[i] = reading.value;
     if (i > 0) out += ", ";
-    AppendJsonString(out, reading.problem);
+    AppendJsonString(out, parts.problems[i]);
   }
   out += ']';
   try {
-    AppendStage(out, outcome.parts[3], inputs, ComputeDesign(inputs), choice, separator, language);
+    AppendStage(out, outcome.parts[3], inputs, ComputeDesign(inputs), parts.choice, separator, language);
   } catch (const FloatingPointFault&) {
     outcome.status = kStatusFault;
   }

@@ -6,12 +6,12 @@
 // values, the crossover and margins beside their targets, and the warnings; or, in
 // their place, why a setting is refused or why the operating point has no loop.
 // page.js makes the view and shows it after each press:
-//   const loopView = sepicLoopView({ say, chartLibrary, onSettingsChange: writeAddress });
+//   const loopView = sepicLoopView({ say, withUnit, chartLibrary, onSettingsChange: writeAddress });
 //   loopView.show(loadModule, fields, partTexts, separator, language);   (loadModule:
 //     a function that returns a promise of the module's wrapper)
 //   loopView.linkParameters()  -> [[name, text], ...] for the address
 'use strict';
-function sepicLoopView({ say, chartLibrary, onSettingsChange }) {
+function sepicLoopView({ say, withUnit: quantity, chartLibrary, onSettingsChange }) {
   const $ = (id) => document.getElementById(id);
   const view = $('loop');
   // The console's loop options the page takes, by their names; `mode`: shown (and
@@ -40,17 +40,12 @@ function sepicLoopView({ say, chartLibrary, onSettingsChange }) {
   const charts = [];
 
   // --- Numbers -------------------------------------------------------------------------
-  const kScales = [1e9, 1e6, 1e3, 1, 1e-3, 1e-6, 1e-9, 1e-12];
   const plain = (value, separator) => String(Number(value.toPrecision(4))).replace('.', separator);
-  // Four significant digits with an SI prefix and the unit (texts' unit key): "5,582 кГц".
+  // Four significant digits with an SI prefix and the unit (texts' unit key), both in
+  // the page's language, by the page's rule (quantity): "5,582 кГц".
   function withUnit(value, unitKey, separator) {
     if (!Number.isFinite(value)) return say('loopNone');
-    const unit = say(unitKey);
-    if (value === 0) return `0 ${unit}`;
-    const prefixes = say('loopSiPrefixes').split(',');
-    const at = kScales.findIndex((scale) => Math.abs(value) >= scale * 0.9995);
-    const index = at < 0 ? kScales.length - 1 : at;
-    return `${plain(value / kScales[index], separator)} ${prefixes[index]}${unit}`;
+    return quantity(value, say(unitKey), say('loopSiPrefixes').split(','), separator);
   }
   const degrees = (value, separator) => (Number.isFinite(value) ? `${plain(value, separator)}${say('loopUnitDeg')}` : say('loopNone'));
   const decibels = (value, separator) => (Number.isFinite(value) ? `${plain(value, separator)} ${say('loopUnitDb')}` : say('loopNone'));

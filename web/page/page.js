@@ -279,7 +279,7 @@
       const script = document.createElement('script');
       const ready = () => {
         for (const name of Object.keys(catalogs)) Object.assign(catalogs[name], window.sepicLoopTexts[name]);
-        loopView = sepicLoopView({ say, chartLibrary: () => chartLibrary(), onSettingsChange: () => writeAddress() });
+        loopView = sepicLoopView({ say, withUnit, chartLibrary: () => chartLibrary(), onSettingsChange: () => writeAddress() });
         resolve(loopView);
       };
       if (held.dataset.src) {
@@ -362,13 +362,17 @@
 
   // --- The stage at work -----------------------------------------------------------------
   const partInputs = new Map();
-  const kPrefixes = [[1e9, 'G'], [1e6, 'M'], [1e3, 'k'], [1, ''], [1e-3, 'm'], [1e-6, 'µ'], [1e-9, 'n'], [1e-12, 'p']];
+  const kScales = [1e9, 1e6, 1e3, 1, 1e-3, 1e-6, 1e-9, 1e-12];
+  const kLatinPrefixes = ['G', 'M', 'k', '', 'm', 'µ', 'n', 'p'];
 
-  // A value with an SI prefix and its unit, four significant digits: 1.4069e-5 H -> "14.07 µH".
-  function withUnit(value, unit) {
+  // A value with an SI prefix (from `prefixes`, one a scale of kScales) and its unit,
+  // four significant digits, `separator` as the decimal point: 1.4069e-5 H -> "14.07 µH".
+  // The part boxes take back what it writes; the loop view writes with its language's.
+  function withUnit(value, unit, prefixes = kLatinPrefixes, separator = '.') {
     if (!Number.isFinite(value) || value === 0) return `${value} ${unit}`;
-    const [scale, prefix] = kPrefixes.find(([s]) => Math.abs(value) >= s * 0.9995) ?? kPrefixes.at(-1);
-    return `${Number((value / scale).toPrecision(4))} ${prefix}${unit}`;
+    const at = kScales.findIndex((scale) => Math.abs(value) >= scale * 0.9995);
+    const index = at < 0 ? kScales.length - 1 : at;
+    return `${String(Number((value / kScales[index]).toPrecision(4))).replace('.', separator)} ${prefixes[index]}${unit}`;
   }
 
   function renderParts(outcome) {

@@ -67,9 +67,9 @@ TEST(NearestExtendedPowerOfTen, NeighboursDifferByAFactorOfTen) {
   }
 }
 
-// The committed tables against the big-integer computation, entry by entry: fails
-// when platform/numeric/PowersOfTenTables.cpp is stale (rebuild it with the
-// update_powers_of_ten target).
+// Every power served, from the committed tables, against the big-integer computation:
+// fails when platform/numeric/PowersOfTenTables.cpp is stale (rebuild it with the
+// update_powers_of_ten target) or a step's product rounds the wrong way.
 TEST(PowersOfTenTables, AgreeWithTheExactComputation) {
   const ExactPowersOfTen exact = ComputeExactPowersOfTen();
   for (int k = kMinExtendedPowerOfTen; k <= kMaxExtendedPowerOfTen; ++k) {

@@ -15,9 +15,10 @@ namespace sepic {
 namespace {
 
 // 10^-n = 2^-n / 5^n. For negative powers we keep R = floor(2^kReciprocalShift / 5^n).
-// 5^400 < 2^929, so R keeps at least 1100 - 929 = 171 bits: more than the 64 of an
-// extended significand plus the bit that decides the rounding.
-constexpr int kReciprocalShift = 1100;
+// 5^420 < 2^976, so R keeps at least 1200 - 976 = 224 bits: more than the 128 of a
+// stepped power, and than the 64 of an extended significand plus the bit that decides
+// the rounding.
+constexpr int kReciprocalShift = 1200;
 
 constexpr int kDoubleSignificandBits = 53;
 constexpr int kExtendedSignificandBits = 64;
@@ -64,7 +65,9 @@ class BigNatural {
     return static_cast<int>(words_.size() - 1) * 32 + std::bit_width(words_.back());
   }
 
+  // Bits below the units are zero: Bits(low, count) with low < 0 shifts left.
   bool Bit(int index) const {
+    if (index < 0) return false;
     const auto word = static_cast<std::size_t>(index / 32);
     return word < words_.size() && ((words_[word] >> (index % 32)) & 1U) != 0;
   }
@@ -162,6 +165,12 @@ ExtendedBits NearestExtendedForPowerOfFive(const BigNatural& fivePower, int k) {
   return ToExtended(nearest);
 }
 
+// n * 2^scale rounded down to 128 significant bits, for n >= 1.
+WidePowerOfTen Truncate128(const BigNatural& n, int scale) {
+  const int dropped = n.BitLength() - 128;
+  return {n.Bits(dropped + 64, 64), n.Bits(dropped, 64), dropped + scale};
+}
+
 std::uint64_t Bits(double x) {
   return std::bit_cast<std::uint64_t>(x);
 }
@@ -172,9 +181,12 @@ ExactPowersOfTen ComputeExactPowersOfTen() {
   ExactPowersOfTen tables;
   tables.extended.resize(kMaxExtendedPowerOfTen - kMinExtendedPowerOfTen + 1);
   tables.doubleCeilings.resize(kMaxDoublePowerOfTen - kMinDoublePowerOfTen + 1);
+  tables.stepped.resize(kMaxPowerOfTenStep - kMinPowerOfTenStep + 1);
+  const auto stepIndex = [](int k) { return static_cast<std::size_t>(k / kPowerOfTenStep - kMinPowerOfTenStep); };
 
   BigNatural fivePower(1);
   for (int k = 0; k <= kMaxExtendedPowerOfTen; ++k, fivePower.MultiplyBy(5)) {
+    if (k % kPowerOfTenStep == 0) tables.stepped[stepIndex(k)] = Truncate128(fivePower, k);
     tables.extended[static_cast<std::size_t>(k - kMinExtendedPowerOfTen)] =
         NearestExtendedForPowerOfFive(fivePower, k);
     if (k < kMaxDoublePowerOfTen) {
@@ -187,10 +199,13 @@ ExactPowersOfTen ComputeExactPowersOfTen() {
 
   // 10^-n = floor(2^S / 5^n) * 2^(-S-n) from below; 2^S / 5^n is never an integer.
   BigNatural reciprocal = BigNatural::PowerOfTwo(kReciprocalShift);
-  const int deepest = -std::min(kMinExtendedPowerOfTen, kMinDoublePowerOfTen);
+  const int deepest = -std::min({kMinPowerOfTenStep * kPowerOfTenStep, kMinExtendedPowerOfTen, kMinDoublePowerOfTen});
   for (int n = 1; n <= deepest; ++n) {
     reciprocal.DivideBy(5);
     const int scale = -kReciprocalShift - n;
+    if (n % kPowerOfTenStep == 0 && -n >= kMinPowerOfTenStep * kPowerOfTenStep) {
+      tables.stepped[stepIndex(-n)] = Truncate128(reciprocal, scale);
+    }
     if (-n >= kMinExtendedPowerOfTen) {
       Scaled nearest = RoundFloorOfNonIntegerToExtended(reciprocal);
       nearest.exponent += scale;

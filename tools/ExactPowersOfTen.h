@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/numeric/ExtendedBits.h"
+#include "platform/numeric/PowersOfTenTables.h"
 
 namespace sepic {
 
@@ -12,6 +13,8 @@ namespace sepic {
 struct ExactPowersOfTen {
   // The extended value nearest to 10^k, k = kMinExtendedPowerOfTen ... kMaxExtendedPowerOfTen.
   std::vector<ExtendedBits> extended;
+  // 10^(kPowerOfTenStep q) rounded down to 128 bits, q = kMinPowerOfTenStep ... kMaxPowerOfTenStep.
+  std::vector<WidePowerOfTen> stepped;
   // The bits of the smallest double >= 10^k, k = kMinDoublePowerOfTen ... kMaxDoublePowerOfTen.
   std::vector<std::uint64_t> doubleCeilings;
 };

@@ -3,7 +3,6 @@
 #include <utility>
 
 namespace sepic::soft {
-namespace {
 
 Words128 Multiply64(std::uint64_t a, std::uint64_t b) {
 #ifdef __SIZEOF_INT128__
@@ -14,6 +13,8 @@ Words128 Multiply64(std::uint64_t a, std::uint64_t b) {
   return PortableMultiply(a, b);
 #endif
 }
+
+namespace {
 
 QuotientRemainder Divide128(Words128 n, std::uint64_t d) {
 #ifdef __SIZEOF_INT128__

@@ -76,6 +76,8 @@ struct Words128 {
   friend constexpr bool operator==(Words128, Words128) = default;
 };
 Words128 PortableMultiply(std::uint64_t a, std::uint64_t b);
+// a * b: the compiler's 128-bit product where it has one, else PortableMultiply.
+Words128 Multiply64(std::uint64_t a, std::uint64_t b);
 // Quotient and remainder of n / d for n.high < d, so that the quotient fits 64 bits.
 struct QuotientRemainder {
   std::uint64_t quotient;

@@ -398,6 +398,7 @@ try {
     await page.focus('#Edit1');
     await page.keyboard.press('Enter');
     check((await page.getAttribute('#status', 'data-kind')) === 'wait' && (await page.textContent('#report')) === '', 'a press before the module is ready is told to wait');
+    check(await page.isVisible('#status'), 'the result column, shown after the window\'s first frame, is there without the module');
     release();
     await page.waitForSelector('#status[data-kind="done"]');
     check((await page.textContent('#report')).includes('Vin_min=10'), 'and is answered when the module is ready');

@@ -40,8 +40,10 @@ document.addEventListener('submit', (event) => {
   event.preventDefault();
   window.sepicEarlyPress = true;
 }, true);
-// The page's scripts (the module's glue and page.js) come as text and start only after
-// the window's first frame, so that the window paints and takes typing without waiting
+// The window's first frame holds the window alone: the result column (marked
+// data-after-first-frame, its form controls cost the first frame as much as the window
+// does) is shown after it, and the page's scripts (the module's glue and page.js), which
+// come as text, start then, so that the window paints and takes typing without waiting
 // for them (or after 200 ms where no frame comes, as in a tab in the background).
 document.addEventListener('DOMContentLoaded', () => {
   // The page is written in one language: another one goes in before the first frame.
@@ -50,6 +52,7 @@ document.addEventListener('DOMContentLoaded', () => {
   const start = () => {
     if (started) return;
     started = true;
+    for (const later of document.querySelectorAll('[data-after-first-frame]')) later.hidden = false;
     for (const held of document.querySelectorAll('script[type="text/x-sepic-later"]')) {
       const script = document.createElement('script');
       script.textContent = held.textContent;

@@ -5,6 +5,8 @@
 //     report when "Ок" is pressed as soon as the page is there (the press waits for the
 //     first module), against the bare page that only fetches and compiles the page's
 //     first module as early.js does (target: 1.15 or less);
+//     and, for reference, against that bare page asking the locale's decimal separator
+//     too (Intl.NumberFormat's first use), which the page's first report needs;
 //  3. press to result, both modules ready: the press and everything it puts on screen
 //     (the report, the ratings, the parts and the three charts) to the layout done, over
 //     100 presses; the median and the 95th percentile (target: 16 ms or less at the 95th).
@@ -34,6 +36,8 @@ const pages = {
   '/bare.html': barePage('', ''),
   '/bare-module.html': barePage(`<script data-src="sepic-page.wasm">${early}</script>`,
     `<script>window.sepicPageModule.then(() => { ${ready} });</script>`),
+  '/bare-module-separator.html': barePage(`<script data-src="sepic-page.wasm">${early}</script>`,
+    `<script>window.sepicPageModule.then(() => { new Intl.NumberFormat().formatToParts(1.5); ${ready} });</script>`),
 };
 
 const { server, origin } = await serveSite(site, pages);
@@ -83,11 +87,19 @@ async function measure(url, kind) {
 }
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+// Chromium gives paint times in 4 ms steps, so a median moves by whole steps; the mean of
+// the middle 80 % shows where between them a page lies.
+const middleMean = (values) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  const middle = sorted.slice(Math.floor(sorted.length / 10), sorted.length - Math.floor(sorted.length / 10));
+  return middle.reduce((sum, value) => sum + value, 0) / middle.length;
+};
 const loads = [
   { name: 'window painted', url: '/', kind: 'paint' },
   { name: 'bare page painted', url: '/bare.html', kind: 'paint' },
   { name: 'first result, pressed at once', url: '/', kind: 'report' },
   { name: 'bare page fetching and compiling the module', url: '/bare-module.html', kind: 'floor' },
+  { name: 'bare page compiling the module and asking the separator', url: '/bare-module-separator.html', kind: 'floor' },
 ];
 for (const load of loads) {
   load.times = [];
@@ -96,10 +108,15 @@ for (const load of loads) {
 for (let i = 0; i < runs; ++i) {
   for (const load of loads) load.times.push(await measure(`${origin}${load.url}`, load.kind));
 }
-for (const load of loads) load.median = median(load.times);
-for (const load of loads) console.log(`${load.name}: ${load.median.toFixed(1)} ms (median of ${runs})`);
-console.log(`window painted against the bare page: ${(loads[0].median / loads[1].median).toFixed(2)} (target 1.1)`);
-console.log(`first result against the bare page compiling the module: ${(loads[2].median / loads[3].median).toFixed(2)} (target 1.15)`);
+for (const load of loads) {
+  load.median = median(load.times);
+  load.mean = middleMean(load.times);
+  console.log(`${load.name}: ${load.median.toFixed(1)} ms (median of ${runs}; mean of the middle 80 % ${load.mean.toFixed(1)} ms)`);
+}
+const ratios = (a, b) => `${(a.median / b.median).toFixed(2)} (means ${(a.mean / b.mean).toFixed(2)})`;
+console.log(`window painted against the bare page: ${ratios(loads[0], loads[1])} (target 1.1)`);
+console.log(`first result against the bare page compiling the module: ${ratios(loads[2], loads[3])} (target 1.15)`);
+console.log(`first result against the bare page compiling the module and asking the separator: ${ratios(loads[2], loads[4])}`);
 
 // Press to result with the module ready, 100 presses of the default design.
 {

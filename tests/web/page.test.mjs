@@ -394,6 +394,10 @@ try {
     const route = ['**/sepic-page.wasm', async (r) => { await held; await r.continue(); }];
     const { page, context } = await openPage(`${origin}/`, origin, { waitReady: false, route });
     await page.waitForSelector('#Edit1');
+    await page.evaluate(() => {
+      window.submits = 0;
+      document.addEventListener('submit', () => { window.submits += 1; }, true);
+    });
     await page.fill('#Edit1', '10');
     await page.focus('#Edit1');
     await page.keyboard.press('Enter');
@@ -402,6 +406,11 @@ try {
     release();
     await page.waitForSelector('#status[data-kind="done"]');
     check((await page.textContent('#report')).includes('Vin_min=10'), 'and is answered when the module is ready');
+    await page.focus('#Edit2');
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => document.getElementById('status').dataset.kind === 'done');
+    check(await page.evaluate(() => window.submits === 0 && location.search === ''),
+      'a press, early or not, is taken from the click: the form is never submitted (which lays the page out first)');
     await context.close();
   }
 

@@ -36,7 +36,11 @@ window.sepicApplyTexts = (language) => {
   for (const element of document.querySelectorAll('[data-t-aria-label]')) element.setAttribute('aria-label', say(element.dataset.tAriaLabel));
   document.getElementById('language').value = language;
 };
-document.addEventListener('submit', (event) => {
+// A press (the button, or Enter in a field, which clicks the form's default button) is
+// taken from the click and the form never submitted: the browser's submission lays the
+// whole page out before it is heard, mid-parse for a press that early.
+document.addEventListener('click', (event) => {
+  if (event.target.id !== 'Button1') return;
   event.preventDefault();
   window.sepicEarlyPress = true;
 }, true);

@@ -316,7 +316,8 @@
     }
   }
 
-  $('form').addEventListener('submit', (event) => {
+  // Taken from the click, as early.js takes one made before this script ran.
+  button.addEventListener('click', (event) => {
     event.preventDefault();
     press();
   });

@@ -551,12 +551,16 @@ try {
     await context.close();
   }
 
-  // The picture for the README: the default design computed.
+  // The picture for the README: the default design computed, its control loop designed
+  // (the loop's view comes once it is in sight).
   if (screenshot) {
     const { page, context } = await openPage(`${origin}/`, origin);
     await page.setViewportSize({ width: 1280, height: 1000 });
     await press(page, {}, ',');
     await page.waitForSelector('html[data-charts="3"]');
+    await page.$eval('#loop', (view) => view.scrollIntoView());
+    await page.waitForSelector('#loop[data-state]:not([data-state="busy"])');
+    await page.evaluate(() => window.scrollTo(0, 0));
     await page.screenshot({ path: screenshot, fullPage: true });
     await context.close();
   }

@@ -24,8 +24,6 @@ struct WidePowerOfTen {
   std::uint64_t high;
   std::uint64_t low;
   std::int32_t exponent;
-
-  friend constexpr bool operator==(const WidePowerOfTen&, const WidePowerOfTen&) = default;
 };
 
 // Written by tools/GeneratePowersOfTen; PowersOfTenTest checks every power served against

@@ -55,15 +55,18 @@ struct AnalysisCatalog {
 //   Ex: AnalysisTexts(Language::English).ratings[9].text -> "Peak switch current" (Isw_pk)
 const AnalysisCatalog& AnalysisTexts(Language language);
 
+// Whether every label has its text and stands beside its field's name, in the fields' order.
+template <typename Field, std::size_t N>
+constexpr bool EachBesideItsField(const std::array<NamedText, N>& labels, const std::array<Field, N>& fields) {
+  for (std::size_t i = 0; i < N; ++i) {
+    if (labels[i].text == nullptr || labels[i].name != std::string_view(fields[i].name)) return false;
+  }
+  return true;
+}
+
 // Whether every text is there and every label stands beside its field's name.
 constexpr bool IsComplete(const AnalysisCatalog& c) {
-  for (std::size_t i = 0; i < kRatingCount; ++i) {
-    if (c.ratings[i].text == nullptr || c.ratings[i].name != std::string_view(kRatingFields[i].name)) return false;
-  }
-  for (std::size_t i = 0; i < kLossCount; ++i) {
-    if (c.losses[i].text == nullptr || c.losses[i].name != std::string_view(kLossFields[i].name)) return false;
-  }
-  return NoneMissing(c.units) && NoneMissing(c.prefixes) && NoneMissing(c.warnings) &&
+  return EachBesideItsField(c.ratings, kRatingFields) && EachBesideItsField(c.losses, kLossFields) && NoneMissing(c.units) && NoneMissing(c.prefixes) && NoneMissing(c.warnings) &&
          NoneMissing({c.title, c.partsHeading, c.reportMinimum, c.chosen, c.ratingsHeading, c.discontinuousNote,
                       c.discontinuousHow, c.lossesHeading, c.coreLossCaveat, c.esrBudget, c.noEsrBudget,
                       c.warningsHeading, c.limit, c.noWarnings});

@@ -115,13 +115,13 @@ DesignResults ComputeDesignFigures(const DesignInputs& in) { return Figures<fals
 DesignResults ComputeDesign(const DesignInputs& in) {
   // Every formula runs first, so that a floating-point fault is still the one reported.
   const DesignResults r = ComputeDesignFigures(in);
-  RequireFeasible(r);
+  RequireFeasible(in, r);
   return r;
 }
 
 DesignResults ComputeDesignAtOneSource(const DesignInputs& in) {
   const DesignResults r = Figures<true>(in);
-  RequireFeasible(r);
+  RequireFeasible(in, r);
   return r;
 }
 

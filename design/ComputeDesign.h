@@ -11,10 +11,11 @@ inline constexpr int kRefinementPasses = 20;
 // Computes the complete design. Pure. Each formula is evaluated in checked 80-bit
 // extended arithmetic and stored as a double; the first fault, in formula order, ends
 // the computation with FloatingPointFault naming the quantity (e.g. "Ai_min"). A
-// design that completes with a duty or an efficiency outside its range ends with
-// FaultKind::Infeasible naming the first (RequireFeasible): what every edition shows.
+// design that completes without a solution at a source voltage, or with a duty or an
+// efficiency outside its range, ends with FaultKind::Infeasible naming the first
+// (RequireFeasible): what every edition shows.
 //   Ex: defaults -> Aa_min 2.287361969..., Cout 3.183114502e-3, Vds 44.16
-//   Ex: 3 V -> 11.8 V at 6.5 A -> FloatingPointFault(Infeasible, "Al_min")
+//   Ex: defaults with Vin_min 5 -> FloatingPointFault(Infeasible, "Aa_min")
 DesignResults ComputeDesign(const DesignInputs& inputs);
 
 // The same formulas without the feasibility rule: the figures as computed, whatever

@@ -1,10 +1,22 @@
 #include "design/Feasibility.h"
 
+#include "platform/numeric/Extended.h"
+#include "platform/numeric/ExtendedPrecision.h"
 #include "platform/numeric/FloatingPointFault.h"
 
 namespace sepic {
 
-const char* FirstInfeasible(const DesignResults& results) {
+bool RatioHasSolution(const DesignInputs& in, double vin) {
+  using X = Extended;
+  const ExtendedPrecisionGuard precision;
+  const X a = (X(in.RL1) + in.Rsw) * in.Iout;
+  const X b = (X(vin) - X(in.Rsw) * in.Iout) - X(in.Rcp) * in.Iout;
+  const X c = X(in.RL2) * in.Iout + (X(in.Vout) + in.Vd);
+  // Written so that a NaN fails: every comparison with one is false.
+  return b > X(0.0) && b * b >= (X(4.0) * a) * c;
+}
+
+const char* FirstFigureInfeasible(const DesignResults& results) {
   for (const FeasibilityRule& rule : kFeasibilityRules) {
     const double value = results.*rule.member;
     // Written so that a NaN breaks the rule.
@@ -14,8 +26,15 @@ const char* FirstInfeasible(const DesignResults& results) {
   return nullptr;
 }
 
-void RequireFeasible(const DesignResults& results) {
-  if (const char* broken = FirstInfeasible(results)) throw FloatingPointFault(FaultKind::Infeasible, broken);
+const char* FirstInfeasible(const DesignInputs& inputs, const DesignResults& results) {
+  for (const SolutionRule& rule : kSolutionRules) {
+    if (!RatioHasSolution(inputs, inputs.*rule.vin)) return rule.name;
+  }
+  return FirstFigureInfeasible(results);
+}
+
+void RequireFeasible(const DesignInputs& inputs, const DesignResults& results) {
+  if (const char* broken = FirstInfeasible(inputs, results)) throw FloatingPointFault(FaultKind::Infeasible, broken);
 }
 
 }  // namespace sepic

@@ -75,10 +75,12 @@ struct FormWords {
   const char* windowCaption;
   const char* buttonCaption;
   std::array<FieldWords, kInputCount> fields;  // in field order
-  // The error box's text for a design the losses leave no solution: "{Vin}" becomes
-  // the source voltage's field name (Vin_min, Vin_typ or Vin_max), "{at}" the
-  // quantity outside its range (Al_min ... KPD_max).
+  // The error box's texts for a design the losses leave no solution: "{Vin}" becomes
+  // the source voltage's field name (Vin_min, Vin_typ or Vin_max), "{at}" the quantity
+  // named. `noSolution` where the ratio has none at that voltage (Aa_min ... Aa_max),
+  // `infeasibleDesign` where a figure is outside its range (Al_min ... KPD_max).
   const char* infeasibleDesign;
+  const char* noSolution;
 };
 
 // The window's own words, slips and all ("B" and "Om" in Latin letters, the Iout
@@ -103,6 +105,8 @@ inline constexpr FormWords kRussianForm{
     }},
     "Потери не оставляют схеме решения при напряжении источника {Vin}: {at} вне допустимых "
     "пределов. Уменьшите сопротивления RL1, RL2, Rsw, Rcp, падение Vd или ток Iout либо повысьте {Vin}.",
+    "Паразитные сопротивления и падение на диоде забирают больше, чем источник может дать при {Vin}: "
+    "у схемы нет решения ({at}). Повысьте {Vin}, уменьшите ток Iout или сопротивления RL1 и Rsw.",
 };
 
 inline constexpr FormWords kEnglishForm{
@@ -125,10 +129,15 @@ inline constexpr FormWords kEnglishForm{
     }},
     "The losses leave the circuit no solution at the source voltage {Vin}: {at} is outside its allowed "
     "range. Lower the resistances RL1, RL2, Rsw, Rcp, the drop Vd or the current Iout, or raise {Vin}.",
+    "The parasitic resistances and the diode drop take more than the source can give at {Vin}: the "
+    "circuit has no solution there ({at}). Raise {Vin}, lower the current Iout, or lower the resistances "
+    "RL1 and Rsw.",
 };
 
 constexpr bool IsComplete(const FormWords& words) {
-  if (!NoneMissing({words.windowCaption, words.buttonCaption, words.infeasibleDesign})) return false;
+  if (!NoneMissing({words.windowCaption, words.buttonCaption, words.infeasibleDesign, words.noSolution})) {
+    return false;
+  }
   for (std::size_t i = 0; i < kInputCount; ++i) {
     const FieldWords& field = words.fields[i];
     if (!NoneMissing({field.input, field.label, field.hint})) return false;

@@ -185,7 +185,7 @@ TEST(ComputeDesign, RippleIsAPercentageOfTheCouplingCapacitorVoltage) {
 TEST(ComputeDesign, UnsettledRatiosKeepTheTwentiethPass) {
   DesignInputs in = Defaults();
   in.RL1 = 1;
-  EXPECT_FAULT_AT(ComputeDesign(in), FaultKind::Infeasible, "Al_min");
+  EXPECT_FAULT_AT(ComputeDesign(in), FaultKind::Infeasible, "Aa_min");
   const DesignResults r = ComputeDesignFigures(in);
   EXPECT_NEAR(r.Aa_min, -3.73, 0.005);
   EXPECT_NEAR(r.Aa_typ, 10.67, 0.005);
@@ -211,7 +211,7 @@ TEST(ComputeDesign, InfiniteInputsCompleteWhereTheyMeetNoInvalidOperation) {
 TEST(ComputeDesign, NanSpreadsWithoutAFault) {
   DesignInputs in = Defaults();
   in.Rcp = kNan;
-  EXPECT_FAULT_AT(ComputeDesign(in), FaultKind::Infeasible, "Al_min");
+  EXPECT_FAULT_AT(ComputeDesign(in), FaultKind::Infeasible, "Aa_min");
   const DesignResults r = ComputeDesignFigures(in);
   for (double v : {r.Ai_min, r.Ai_typ, r.Ai_max, r.Prl2, r.Pd1}) EXPECT_FALSE(std::isnan(v));
   for (double v : {r.Aa_min, r.Aa_typ, r.Aa_max, r.Al_min, r.Al_typ, r.Al_max, r.Cp, r.Pcp, r.Psw,
@@ -240,7 +240,101 @@ TEST(ComputeDesign, LossesThatLeaveNoSolutionAreInfeasible) {
   in.Vout = 11.8;
   in.Iout = 6.5;
   EXPECT_GT(ComputeDesignFigures(in).KPD_typ, 100);
-  EXPECT_FAULT_AT(ComputeDesign(in), FaultKind::Infeasible, "KPD_typ");
+  EXPECT_FAULT_AT(ComputeDesign(in), FaultKind::Infeasible, "Aa_min");
+}
+
+// The solution's test on its edges, each row with its reason: A = (RL1 + Rsw) Iout,
+// B = (Vin - Rsw Iout) - Rcp Iout, C = RL2 Iout + (Vout + Vd); a solution needs B > 0 and
+// B B >= 4 A C. The values are binary fractions, so each edge is exact.
+struct SolutionRow {
+  const char* what;
+  double vin, rl1, rsw, rcp, rl2, vout, vd, iout;
+  bool solvable;
+};
+
+void PrintTo(const SolutionRow& row, std::ostream* out) { *out << row.what; }
+
+class SolutionRule : public testing::TestWithParam<SolutionRow> {};
+
+TEST_P(SolutionRule, HoldsExactlyOnItsEdges) {
+  const SolutionRow& row = GetParam();
+  DesignInputs in = Defaults();
+  in.RL1 = row.rl1;
+  in.Rsw = row.rsw;
+  in.Rcp = row.rcp;
+  in.RL2 = row.rl2;
+  in.Vout = row.vout;
+  in.Vd = row.vd;
+  in.Iout = row.iout;
+  EXPECT_EQ(RatioHasSolution(in, row.vin), row.solvable);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SolutionRule,
+    testing::Values(
+        // A = 1, B = 4, C = 4: B B = 16 = 4 A C, the double root a = 2.
+        SolutionRow{"double root", 4.5, 0.5, 0.5, 0, 0, 4, 0, 1, true},
+        SolutionRow{"just past the double root", 4.5, 0.5, 0.5, 0, 0, 0x1.0000000000001p2, 0, 1, false},
+        SolutionRow{"just before the double root", 0x1.2000000000001p2, 0.5, 0.5, 0, 0, 4, 0, 1, true},
+        // The switch's and Cp's drops take the whole source: B = (1 - 0.5) - 0.5 = 0.
+        SolutionRow{"B at 0", 1, 0, 0.25, 0.25, 0, 0.5, 0, 2, false},
+        SolutionRow{"B below 0", 0.75, 0, 0.25, 0.25, 0, 0.5, 0, 2, false},
+        // Lossless: A = 0, so any B > 0 has the root C / B.
+        SolutionRow{"lossless", 12, 0, 0, 0, 0, 25, 0, 5, true},
+        SolutionRow{"lossless without a source", 0, 0, 0, 0, 0, 25, 0, 5, false},
+        // A negative resistance gives power back: 4 A C < 0 always has a root.
+        SolutionRow{"negative RL1", 12, -1, 0.01, 0.01, 0.05, 25, 0.4, 5, true},
+        SolutionRow{"NaN resistance", 12, kNan, 0.01, 0.01, 0.05, 25, 0.4, 5, false},
+        SolutionRow{"NaN source", kNan, 0.05, 0.01, 0.01, 0.05, 25, 0.4, 5, false},
+        // An infinite source outweighs any loss; an infinite loss with it is no number.
+        SolutionRow{"infinite source", kInf, 0.05, 0.01, 0.01, 0.05, 25, 0.4, 5, true},
+        SolutionRow{"infinite source and switch", kInf, 0.05, kInf, 0.01, 0.05, 25, 0.4, 5, false},
+        SolutionRow{"infinite output", 12, 0.05, 0.01, 0.01, 0.05, kInf, 0.4, 5, false}),
+    CaseName());
+
+// Whole designs on the rule's edges: what ComputeDesign gives, with the reason.
+TEST(ComputeDesign, RefusesExactlyTheDesignsWithoutASolution) {
+  const struct {
+    const char* what;
+    double DesignInputs::*member;
+    double value;
+    const char* named;  // nullptr: a report
+  } rows[] = {
+      {"defaults at Vin_min 4.8: B B 22.1 < 4 A C 30.8", &DesignInputs::Vin_min, 4.8, "Aa_min"},
+      {"defaults at Vin_min 5: the passes would land at KPD_min 82 %", &DesignInputs::Vin_min, 5, "Aa_min"},
+      {"defaults at Vin_min 5.5: B B 29.2 < 30.8", &DesignInputs::Vin_min, 5.5, "Aa_min"},
+      {"defaults at Vin_min 6: a solution, KPD_min 64 %", &DesignInputs::Vin_min, 6, nullptr},
+      {"defaults at Vin_typ 5: the second source voltage named", &DesignInputs::Vin_typ, 5, "Aa_typ"},
+      {"defaults at Vin_max 5", &DesignInputs::Vin_max, 5, "Aa_max"},
+      {"a NaN resistance", &DesignInputs::RL2, kNan, "Aa_min"},
+      {"a negative resistance: a root, an efficiency above 100", &DesignInputs::RL1, -0.5, "KPD_min"},
+  };
+  for (const auto& row : rows) {
+    DesignInputs in = Defaults();
+    in.*row.member = row.value;
+    if (row.named) {
+      EXPECT_FAULT_AT(ComputeDesign(in), FaultKind::Infeasible, row.named) << row.what;
+    } else {
+      EXPECT_NO_THROW(ComputeDesign(in)) << row.what;
+    }
+  }
+  DesignInputs at6 = Defaults();
+  at6.Vin_min = 6;
+  EXPECT_NEAR(ComputeDesign(at6).KPD_min, 64.2, 0.05) << "the losses the report lists add up to it";
+}
+
+// With every loss 0 the efficiency is 100 up to its roundings, which may land a double
+// above 100: still a design.
+TEST(ComputeDesign, ALosslessDesignRoundingAbove100IsKept) {
+  DesignInputs in = Defaults();
+  in.RL1 = in.RL2 = in.Rsw = in.Rcp = in.Vd = 0;
+  in.Vin_min = 47.224;
+  in.Vin_typ = 77.871;
+  in.Vin_max = 148.025;
+  in.Vout = 11.764;
+  const DesignResults figures = ComputeDesignFigures(in);
+  EXPECT_GT(std::max({figures.KPD_min, figures.KPD_typ, figures.KPD_max}), 100.0);
+  EXPECT_NO_THROW(ComputeDesign(in));
 }
 
 // Each rule on a feasible design's figures: the named quantity moved to a value, with
@@ -260,10 +354,10 @@ TEST_P(FeasibilityRules, NameTheFirstQuantityOutOfRange) {
   const FeasibilityRow& row = GetParam();
   DesignResults r = ComputeDesign(Defaults());
   r.*row.member = row.value;
-  const char* named = FirstInfeasible(r);
+  const char* named = FirstFigureInfeasible(r);
   EXPECT_STREQ(named == nullptr ? "(feasible)" : named, row.named == nullptr ? "(feasible)" : row.named);
   if (row.named != nullptr) {
-    EXPECT_FAULT_AT(RequireFeasible(r), FaultKind::Infeasible, row.named);
+    EXPECT_FAULT_AT(RequireFeasible(Defaults(), r), FaultKind::Infeasible, row.named);
   }
 }
 
@@ -280,7 +374,10 @@ INSTANTIATE_TEST_SUITE_P(
                     FeasibilityRow{"Al_max 1.05", &DesignResults::Al_max, 1.05, "Al_max"},
                     FeasibilityRow{"KPD_min 0", &DesignResults::KPD_min, 0.0, "KPD_min"},
                     FeasibilityRow{"KPD_min 100", &DesignResults::KPD_min, 100.0, nullptr},
-                    FeasibilityRow{"KPD_min above 100", &DesignResults::KPD_min, 100.00000000000001, "KPD_min"},
+                    FeasibilityRow{"KPD_min a lossless rounding above 100", &DesignResults::KPD_min,
+                                   100.00000000000001, nullptr},
+                    FeasibilityRow{"KPD_min above 100 by more than a rounding", &DesignResults::KPD_min,
+                                   100.000000002, "KPD_min"},
                     FeasibilityRow{"KPD_min -19", &DesignResults::KPD_min, -19.0, "KPD_min"},
                     FeasibilityRow{"KPD_typ 146", &DesignResults::KPD_typ, 146.0, "KPD_typ"},
                     FeasibilityRow{"KPD_typ NaN", &DesignResults::KPD_typ, kNan, "KPD_typ"},
@@ -293,15 +390,15 @@ TEST(Feasibility, TheFirstInOrderIsNamed) {
   DesignResults r = ComputeDesign(Defaults());
   r.KPD_max = -1;
   r.KPD_typ = 146;
-  EXPECT_STREQ(FirstInfeasible(r), "KPD_typ");
+  EXPECT_STREQ(FirstInfeasible(Defaults(), r), "KPD_typ");
   r.KPD_min = 0;
-  EXPECT_STREQ(FirstInfeasible(r), "KPD_min");
+  EXPECT_STREQ(FirstInfeasible(Defaults(), r), "KPD_min");
   r.Al_max = 1;
-  EXPECT_STREQ(FirstInfeasible(r), "Al_max");
+  EXPECT_STREQ(FirstInfeasible(Defaults(), r), "Al_max");
   r.Al_typ = 0;
-  EXPECT_STREQ(FirstInfeasible(r), "Al_typ");
+  EXPECT_STREQ(FirstInfeasible(Defaults(), r), "Al_typ");
   r.Al_min = 1.05;
-  EXPECT_STREQ(FirstInfeasible(r), "Al_min");
+  EXPECT_STREQ(FirstInfeasible(Defaults(), r), "Al_min");
 }
 
 }  // namespace

@@ -114,7 +114,7 @@ TEST(Sweep, AFaultingPointIsReportedAndTheNextOneComputed) {
     double vin;
     FaultKind kind;
     const char* at;
-  } rows[] = {{0, FaultKind::ZeroDivide, "Ai_min"}, {1, FaultKind::Infeasible, "KPD_min"}};
+  } rows[] = {{0, FaultKind::ZeroDivide, "Ai_min"}, {1, FaultKind::Infeasible, "Aa_min"}};
   const DesignInputs in = Defaults();
   const StageAnalysis a = AnalyseStage(in, {});
   for (const auto& row : rows) {

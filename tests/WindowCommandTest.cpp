@@ -154,6 +154,28 @@ TEST_F(PressOkTest, AnInfeasibleDesignEndsInTheErrorBoxAndKeepsTheEarlierReport)
   EXPECT_EQ(ReadBytes(Report()), "earlier report\r\n");
 }
 
+// A source too low for the losses: the words say what takes the power and what to change.
+TEST_F(PressOkTest, ADesignWithoutSolutionSaysWhatToChange) {
+  FieldTexts texts = DefaultFieldTexts();
+  texts[0] = "5";  // Vin_min
+  WriteBytes(Report(), "earlier report\r\n");
+  PressOk(texts, services_, "sepic");
+  services_.language = Language::English;
+  PressOk(texts, services_, "sepic");
+  EXPECT_EQ(boxes_.boxes,
+            (std::vector<RecordingBoxes::Box>{
+                {true, "sepic",
+                 "Паразитные сопротивления и падение на диоде забирают больше, чем источник может дать при "
+                 "Vin_min: у схемы нет решения (Aa_min). Повысьте Vin_min, уменьшите ток Iout или "
+                 "сопротивления RL1 и Rsw."},
+                {true, "sepic",
+                 "The parasitic resistances and the diode drop take more than the source can give at Vin_min: "
+                 "the circuit has no solution there (Aa_min). Raise Vin_min, lower the current Iout, or lower "
+                 "the resistances RL1 and Rsw."}}));
+  EXPECT_TRUE(launches_.empty());
+  EXPECT_EQ(ReadBytes(Report()), "earlier report\r\n");
+}
+
 // In English: the English report and notice, the English words for a design without
 // solution, and the platform's fault texts, as in Russian.
 TEST_F(PressOkTest, InEnglishEveryTextIsEnglish) {
@@ -181,7 +203,7 @@ TEST_F(PressOkTest, InEnglishEveryTextIsEnglish) {
 // is left in its caption, button, labels, hints or boxes.
 TEST(WindowLanguageTest, TheEnglishWindowHasNoRussianWord) {
   const FormWords& words = FormTexts(Language::English);
-  std::vector<std::string> texts{words.windowCaption, words.buttonCaption, words.infeasibleDesign};
+  std::vector<std::string> texts{words.windowCaption, words.buttonCaption, words.infeasibleDesign, words.noSolution};
   for (const FieldWords& field : words.fields) texts.insert(texts.end(), {field.label, field.hint});
   texts.push_back(CommandTexts(Language::English).completion);
   texts.push_back(CommandTexts(Language::English).fileError);

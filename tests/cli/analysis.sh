@@ -28,7 +28,7 @@ expect_has "below the critical load: the figures of discontinuous conduction, ma
 expect_has "below the critical load: the duty that holds Vout" "Коэффициент заполнения D                              0.669" "$OUT"
 expect_has "below the critical load: the warning" "Iout = 5 А, предел" "$OUT"
 expect_has "a part below its minimum" "L2 = 1 мкГн, предел 14.07 мкГн" "$OUT"
-LC_ALL=C run analyse --Vout 150
+LC_ALL=C run analyse --Vout 120 --Iout 0.5
 expect_has "a duty above the limit, the limit in the text with a comma whatever the locale" \
   "предел 0.9: коэффициент заполнения выше 0,9, такой дают немногие контроллеры: поднимите Vin_min или снизьте Vout" "$OUT"
 

@@ -61,7 +61,7 @@ LOW_SOURCE=(--Vin_min 3 --Vin_typ 3.3 --Vin_max 3.6 --Vout 11.8 --Iout 6.5)
 run --json "${LOW_SOURCE[@]}"
 expect_eq "infeasible exit" 1 "$STATUS"
 expect_eq "infeasible json" \
-  '{"error": "The losses leave the design no solution at this source voltage", "fault": "infeasible", "at": "KPD_typ"}' "$OUT"
+  '{"error": "The losses leave the design no solution at this source voltage", "fault": "infeasible", "at": "Aa_min"}' "$OUT"
 run --stdout --Vout -5
 expect_eq "infeasible stdout exit" 1 "$STATUS"
 expect_eq "infeasible stderr" 'The losses leave the design no solution at this source voltage.

@@ -252,7 +252,7 @@ try {
     await setControl(page, 'vin', '0.5');
     const infeasible = consoleLoop({ vin: '0.5' });
     const told = await page.textContent('#loopMessage');
-    check((await shownLoop(page)).state === 'infeasible' && infeasible.status === 1 && told.includes(infeasible.error) && told.includes('Al_min') &&
+    check((await shownLoop(page)).state === 'infeasible' && infeasible.status === 1 && told.includes(infeasible.error) && told.includes('Aa_min') &&
       (await page.$$('#loop canvas')).length === 0, `a source voltage the losses leave no solution at says so instead of curves ("${told}")`);
     await setControl(page, 'vin', '');
     check((await shownLoop(page)).state === 'designed', 'and the loop comes back with the setting emptied');

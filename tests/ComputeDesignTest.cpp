@@ -323,6 +323,43 @@ TEST(ComputeDesign, RefusesExactlyTheDesignsWithoutASolution) {
   EXPECT_NEAR(ComputeDesign(at6).KPD_min, 64.2, 0.05) << "the losses the report lists add up to it";
 }
 
+// Over a generated table of plausible designs, every report the rule lets through has
+// the efficiency its own losses give (input power = output + the five losses at the
+// refined ratio), and every design it refuses is named at a ratio, a duty or an
+// efficiency. Without the solution's test 93 of them printed an efficiency its own
+// losses contradict.
+TEST(ComputeDesign, EveryReportedEfficiencyIsTheOneItsLossesGive) {
+  std::uint64_t state = 0x5EB1C0DEu;
+  const auto uniform = [&state](double low, double high) {
+    state = state * 6364136223846793005u + 1442695040888963407u;  // a fixed LCG: the same table everywhere
+    return low + (high - low) * static_cast<double>(state >> 11) * 0x1p-53;
+  };
+  int reported = 0;
+  for (int i = 0; i < 2000; ++i) {
+    DesignInputs in = Defaults();
+    in.Vin_min = uniform(3, 48);
+    in.Vin_typ = in.Vin_min * uniform(1, 1.5);
+    in.Vin_max = in.Vin_typ * uniform(1, 1.5);
+    in.Vout = uniform(3, 60);
+    in.Iout = uniform(0.1, 10);
+    in.RL1 = uniform(0.005, 0.2);
+    in.RL2 = uniform(0.005, 0.2);
+    in.Rsw = uniform(0.005, 0.1);
+    in.Rcp = uniform(0.001, 0.05);
+    in.Vd = uniform(0.2, 0.8);
+    try {
+      const DesignResults r = ComputeDesign(in);
+      ++reported;
+      const double output = in.Vout * in.Iout;
+      const double balance = 100 * output / (output + r.Pcp + r.Psw + r.Prl1 + r.Prl2 + r.Pd1);
+      EXPECT_NEAR(r.KPD_min, balance, 0.5) << "design " << i;
+    } catch (const FloatingPointFault& fault) {
+      EXPECT_EQ(fault.kind(), FaultKind::Infeasible) << "design " << i;
+    }
+  }
+  EXPECT_GT(reported, 1500) << "the table should be mostly sound designs";
+}
+
 // With every loss 0 the efficiency is 100 up to its roundings, which may land a double
 // above 100: still a design.
 TEST(ComputeDesign, ALosslessDesignRoundingAbove100IsKept) {

@@ -79,9 +79,30 @@ TEST(Sweep, DefaultPlanVisitsTheThreeSourceVoltagesAndTenLoads) {
       EXPECT_EQ(full.ratings.*field.member, a.points[i].ratings.*field.member) << field.name;
     }
   }
-  EXPECT_EQ(points[9].KPD, a.results.KPD_min);
   EXPECT_EQ(points[29].Aa, a.results.Aa_max);
-  EXPECT_EQ(points[9].Prl1, a.results.Prl1);
+  // The report's losses with the waveforms' RMS currents: L2's carries its ripple too.
+  EXPECT_GT(points[9].Prl2, a.results.Prl2);
+  EXPECT_NEAR(points[9].KPD, a.points[0].losses.KPD_total, 1e-12);
+}
+
+// One efficiency in every row: across the critical load the sweep's KPD follows
+// KPD_total (without part data the same losses) and moves by no more than its
+// neighbours do; the report's ripple-free figure in the continuous rows stepped 0.5 pt.
+TEST(Sweep, TheEfficiencyHasNoStepWhereTheModeChanges) {
+  const DesignInputs in = Defaults();
+  const StageAnalysis a = AnalyseStage(in, {});
+  SweepPlan plan;
+  plan.vin = SweepAxis{12.5, 12.5, 1};
+  plan.loadFraction = SweepAxis{0.2, 0.3, 21};
+  const std::vector<SweepPoint> points = Collect(in, a.parts, plan);
+  ASSERT_FALSE(points.front().continuous);
+  ASSERT_TRUE(points.back().continuous);
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    EXPECT_NEAR(points[i].KPD, points[i].losses.KPD_total, 1e-9) << i;
+    if (i > 0) {
+      EXPECT_LT(std::abs(points[i].KPD - points[i - 1].KPD), 0.05) << i;
+    }
+  }
 }
 
 // Below a quarter of the load at Vin_max the report's inductances run discontinuous.

@@ -5,11 +5,12 @@
 namespace sepic {
 namespace {
 
-// The report's figures from the waveforms of discontinuous conduction: the ratio of the
-// currents, the conduction losses with their RMS currents, the efficiency with them.
-void DiscontinuousFigures(const DesignInputs& in, SweepPoint& point) {
+// The report's losses from the point's waveforms, in either conduction mode: each
+// resistance's loss with its RMS current, ripple included, and the efficiency with them.
+// One meaning in every row, so that nothing steps where the mode changes (the report's
+// own figures leave the ripple out, which discontinuous conduction can't).
+void ConductionFigures(const DesignInputs& in, SweepPoint& point) {
   const PointRatings& r = point.ratings;
-  point.Aa = r.Iin / point.Iout;
   point.Pcp = r.ICp_rms * r.ICp_rms * in.Rcp;
   point.Psw = r.Isw_rms * r.Isw_rms * in.Rsw;
   point.Prl1 = r.IL1_rms * r.IL1_rms * in.RL1;
@@ -34,17 +35,8 @@ SweepPoint EvaluateSweepPoint(const DesignInputs& inputs, const StageParts& stag
     point.ratings = rated.ratings;
     point.continuous = rated.continuous;
     point.losses = rated.losses;
-    if (!point.continuous) {
-      DiscontinuousFigures(inputs, point);
-      return point;
-    }
-    point.Aa = r.Aa_min;
-    point.Pcp = r.Pcp;
-    point.Psw = r.Psw;
-    point.Prl1 = r.Prl1;
-    point.Prl2 = r.Prl2;
-    point.Pd1 = r.Pd1;
-    point.KPD = r.KPD_min;
+    point.Aa = point.continuous ? r.Aa_min : point.ratings.Iin / iout;
+    ConductionFigures(inputs, point);
   } catch (const FloatingPointFault& fault) {
     point.fault = fault;
   }

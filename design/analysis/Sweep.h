@@ -47,17 +47,19 @@ struct SweepPlan {
 };
 
 // One operating point of a sweep with the parts fixed: the report's computation for
-// that source voltage and load gives the duty, ratio, losses and efficiency. Below the
-// critical load the duty is the one that holds Vout in discontinuous conduction, and
-// the ratio (Iin / Iout), losses and efficiency are those of its waveforms.
+// that source voltage and load gives the duty and the ratio; below the critical load
+// the duty is the one that holds Vout in discontinuous conduction and the ratio is
+// Iin / Iout. The report's five losses and the efficiency with them are those of the
+// point's waveforms in either mode (RMS currents, ripple included): without part data
+// KPD is KPD_total, and it has no step where the mode changes.
 struct SweepPoint {
   double Vin = 0;
   double Iout = 0;
   std::optional<FloatingPointFault> fault;  // set: nothing else below holds
   bool continuous = false;                  // false: discontinuous conduction
   double Aa = 0;                            // loss-aware conversion ratio
-  double Pcp = 0, Psw = 0, Prl1 = 0, Prl2 = 0, Pd1 = 0;  // W
-  double KPD = 0;                           // efficiency, percent
+  double Pcp = 0, Psw = 0, Prl1 = 0, Prl2 = 0, Pd1 = 0;  // W, with the waveforms' RMS currents
+  double KPD = 0;                           // efficiency with these losses alone, percent
   PointRatings ratings;
   LossBreakdown losses;                     // every part's, by kind
 };

@@ -135,11 +135,21 @@ PointRatings FromWaveforms(const DesignInputs& in, const PartsInUse& parts, doub
   const double cpChargeAverage = cpChargeSum / s.T;
   r.Vsw = openLessAverage - cpChargeAverage / parts.Cp;
   r.Vd_rev = blockingLessAverage - cpChargeAverage / parts.Cp;
-  // The load at which the summed currents' valley touches zero.
+  // The load at which the summed currents' valley touches zero, each load at the duty
+  // the report's own computation gives it there.
   double low = 0, high = iout * 1e3;
   for (int i = 0; i < 200; ++i) {
     const double load = (low + high) / 2;
-    const Stage at(in, parts, vin, d, load);
+    DesignInputs atLoad = in;
+    atLoad.Vin_min = atLoad.Vin_typ = atLoad.Vin_max = vin;
+    atLoad.Iout = load;
+    double duty = d;
+    try {
+      duty = ComputeDesignAtOneSource(atLoad).Al_min;
+    } catch (const FloatingPointFault&) {
+      // no solution at so heavy a load: above the boundary
+    }
+    const Stage at(in, parts, vin, duty, load);
     (at.IL1(0) + at.IL2(0) > 0 ? high : low) = load;
   }
   r.Iout_crit = high;

@@ -55,7 +55,7 @@ TEST(StageAnalysis, RatingsAtTheReportsDutiesWithItsMinimumParts) {
         {"default", 0, "Vout_ripple", 0.004371849},
         {"default", 0, "ICin_rms", 1.344403},
         {"default", 0, "Vsw", 37.44761},
-        {"default", 0, "Iout_crit", 1.100324},
+        {"default", 0, "Iout_crit", 1.12663},
         {"lowvoltage", 2, "Iin", 2.33141},
         {"lowvoltage", 2, "IL1_pk", 2.898379},
         {"lowvoltage", 2, "IL2_rms", 1.009772},
@@ -68,7 +68,7 @@ TEST(StageAnalysis, RatingsAtTheReportsDutiesWithItsMinimumParts) {
         {"lowvoltage", 2, "Vout_ripple", 0.003258105},
         {"lowvoltage", 2, "ICin_rms", 0.3273396},
         {"lowvoltage", 2, "Vsw", 17.94846},
-        {"lowvoltage", 2, "Iout_crit", 0.2482746},
+        {"lowvoltage", 2, "Iout_crit", 0.2507922},
         {"stepdown", 1, "Iin", 0.6967053},
         {"stepdown", 1, "IL1_pk", 0.8207845},
         {"stepdown", 1, "IL2_rms", 3.02807},
@@ -81,7 +81,7 @@ TEST(StageAnalysis, RatingsAtTheReportsDutiesWithItsMinimumParts) {
         {"stepdown", 1, "Vout_ripple", 0.02585792},  // the diode current dips below the load
         {"stepdown", 1, "ICin_rms", 0.07163719},
         {"stepdown", 1, "Vsw", 29.8564},
-        {"stepdown", 1, "Iout_crit", 0.6810301},
+        {"stepdown", 1, "Iout_crit", 0.6706591},
         {"wideinput", 0, "Iin", 2.844355},
         {"wideinput", 0, "IL1_pk", 2.941195},
         {"wideinput", 0, "IL2_rms", 2.006413},
@@ -94,7 +94,7 @@ TEST(StageAnalysis, RatingsAtTheReportsDutiesWithItsMinimumParts) {
         {"wideinput", 0, "Vout_ripple", 0.007031471},
         {"wideinput", 0, "ICin_rms", 0.05591032},
         {"wideinput", 0, "Vsw", 21.60309},
-        {"wideinput", 0, "Iout_crit", 0.1579287},
+        {"wideinput", 0, "Iout_crit", 0.1587087},
         {"highfrequency", 2, "Iin", 0.4473768},
         {"highfrequency", 2, "IL1_pk", 0.558373},
         {"highfrequency", 2, "IL2_rms", 0.5050914},
@@ -107,7 +107,7 @@ TEST(StageAnalysis, RatingsAtTheReportsDutiesWithItsMinimumParts) {
         {"highfrequency", 2, "Vout_ripple", 0.006708523},
         {"highfrequency", 2, "ICin_rms", 0.06408371},
         {"highfrequency", 2, "Vsw", 7.964233},
-        {"highfrequency", 2, "Iout_crit", 0.124744},
+        {"highfrequency", 2, "Iout_crit", 0.1246612},
   };
   std::map<std::string, StageAnalysis> analyses;
   for (const auto& row : rows) {
@@ -120,7 +120,8 @@ TEST(StageAnalysis, RatingsAtTheReportsDutiesWithItsMinimumParts) {
 
 // With the report's minimum inductances conduction stays continuous down to exactly a
 // quarter of the load at Vin_max, lower at the lower source voltages.
-// (Without resistances; the drops, growing with the load, lower it a little.)
+// (Without resistances. With them the boundary's own duty and drops move it by under
+// 2 %: the lighter load's smaller drops raise it, its shorter duty may lower it.)
 TEST(StageAnalysis, MinimumInductancesLeaveContinuousConductionAtAQuarterOfTheLoad) {
   for (const char* name : {"default", "lowvoltage", "stepdown", "wideinput", "highfrequency"}) {
     const StageAnalysis lossy = AnalyseStage(Design(name), {});
@@ -129,7 +130,7 @@ TEST(StageAnalysis, MinimumInductancesLeaveContinuousConductionAtAQuarterOfTheLo
     const StageAnalysis a = AnalyseStage(in, {});
     EXPECT_NEAR(a.points[2].ratings.Iout_crit, a.inputs.Iout / 4, a.inputs.Iout * 1e-12) << name;
     EXPECT_LT(a.points[0].ratings.Iout_crit, a.points[2].ratings.Iout_crit) << name;
-    EXPECT_LT(lossy.points[2].ratings.Iout_crit, a.inputs.Iout / 4) << name;
+    EXPECT_NEAR(lossy.points[2].ratings.Iout_crit, a.inputs.Iout / 4, a.inputs.Iout / 4 * 0.02) << name;
     for (const SourcePoint& point : lossy.points) EXPECT_TRUE(point.continuous) << name;
   }
 }

@@ -5,6 +5,7 @@
 #include <complex>
 #include <numbers>
 #include <iterator>
+#include <limits>
 
 #include "platform/numeric/FloatingPointFault.h"
 #include "platform/numeric/SignedZero.h"
@@ -79,17 +80,48 @@ PointRatings RatePoint(const DesignInputs& in, const PartsInUse& parts, double v
     return cpClosing - (l2Valley * t + rise2 * t * t / 2.0) / parts.Cp + in.Vout -
            (switchValley + (rise1 + rise2) * t) * in.Rsw - (l2Valley + rise2 * t) * in.Rcp;
   }, (-l2Valley - parts.Cp * ((rise1 + rise2) * in.Rsw + rise2 * in.Rcp)) / rise2);
-  // Discontinuous conduction begins where the valleys of the two inductor currents
-  // sum to zero: Iout = (1 - D) (dIL1 + dIL2) / 2 = Vin D (1 - D) / (2 Le F),
-  // Le = L1 L2 / (L1 + L2), without drops. The drops grow with the load (l1On =
-  // Vin - k1 Iout, l2On = Vin - k2 Iout), which solves to that figure over 1 + b.
-  const double k1 = (parts.Rsrc + in.RL1) * duty / off + in.Rsw / off;
-  const double k2 = k1 + in.Rcp;
-  const double share = off * duty * period / 2.0;
-  r.Iout_crit = share * vin * (1.0 / parts.L1 + 1.0 / parts.L2) / (1.0 + share * (k1 / parts.L1 + k2 / parts.L2));
+  r.Iout_crit = CriticalLoad(in, parts, vin, duty);
 
   CheckRatings(r);
   return r;
+}
+
+namespace {
+
+// Discontinuous conduction begins where the valleys of the two inductor currents sum
+// to zero: Iout = (1 - D) (dIL1 + dIL2) / 2 = Vin D (1 - D) / (2 Le F), Le = L1 L2 /
+// (L1 + L2), without drops. The drops grow with the load (l1On = Vin - k1 Iout, l2On =
+// Vin - k2 Iout), which solves to that figure over 1 + b.
+double CriticalLoadAtDuty(const DesignInputs& in, const PartsInUse& parts, double vin, double duty) {
+  const double off = 1.0 - duty;
+  const double k1 = (parts.Rsrc + in.RL1) * duty / off + in.Rsw / off;
+  const double k2 = k1 + in.Rcp;
+  const double share = off * duty / in.F / 2.0;
+  return share * vin * (1.0 / parts.L1 + 1.0 / parts.L2) / (1.0 + share * (k1 / parts.L1 + k2 / parts.L2));
+}
+
+}  // namespace
+
+double DutyAtLoad(const DesignInputs& in, const PartsInUse& parts, double vin, double iout) {
+  const double a = (parts.Rsrc + in.RL1 + in.Rsw) * iout;
+  const double b = (vin - in.Rsw * iout) - in.Rcp * iout;
+  const double c = in.RL2 * iout + (in.Vout + in.Vd);
+  const double discriminant = b * b - 4.0 * a * c;
+  if (!(b > 0) || !(discriminant >= 0)) return std::numeric_limits<double>::quiet_NaN();
+  const double ratio = 2.0 * c / (b + std::sqrt(discriminant));  // the smaller root, also where a is 0
+  return ratio / (1.0 + ratio);
+}
+
+double CriticalLoad(const DesignInputs& in, const PartsInUse& parts, double vin, double duty) {
+  double load = CriticalLoadAtDuty(in, parts, vin, duty);
+  for (int pass = 0; pass < kCriticalLoadPasses; ++pass) {
+    const double atLoad = DutyAtLoad(in, parts, vin, load);
+    if (!std::isfinite(atLoad)) break;  // no solution at that load: the duty given stands
+    const double next = CriticalLoadAtDuty(in, parts, vin, atLoad);
+    if (next == load) break;
+    load = next;
+  }
+  return load;
 }
 
 void CheckRatings(const PointRatings& r) {

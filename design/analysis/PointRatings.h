@@ -101,6 +101,20 @@ void CheckRatings(const PointRatings& ratings);
 // since the two peak at different moments.
 double OutputRipple(double iout, double duty, double period, double switchRipple, double cout, double esr);
 
+// The duty of continuous conduction at load `iout`: the smaller root of the refined
+// ratio's quadratic (design/Feasibility.h) with the source's resistance beside RL1, as
+// D = a / (1 + a). NaN where the losses leave that load no solution.
+//   Ex: the window's defaults at 12 V, 5 A -> 0.6958 (the report's Al_min to 1e-15)
+double DutyAtLoad(const DesignInputs& inputs, const PartsInUse& parts, double vin, double iout);
+
+// The load at which the inductor currents' valleys sum to zero at source voltage `vin`,
+// with the duty and the drops of that load (not of the point's): from the point's `duty`,
+// a few passes of "the critical load at the duty of the last one" (each moves it by a
+// fiftieth of the one before). Within 0.1 % of the boundary a switching simulation finds.
+//   Ex: the window's defaults at 12 V -> 1.1266 A (at the full load's duty: 1.1003 A; ngspice 1.1259 A)
+double CriticalLoad(const DesignInputs& inputs, const PartsInUse& parts, double vin, double duty);
+inline constexpr int kCriticalLoadPasses = 8;
+
 // Whether the load keeps both inductor currents' sum above zero all period long.
 inline bool IsContinuous(const PointRatings& ratings, double iout) { return iout >= ratings.Iout_crit; }
 

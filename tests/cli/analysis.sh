@@ -38,14 +38,14 @@ expect_eq "analyse json exit" 0 "$STATUS"
 expect_has "json inputs and results first" '{"inputs": {"Vin_min": 12, ' "$OUT"
 expect_has "json parts in use" '"parts": {"L1": 6.731498208730957e-06, "L2": 1.4068501791269043e-05, "Cp": 2.3193490612733544e-05, "Cout": 0.0031831145016289106, "Cin": 0.00031831145016289106, "ESR": 0.001, "Rsrc": 0, "Lsrc": 0}' "$OUT"
 expect_has "json points" '"points": [{"Vin": 12, "D": 0.6958047183820063, "Iin": 11.436809845982308, "dIL1": ' "$OUT"
-expect_has "json point ends with Iout_crit and the mode" '"Vd_rev": 37.84002833253649, "Iout_crit": 1.233556530073045, "ccm": true}]' "$OUT"
+expect_has "json point ends with Iout_crit and the mode" '"Vd_rev": 37.84002833253649, "Iout_crit": 1.2558398891472906, "ccm": true}]' "$OUT"
 expect_has "json losses at each source voltage" '"losses": [{"Psw_cond": 1.907257936656634, "Psw_on": 0, ' "$OUT"
 expect_has "json losses count Cout's ESR" '"PCout": 0.05838242754497854, "P_total": 12.446741209875782, "KPD_total": 90.94431697666074}' "$OUT"
 expect_has "json ESR budget" '"ESR_max": 0.000432967' "$OUT"
 expect_has "json warnings" '"warnings": [{"quantity": "ESR", "value": 0.001, "limit": 0.000432967' "$OUT"
 run analyse --json --L2 1e-6
 expect_has "json: below the critical load, the duty that holds Vout" '{"Vin": 12, "D": 0.6689778405748785, "Iin": ' "$OUT"
-expect_has "json: below the critical load, marked" '"Iout_crit": 5.423280675913756, "ccm": false}' "$OUT"
+expect_has "json: below the critical load, marked" '"Iout_crit": 6.057838705883702, "ccm": false}' "$OUT"
 run analyse --json --Cp 30e-6
 expect_has "json: no warnings" '"ESR_max": ' "$OUT"
 expect_has "json: an empty warning list" '"warnings": []}' "$OUT"
@@ -69,7 +69,7 @@ expect_eq "every CSV line ends in CR LF" 31 "$(printf '%s\n' "$OUT" | grep -c "$
 expect_eq "every CSV row has the header's fields" 49 "$(printf '%s\n' "$OUT" | awk -F, '{print NF}' | sort -u)"
 expect_has "a point below the critical load: its own duty, every figure, marked" \
   "12,0.5,false,0.45243434995874426,2.139692633254568," "$OUT"
-expect_has "the boundary marked" ",1.130455144579781,0.033730746904468714,0,0,0,0,0.2,0,0,0.11407202869029272,0,0.025513926891188133,0,0,0.010743981007461137,0,0.3840606834934107,97.01910218425581,discontinuous conduction$CR" "$OUT"
+expect_has "the boundary marked" ",1.1266297544238368,0.033730746904468714,0,0,0,0,0.2,0,0,0.11407202869029272,0,0.025513926891188133,0,0,0.010743981007461137,0,0.3840606834934107,97.01910218425581,discontinuous conduction$CR" "$OUT"
 expect_has "the design's own point" "13,5,true,0.6763702784263963,2.089951056218328," "$OUT"
 run sweep --vin 0:12:2
 expect_eq "sweep with a faulting point goes on" 0 "$STATUS"
@@ -79,7 +79,7 @@ run sweep --json --vin 12:13:3 --load=0.5:1:2
 expect_has "sweep json rows" '"rows": [
 {"Vin": 12, "Iout": 2.5, "ccm": true, "D": ' "$OUT"
 expect_eq "sweep json: points" 6 "$(printf '%s\n' "$OUT" | grep -c '^[,]*{"Vin"')"
-expect_has "sweep json closes" '"Iout_crit": 1.233556530073045, "Psw_cond": ' "$OUT"
+expect_has "sweep json closes" '"Iout_crit": 1.2558398891472906, "Psw_cond": ' "$OUT"
 expect_has "sweep json closes with the efficiency" '"KPD_total": 91.90356319333874}]}' "$OUT"
 run sweep --json --vin 0:0:1 --load 1:1:1
 expect_has "sweep json fault row" '"KPD_total": null, "error": "Floating point division by zero", "fault": "zero-divide", "at": "Ai_min"}' "$OUT"

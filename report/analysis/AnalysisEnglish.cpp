@@ -57,7 +57,8 @@ constexpr AnalysisCatalog kEnglish{
         "Cout's ESR makes the output ripple exceed dVout: choose a Cout with lower ESR "
         "or several capacitors in parallel",
         "Cout's capacitance alone makes the output ripple exceed dVout, leaving nothing for ESR: raise Cout",
-        "the ripple on Cp exceeds Gcp of its own mean voltage (Vin - Iin*RL1 + Iout*RL2): raise Cp",
+        "the ripple on Cp exceeds Gcp of its own mean voltage (Vin - Iin*RL1 + Iout*RL2), while the report's "
+        "minimum is sized against Vin_min: choose a Cp above the minimum",
         "the duty cycle is above {limit}, which few controllers reach: raise Vin_min or lower Vout",
         "the load current is below the continuous conduction boundary, the stage runs in discontinuous "
         "conduction: raise L1 and L2",

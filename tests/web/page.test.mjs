@@ -169,7 +169,7 @@ try {
     const cases = [
       { edits: {}, fields: {}, separator: ',', enterIn: 'Button1' },
       { edits: { Edit1: '9', Edit6: '2,5', Edit13: '300000' }, fields: { Vin_min: '9', Iout: '2,5', F: '300000' }, separator: '.', enterIn: 'Edit6' },
-      { edits: { Edit4: '1e3', Edit7: 'abc', Edit11: '-0.7' }, fields: { Vout: '1e3', RL1: 'abc', Vd: '-0.7' }, separator: '·', enterIn: 'separator' },
+      { edits: { Edit4: '1e2', Edit7: 'abc', Edit11: '-0.7' }, fields: { Vout: '1e2', RL1: 'abc', Vd: '-0.7' }, separator: '·', enterIn: 'separator' },
     ];
     for (const { edits, fields, separator, enterIn } of cases) {
       const kind = await press(page, edits, separator, enterIn);

@@ -181,8 +181,8 @@ TEST(SpiceNetlist, RefusesWhatIsNoCircuitAndStatesOnlyWhatHolds) {
   DesignInputs negative = defaults;
   negative.Rcp = -0.001;
   EXPECT_EQ(refusal(negative, parts, 12).rfind("Rcp is negative (-0.001 ohm)", 0), 0u);
-  // Below the critical load the netlist is written, stating only the output voltage: the
-  // one figure of the solved light-load waveform the simulation checks.
+  // Below the critical load the netlist is written, stating the output voltage and the
+  // inductors' peaks and ripples: the figures that settle within the run.
   PartsInUse small = parts;
   small.L1 = small.L2 = 1e-7;
   const SweepPoint light = EvaluateSweepPoint(defaults, small, 12, defaults.Iout);
@@ -193,8 +193,11 @@ TEST(SpiceNetlist, RefusesWhatIsNoCircuitAndStatesOnlyWhatHolds) {
   for (std::size_t at = netlist.find("\n.meas"); at != std::string::npos; at = netlist.find("\n.meas", at + 1)) {
     ++measures;
   }
-  EXPECT_EQ(measures, 1u) << netlist;
-  EXPECT_NE(netlist.find(".meas tran Vout_avg AVG v(out)"), std::string::npos) << netlist;
+  EXPECT_EQ(measures, 5u) << netlist;
+  for (const char* stated : {".meas tran Vout_avg AVG v(out)", ".meas tran IL1_pk MAX i(L1)", ".meas tran IL2_pk MAX i(L2)",
+                             ".meas tran dIL1 PP i(L1)", ".meas tran dIL2 PP i(L2)"}) {
+    EXPECT_NE(netlist.find(stated), std::string::npos) << stated << "\n" << netlist;
+  }
   PartsInUse noCin = parts;
   noCin.Cin = 0;
   EXPECT_EQ(refusal(defaults, noCin, 12).rfind("Cin is 0, not above 0", 0), 0u);

@@ -101,6 +101,19 @@ std::string LossMeasures(const DesignInputs& in, double esrOut, const PartData& 
 
 }  // namespace
 
+namespace {
+
+// What a run of light load states: the figures that settle within a period from the
+// solved waveform's start (the inductors' currents), and the output voltage.
+bool SettlesAtLightLoad(std::string_view name) {
+  for (const char* settled : {"Vout_avg", "IL1_pk", "IL2_pk", "dIL1", "dIL2"}) {
+    if (name == settled) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 std::string SpiceNumber(double value) {
   char buffer[32];
   return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
@@ -246,11 +259,12 @@ std::string SpiceNetlist(const DesignInputs& in, const PartsInUse& parts, const 
       {"ICin_rms", "RMS i(Vcin_i)", r.ICin_rms, false},
   };
   if (!point.continuous) {
-    out += "* discontinuous conduction: only the output voltage is stated, the one figure of the\n"
-           "* solved light-load waveform checked against this simulation\n";
+    out += "* discontinuous conduction: the run starts on the solved light-load waveform; the\n"
+           "* inductors' peaks and ripples settle within a period and show a wrong duty at once,\n"
+           "* while the output voltage takes far longer than the run to move\n";
   }
   for (const auto& measure : measures) {
-    if (!point.continuous && measure.probe != std::string_view("AVG v(out)")) continue;
+    if (!point.continuous && !SettlesAtLightLoad(measure.name)) continue;
     if (measure.probe == std::string_view("RMS i(Vcin_i)") && !SourceGiven(parts)) continue;
     out += std::string("* analysis ") + measure.name + " = " + Number(measure.expected) + "\n";
     out += std::string(".meas tran ") + measure.name + " " + measure.probe + " FROM=" +

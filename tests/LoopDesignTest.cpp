@@ -141,7 +141,7 @@ TEST(LoopDesign, HalfFrequencyPeakingWithoutSlopeCompensationAboveHalfDuty) {
   LoopOptions options;
   options.mode = ControlMode::Current;
   options.rsense = 0.01;
-  options.se = 0;
+  options.se = 1;  // V/s: next to the sensed slope, none
   const LoopDesign d = DesignLoop(Defaults(), {}, options);  // D 0.70
   bool warned = false;
   for (const LoopWarning& w : d.warnings) warned |= w.kind == LoopWarningKind::HalfFrequencyPeaking;

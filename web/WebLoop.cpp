@@ -161,7 +161,7 @@ void AppendDesign(std::string& out, std::string& numbers, const LoopDesign& d, L
     out += i == 0 ? "{\"quantity\": " : ", {\"quantity\": ";
     AppendJsonString(out, LoopWarningQuantity(w.kind));
     out += ", \"text\": ";
-    AppendJsonString(out, LoopWarningText(w.kind, language));
+    AppendJsonString(out, LoopWarningText(w.kind, d.compensator.type, language));
     out += '}';
     AppendNumber(numbers, std::isfinite(w.value) ? w.value : kNone);
     AppendNumber(numbers, w.limit);

@@ -37,6 +37,7 @@ std::string HelpText(const CommandRow& command) {
         break;
       case OptionKind::Parts:
         for (std::size_t part = 0; part < kPartCount; ++part) {
+          if (!CommandTakesPart(command.command, part)) continue;
           AppendHelpLine(help, std::string("--") + kPartFields[part].name + " " + std::string(PartUnitSymbol(part)),
                          kPartFields[part].help);
         }
@@ -76,7 +77,9 @@ Found FindOption(std::string_view name, Command command) {
         if (const std::optional<std::size_t> field = FieldOptionIndex(name)) return {&row, *field};
         break;
       case OptionKind::Parts:
-        if (const std::optional<std::size_t> part = PartOptionIndex(name)) return {&row, *part};
+        if (const std::optional<std::size_t> part = PartOptionIndex(name); part && CommandTakesPart(command, *part)) {
+          return {&row, *part};
+        }
         break;
       case OptionKind::PartData:
         if (const std::optional<std::size_t> figure = PartDataOptionIndex(name)) return {&row, *figure};

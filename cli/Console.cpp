@@ -162,7 +162,7 @@ int Loop(const Options& options, char16_t separator, Output& output) {
   if (options.format == Format::Json) {
     output.Write(LoopJson(design, ReportLanguage(options)) + "\n");
   } else if (options.format == Format::Csv) {
-    output.Write(LoopCsv(design));
+    StreamLoopCsv(design, [&](std::string_view block) { return output.Write(block); });
   } else {
     output.WriteText(LoopTable(design, separator, ReportLanguage(options)));
   }

@@ -10,6 +10,7 @@
 #include "design/analysis/PartValue.h"
 #include "platform/text/Utf8Character.h"
 #include "report/DecimalSeparator.h"
+#include "report/loop/LoopTexts.h"
 
 namespace sepic::cli {
 namespace {
@@ -167,8 +168,16 @@ std::string ReadSe(std::string_view value, std::size_t, Options& o) { return Rea
 std::string ReadFc(std::string_view value, std::size_t, Options& o) { return ReadLoopOptional(value, "Hz", o.loop.fc); }
 std::string ReadPm(std::string_view value, std::size_t, Options& o) { return ReadLoopNumber(value, "degrees", o.loop.pm); }
 std::string ReadVref(std::string_view value, std::size_t, Options& o) { return ReadLoopNumber(value, "V", o.loop.vref); }
+// A whole count, as the simulator's `.ac dec N` takes it: 1.5 would be 5 rows here and
+// 6 there.
 std::string ReadPoints(std::string_view value, std::size_t, Options& o) {
-  return ReadLoopNumber(value, "points a decade", o.loop.pointsPerDecade);
+  const std::optional<std::uint64_t> count = StrictCount(value);
+  if (!count || *count < 1 || *count > static_cast<std::uint64_t>(kMostPointsPerDecade)) {
+    return std::string(LoopProblemText(LoopProblem::PointsOutOfRange, MessageLanguage(o))) + ", not " +
+           ShownArgument(value);
+  }
+  o.loop.pointsPerDecade = static_cast<int>(*count);
+  return {};
 }
 std::string ReadInject(std::string_view value, std::size_t, Options& o) {
   std::string problem = ReadLoopOptional(value, "Hz", o.injectHz);
@@ -261,9 +270,9 @@ constinit const std::array<OptionRow, 35> kOptions{{
     {OptionKind::Setting, "--rsense", "OHM", kSpice | kLoop, kLoopFormats, {}, ReadRsense,
      "current mode: the switch current's sense resistance, ohm (required)"},
     {OptionKind::Setting, "--se", "V/S", kSpice | kLoop, kLoopFormats, {}, ReadSe,
-     "current mode: the compensating ramp's slope, V/s (default: the sensed current's down-slope times Rsense)"},
+     "current mode: the compensating ramp's slope, V/s, above 0 (default: the sensed current's down-slope times Rsense)"},
     {OptionKind::Setting, "--fc", "HZ", kSpice | kLoop, kLoopFormats, {}, ReadFc,
-     "target crossover, Hz, below F/2 (default: the lower of F/10 and a quarter of the lowest RHP zero)"},
+     "target crossover, Hz, from F/1000, below F/2 (default: the lower of F/10 and a quarter of the lowest RHP zero)"},
     {OptionKind::Setting, "--pm", "DEG", kSpice | kLoop, kLoopFormats, {}, ReadPm,
      "target phase margin, degrees, between 0 and 90 (default 60)"},
     {OptionKind::Setting, "--vref", "V", kSpice | kLoop, kLoopFormats, {}, ReadVref,
@@ -271,9 +280,10 @@ constinit const std::array<OptionRow, 35> kOptions{{
     {OptionKind::Setting, "--type", "2|3", kSpice | kLoop, kLoopFormats, {}, ReadType,
      "compensator type (default: 3 in voltage mode, 2 in current mode)"},
     {OptionKind::Setting, "--points", "N", kSpice | kLoop, Formats(Format::Csv) | Formats(Format::AveragedNetlist), {},
-     ReadPoints, "Bode points a decade (default 50)"},
+     ReadPoints, "Bode points a decade, a whole number from 1 to 10000 (default 50)"},
     {OptionKind::Parts, "--NAME", "", kStageCommands, kEveryFormat, {}, ReadPart, ""},
-    {OptionKind::PartData, "--NAME", "", kStageCommands, kEveryFormat, {}, ReadPartData, ""},
+    // Not the loop's: its averaged model has no switching edges, charges, cores or coupling.
+    {OptionKind::PartData, "--NAME", "", kAnalyse | kSweep | kSpice, kEveryFormat, {}, ReadPartData, ""},
     {OptionKind::Fields, "--NAME", "TEXT", kEveryCommand, kEveryFormat, {}, ReadField, ""},
 }};
 
@@ -315,6 +325,14 @@ constinit const std::array<CommandRow, 5> kCommands{{
      "follows Ridley's sampled-data model (1991).\n",
      nullptr},
 }};
+
+bool CommandTakesPart(Command command, std::size_t part) {
+  if (command != Command::Loop) return true;
+  // The loop's averaged model: the stage from the source on, without Cin and the source's impedance.
+  const double PartsInUse::*member = kPartFields.at(part).member;
+  return member == &PartsInUse::L1 || member == &PartsInUse::L2 || member == &PartsInUse::Cp ||
+         member == &PartsInUse::Cout || member == &PartsInUse::ESR;
+}
 
 const CommandRow& CommandRowOf(Command command) {
   return *std::find_if(kCommands.begin(), kCommands.end(), [&](const CommandRow& row) { return row.command == command; });

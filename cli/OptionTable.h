@@ -90,6 +90,11 @@ extern const std::array<CommandRow, 5> kCommands;
 
 const CommandRow& CommandRowOf(Command command);
 
+// Whether `command` takes the part kPartFields[part] (the Parts row's options): the
+// loop only those of its averaged model, L1, L2, Cp, Cout and ESR.
+//   Ex: (Loop, the index of Rsrc) -> false   (Analyse, any) -> true
+bool CommandTakesPart(Command command, std::size_t part);
+
 // What a data-sheet figure's value is called in the help and in "needs ...".
 std::string_view PartDataValueName(std::size_t index);
 

@@ -263,6 +263,11 @@ TEST(FormatQuantity, PicksThePrefixAndKeepsFourDigitsInEitherLanguage) {
       {2.5e-6, Unit::Ohm, "2,5 мкОм", "2.5 uOhm"},   {4.7e5, Unit::Hertz, "470 кГц", "470 kHz"},
       {1.2e6, Unit::Ohm, "1,2 МОм", "1.2 MOhm"},     {3.3e-3, Unit::Watt, "3,3 мВт", "3.3 mW"},
       {2e4, Unit::VoltPerSecond, "20 кВ/с", "20 kV/s"},
+      // Far beyond the prefixes: the exponent, no prefix.
+      {1e-300, Unit::Ampere, "1e-300 А", "1e-300 A"},  {4.941e-312, Unit::Hertz, "4,941e-312 Гц", "4.941e-312 Hz"},
+      {9.99e-16, Unit::Farad, "9,99e-16 Ф", "9.99e-16 F"}, {1e302, Unit::Ohm, "1e+302 Ом", "1e+302 Ohm"},
+      {2.5e11, Unit::Ohm, "2,5e+11 Ом", "2.5e+11 Ohm"}, {9.9e8, Unit::Ohm, "990 МОм", "990 MOhm"},
+      {5.6e-4, Unit::Second, "560 мкс", "560 us"},
   };
   for (const auto& row : rows) {
     EXPECT_EQ(FormatQuantity(row.value, row.unit, u',', Language::Russian), row.russian) << row.value;

@@ -141,7 +141,7 @@ TEST(LoopDesign, HalfFrequencyPeakingWithoutSlopeCompensationAboveHalfDuty) {
   LoopOptions options;
   options.mode = ControlMode::Current;
   options.rsense = 0.01;
-  options.se = 0;
+  options.se = 1;  // V/s: next to the sensed slope, none
   const LoopDesign d = DesignLoop(Defaults(), {}, options);  // D 0.70
   bool warned = false;
   for (const LoopWarning& w : d.warnings) warned |= w.kind == LoopWarningKind::HalfFrequencyPeaking;
@@ -172,6 +172,20 @@ TEST(LoopDesign, BadOptionsNameTheOption) {
       {"vref above Vout", [](LoopOptions& o) { o.vref = 30; }, LoopProblem::VrefNotBelowVout, "vref"},
       {"zero load", [](LoopOptions& o) { o.load = 0; }, LoopProblem::NotPositive, "load"},
       {"a tenth of the load", [](LoopOptions& o) { o.load = 0.1; }, LoopProblem::Discontinuous, "load"},
+      {"a source voltage in discontinuous conduction", [](LoopOptions& o) { o.vin = 100; },
+       LoopProblem::Discontinuous, "vin"},
+      {"fc below F/1000", [](LoopOptions& o) { o.fc = 249.99; }, LoopProblem::FcBelowBodeRange, "fc"},
+      {"fc the least denormal", [](LoopOptions& o) { o.fc = 4.9e-324; }, LoopProblem::FcBelowBodeRange, "fc"},
+      {"se 0 in current mode",
+       [](LoopOptions& o) {
+         o.mode = ControlMode::Current;
+         o.rsense = 0.01;
+         o.se = 0;
+       },
+       LoopProblem::NotPositive, "se"},
+      {"no points", [](LoopOptions& o) { o.pointsPerDecade = 0; }, LoopProblem::PointsOutOfRange, "points"},
+      {"beyond the most points", [](LoopOptions& o) { o.pointsPerDecade = kMostPointsPerDecade + 1; },
+       LoopProblem::PointsOutOfRange, "points"},
   };
   for (const auto& c : cases) {
     LoopOptions options;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -12,6 +13,7 @@
 #include "design/losses/CoreLoss.h"
 #include "design/losses/PartData.h"
 #include "design/losses/StageLosses.h"
+#include "platform/numeric/FloatingPointFault.h"
 
 namespace sepic {
 namespace {
@@ -100,6 +102,61 @@ TEST(CheckPartData, RefusesFiguresThatCannotMakeTheirLoss) {
   EXPECT_EQ(with([](PartData& d) { d.rd = 0.01; }), "--rd needs --Vf0");
   EXPECT_EQ(with([](PartData& d) { d.coupled = 0.9, d.coreL2 = kCore; }),
             "--coupled windings share one core: give --core-L1 only");
+  // The driver's figures alone would do nothing.
+  EXPECT_EQ(with([](PartData& d) { d.Vplateau = 4; }), "--Vplateau needs --Qgd or --Qgs");
+  EXPECT_EQ(with([](PartData& d) { d.Rdrive = 2; }), "--Rdrive needs --Qgd or --Qgs");
+  EXPECT_EQ(with([](PartData& d) { d.Rg = 1; }), "--Rg needs --Qgd or --Qgs");
+  EXPECT_EQ(with([](PartData& d) { d.Vdrive = 10; }), "--Vdrive needs --Qg, --Qgd or --Qgs");
+  EXPECT_EQ(with([](PartData& d) { d.Qg = 3e-8, d.Vdrive = 10; }), "");
+  EXPECT_EQ(with([](PartData& d) { d.Qg = 3e-8, d.Vdrive = 10, d.Rdrive = 2; }), "--Rdrive needs --Qgd or --Qgs");
+}
+
+// A loss beyond double's range is a fault naming it, never an infinite total.
+TEST(StageLosses, ALossThatOverflowsIsAFaultNamingIt) {
+  const DesignInputs in = Defaults();
+  LossPoint p;
+  p.Vout = 25, p.Iout = 5, p.rise = 0.7, p.fall = 0.3;
+  p.Ion = 10, p.Ioff = 20, p.VswOn = p.VswOff = 40, p.VdStep = 39, p.Isw_rms = 14;
+  const struct {
+    const char* what;
+    void (*set)(PartData&);
+    FaultKind kind;
+    const char* quantity;
+  } rows[] = {
+      {"Qg 1e308 at 10 V", [](PartData& d) { d.Qg = 1e308, d.Vdrive = 10; }, FaultKind::Overflow, "Pgate"},
+      {"Coss 1e308", [](PartData& d) { d.Coss = 1e308; }, FaultKind::Overflow, "Psw_Coss"},
+      {"Rds 1e308 times Rsw", [](PartData& d) { d.Rds_factor = 1e308; }, FaultKind::Overflow, "Psw_cond"},
+      // Two finite losses whose sum is not.
+      {"Psw_Coss and Pd_Qrr each 1.5e308 W", [](PartData& d) { d.Coss = 7.5e299, d.Qrr = 1.5e308 / (39 * 250e3); },
+       FaultKind::Overflow, "P_total"},
+  };
+  for (const auto& row : rows) {
+    PartData d;
+    row.set(d);
+    try {
+      StageLosses(in, 0, d).At(p);
+      ADD_FAILURE() << row.what << ": no fault";
+    } catch (const FloatingPointFault& fault) {
+      EXPECT_EQ(fault.kind(), row.kind) << row.what;
+      EXPECT_EQ(fault.quantity(), row.quantity) << row.what;
+    }
+  }
+}
+
+// Gate charges that leave an edge longer than the period: the analysis names the edge.
+TEST(StageLosses, SwitchingEdgesBeyondThePeriodAreWarned) {
+  const DesignInputs in = Defaults();  // F 250 kHz: 4 us
+  PartData d;
+  d.Qgd = 1e-9, d.Rdrive = 1, d.Vdrive = 10, d.Vplateau = 9.999999999999998;
+  const StageAnalysis slow = AnalyseStage(in, {}, d);
+  const auto edge = std::find_if(slow.warnings.begin(), slow.warnings.end(),
+                                 [](const AnalysisWarning& w) { return w.kind == WarningKind::SwitchingBeyondPeriod; });
+  ASSERT_NE(edge, slow.warnings.end());
+  EXPECT_EQ(edge->quantity, "t_on");
+  EXPECT_EQ(edge->limit, 1 / 250e3);
+  EXPECT_GT(edge->value, edge->limit);
+  d.Vplateau = 4;  // 1 nC through 6 V / 1 ohm: 0.17 ns
+  for (const AnalysisWarning& w : AnalyseStage(in, {}, d).warnings) EXPECT_NE(w.kind, WarningKind::SwitchingBeyondPeriod);
 }
 
 // Each loss from the relations it stands for, on round figures.

@@ -161,7 +161,7 @@ void AppendDesign(std::string& out, std::string& numbers, const LoopDesign& d, L
     out += i == 0 ? "{\"quantity\": " : ", {\"quantity\": ";
     AppendJsonString(out, LoopWarningQuantity(w.kind));
     out += ", \"text\": ";
-    AppendJsonString(out, LoopWarningText(w.kind, language));
+    AppendJsonString(out, LoopWarningText(w.kind, d.compensator.type, language));
     out += '}';
     AppendNumber(numbers, std::isfinite(w.value) ? w.value : kNone);
     AppendNumber(numbers, w.limit);
@@ -218,9 +218,11 @@ void DesignPageLoop(const DesignInputs& inputs, const std::vector<std::string>& 
   loop.vin = options.spiceVin;
   try {
     const LoopDesign design = DesignLoop(inputs, choice, loop);
-    out += "\"designed\": true";
-    AppendDesign(out, outcome.parts[3], design, language);
-    out += '}';
+    // Written whole or not at all: a Bode row that faults leaves no half of a design.
+    std::string description = "\"designed\": true", numbers = outcome.parts[3];
+    AppendDesign(description, numbers, design, language);
+    out += description + '}';
+    outcome.parts[3] = std::move(numbers);
   } catch (const LoopError& error) {
     outcome.parts[3].clear();
     const std::string option = error.option();

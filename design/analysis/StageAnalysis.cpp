@@ -84,6 +84,22 @@ void WarnSourceResonance(StageAnalysis& a) {
   }
 }
 
+// A switching edge longer than the whole period: the switch never finishes turning on
+// (or off), and the switching losses computed for it are far beyond the stage's.
+void WarnSwitchingTimes(StageAnalysis& a, const StageLosses& losses) {
+  const double period = 1.0 / a.inputs.F;
+  const struct {
+    const char* name;
+    double time;
+  } edges[] = {{"t_on", losses.TurnOnTime()}, {"t_off", losses.TurnOffTime()}};
+  for (const auto& edge : edges) {
+    if (edge.time > period) {
+      a.warnings.push_back({WarningKind::SwitchingBeyondPeriod, edge.name, edge.time, period, Unit::Second});
+      return;
+    }
+  }
+}
+
 }  // namespace
 
 StageAnalysis AnalyseStage(const DesignInputs& inputs, const PartChoice& choice, const PartData& data) {
@@ -126,6 +142,7 @@ StageAnalysis AnalyseStage(const DesignInputs& inputs, const DesignResults& resu
     if (worst->warning) a.warnings.push_back(*worst->warning);
   }
   WarnSourceResonance(a);
+  WarnSwitchingTimes(a, stage.losses);
   if (data.coupled) {
     const double ringing = LeakageResonance(a.parts, *data.coupled);
     const double f = inputs.F;

@@ -27,6 +27,7 @@ enum class WarningKind {
   LoadBelowCritical,  // the design's own load is in discontinuous conduction
   SourceResonance,    // the source's inductance and Cin resonate near F
   LeakageResonance,   // coupled windings' leakage rings with Cp near the switching frequency
+  SwitchingBeyondPeriod,  // the gate charges make the switch's turn-on or turn-off longer than the period
 };
 
 // A resonance within this factor of F, either way, is near it: the switching's

@@ -6,6 +6,7 @@
 
 #include "design/ComputeDesign.h"
 #include "design/analysis/Sweep.h"
+#include "design/loop/LoopFigures.h"
 #include "design/loop/Polynomial.h"
 
 namespace sepic {
@@ -42,13 +43,15 @@ void CheckOptions(const DesignInputs& in, const LoopOptions& o) {
   Require(!o.vramp || *o.vramp > 0, LoopProblem::NotPositive, "vramp");
   Require(!current || o.rsense, LoopProblem::MissingRsense, "rsense");
   Require(!o.rsense || *o.rsense > 0, LoopProblem::NotPositive, "rsense");
-  Require(!o.se || *o.se >= 0, LoopProblem::NotPositive, "se");
+  Require(!o.se || *o.se > 0, LoopProblem::NotPositive, "se");
   Require(!o.fc || *o.fc > 0, LoopProblem::NotPositive, "fc");
   Require(!o.fc || *o.fc < in.F * kHighestFraction, LoopProblem::FcAboveHalfF, "fc");
+  Require(!o.fc || *o.fc >= in.F * kLowestFraction, LoopProblem::FcBelowBodeRange, "fc");
   Require(o.pm > 0 && o.pm < 90, LoopProblem::PmOutOfRange, "pm");
   Require(o.vref > 0, LoopProblem::NotPositive, "vref");
   Require(o.vref < in.Vout, LoopProblem::VrefNotBelowVout, "vref");
-  Require(o.pointsPerDecade >= 1, LoopProblem::NotPositive, "points");
+  Require(o.pointsPerDecade >= 1 && o.pointsPerDecade <= kMostPointsPerDecade, LoopProblem::PointsOutOfRange,
+          "points");
 }
 
 StageCircuit Circuit(const DesignInputs& in, const PartsInUse& parts, double vin, double R) {
@@ -158,14 +161,19 @@ LoopResponse RespondAt(const LoopDesign& d, double f) {
   return r;
 }
 
-std::vector<double> BodeFrequencies(double F, double pointsPerDecade) {
-  const double from = F * kLowestFraction, to = F * kHighestFraction;
+double LowestBodeFrequency(double F) { return F * kLowestFraction; }
+double HighestBodeFrequency(double F) { return F * kHighestFraction; }
+
+long BodeFrequencyCount(int pointsPerDecade) {
   // Whole steps of at most a decade over pointsPerDecade, both ends exact (as the
   // circuit simulator's .ac dec spaces them).
-  const int steps = std::max(1, static_cast<int>(std::floor(std::log10(to / from) * pointsPerDecade)));
+  const double decades = std::log10(kHighestFraction / kLowestFraction);
+  return std::max(1L, static_cast<long>(std::floor(decades * std::max(pointsPerDecade, 1)))) + 1;
+}
+
+std::vector<double> BodeFrequencies(double F, int pointsPerDecade) {
   std::vector<double> out;
-  for (int k = 0; k < steps; ++k) out.push_back(from * std::pow(to / from, static_cast<double>(k) / steps));
-  out.push_back(to);
+  ForEachBodeFrequency(F, pointsPerDecade, [&](double f) { out.push_back(f); });
   return out;
 }
 
@@ -180,7 +188,8 @@ LoopDesign DesignLoop(const DesignInputs& inputs, const PartChoice& choice, cons
   d.Iout = options.load * inputs.Iout;
   const SweepPoint point = EvaluateSweepPoint(inputs, d.parts, d.Vin, d.Iout);
   if (point.fault) throw *point.fault;
-  Require(point.continuous, LoopProblem::Discontinuous, "load");
+  // Raising the source voltage only widens the ripple: the load (or the --vin given) is what moved the point.
+  Require(point.continuous, LoopProblem::Discontinuous, options.vin && options.load == 1 ? "vin" : "load");
   d.D = point.ratings.D;
   d.R = inputs.Vout / d.Iout;
   d.model = AverageStage(Circuit(inputs, d.parts, d.Vin, d.R), d.D);
@@ -234,6 +243,7 @@ LoopDesign DesignLoop(const DesignInputs& inputs, const PartChoice& choice, cons
   if (!ContinuousAt(inputs, d.parts, d.Vin, d.Iout / 2)) {
     d.warnings.push_back({LoopWarningKind::LeavesContinuous, d.Iout / 2, point.ratings.Iout_crit});
   }
+  CheckLoopFigures(d);
   return d;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <complex>
 #include <exception>
 #include <optional>
@@ -29,8 +30,12 @@ struct LoopOptions {
   double pm = 60;                // phase margin
   double vref = 1.25;            // the error amplifier's reference
   std::optional<CompensatorType> type;  // Type III in voltage mode, Type II in current mode
-  double pointsPerDecade = 50;   // of the Bode data
+  int pointsPerDecade = 50;      // of the Bode data, 1 to kMostPointsPerDecade
 };
+
+// The most Bode points a decade: 27,000 rows from F/1000 to F/2, which the simulator's
+// `.ac dec` still finishes.
+inline constexpr int kMostPointsPerDecade = 10000;
 
 inline constexpr double kDefaultVramp = 1.0;
 // The divider's upper resistor: a usual value, high enough to draw little, low enough
@@ -48,6 +53,8 @@ enum class LoopProblem {
   VrefNotBelowVout,     // the divider can't make Vout from Vref
   Discontinuous,        // the operating point is in discontinuous conduction
   NoSteadyState,        // the model has no finite operating point (a zero part)
+  FcBelowBodeRange,     // the crossover below F/1000, where the Bode data and the margins start
+  PointsOutOfRange,     // the Bode points a decade not a whole number from 1 to kMostPointsPerDecade
 };
 
 // An option the loop can't be designed with, or an operating point it can't be
@@ -126,7 +133,8 @@ struct LoopDesign {
 // `options` give: the report's duty there, the averaged model, its poles and zeros, the
 // compensator for the target and the margins it achieves once snapped. Throws LoopError
 // for a bad option or a discontinuous operating point, FloatingPointFault when the
-// report's computation faults.
+// report's computation faults or a figure the loop gives is not finite (or a part of
+// the compensator not above 0), naming that figure (CheckLoopFigures).
 //   Ex: the window's defaults -> D 0.6958, Type III, fc ~ RHP zero / 4, pm ~ 60 deg
 LoopDesign DesignLoop(const DesignInputs& inputs, const PartChoice& choice, const LoopOptions& options);
 
@@ -138,7 +146,15 @@ std::complex<double> PlantAt(const LoopDesign& design, double f);
 // The Bode data's frequencies: log-spaced from F/1000 to F/2, both included, in
 // floor(log10(500) pointsPerDecade) equal steps (as ngspice's `.ac dec` spaces them).
 //   Ex: F 250 kHz, 50 a decade -> 135 frequencies, 250 Hz, 261.87 Hz, ..., 125 kHz
-std::vector<double> BodeFrequencies(double F, double pointsPerDecade);
+std::vector<double> BodeFrequencies(double F, int pointsPerDecade);
+// The same frequencies one at a time, lowest first, without holding them: visit(f).
+template <typename Visit>
+void ForEachBodeFrequency(double F, int pointsPerDecade, Visit&& visit);
+// How many of them: at most floor(log10(500) kMostPointsPerDecade) + 1.
+long BodeFrequencyCount(int pointsPerDecade);
+// The lowest and the highest, F/1000 and F/2.
+double LowestBodeFrequency(double F);
+double HighestBodeFrequency(double F);
 
 // The margins of `T` between `from` and `to` Hz.
 template <typename LoopGain>
@@ -154,3 +170,15 @@ void StageSingularities(const AveragedModel& model, double w0, std::vector<Singu
 }  // namespace sepic
 
 #include "design/loop/LoopMargins.inl"
+
+namespace sepic {
+
+template <typename Visit>
+void ForEachBodeFrequency(double F, int pointsPerDecade, Visit&& visit) {
+  const double from = LowestBodeFrequency(F), to = HighestBodeFrequency(F);
+  const long steps = BodeFrequencyCount(pointsPerDecade) - 1;
+  for (long k = 0; k < steps; ++k) visit(from * std::pow(to / from, static_cast<double>(k) / steps));
+  visit(to);
+}
+
+}  // namespace sepic

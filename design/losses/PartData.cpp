@@ -61,6 +61,12 @@ std::string CheckPartData(const PartData& d) {
     if (!(*d.Vplateau < *d.Vdrive)) return "--Vplateau must be below --Vdrive";
   }
   if (d.Qg && !d.Vdrive) return "--Qg needs --Vdrive";
+  // The driver's figures alone move no charge: they would do nothing.
+  const bool switchingTimes = d.Qgd || d.Qgs;
+  if (d.Vplateau && !switchingTimes) return "--Vplateau needs --Qgd or --Qgs";
+  if (d.Rdrive && !switchingTimes) return "--Rdrive needs --Qgd or --Qgs";
+  if (d.Rg && !switchingTimes) return "--Rg needs --Qgd or --Qgs";
+  if (d.Vdrive && !switchingTimes && !d.Qg) return "--Vdrive needs --Qg, --Qgd or --Qgs";
   if (d.rd && !d.Vf0) return "--rd needs --Vf0";
   return {};
 }

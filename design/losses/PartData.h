@@ -102,7 +102,10 @@ std::optional<CoreData> ParseCore(std::string_view text, std::string& why);
 // What a set of figures lacks or gives twice, as the console says it; empty when it
 // is sound. Each loss needs all its figures: the switching times Qgd (or Qgs),
 // Vdrive, Vplateau below Vdrive and Rdrive + Rg above 0; the gate loss Qg and Vdrive.
+// A figure that would do nothing is refused too: Vplateau, Rdrive or Rg without Qgd or
+// Qgs, Vdrive without any charge.
 //   Ex: {Qgd} -> "--Qgd needs --Vdrive, --Vplateau and --Rdrive or --Rg"
+//       {Vplateau} -> "--Vplateau needs --Qgd or --Qgs"
 std::string CheckPartData(const PartData& data);
 
 // Whether any figure is given.

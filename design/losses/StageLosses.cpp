@@ -1,5 +1,8 @@
 #include "design/losses/StageLosses.h"
 
+#include <cmath>
+
+#include "platform/numeric/FloatingPointFault.h"
 #include "platform/numeric/SignedZero.h"
 
 namespace sepic {
@@ -63,6 +66,11 @@ LossBreakdown StageLosses::At(const LossPoint& p) const {
   }
   const double output = p.Vout * p.Iout;
   l.KPD_total = 100.0 * output / (output + l.P_total);
+  for (const LossField& field : kLossFields) {
+    const double value = l.*field.member;
+    if (std::isinf(value)) throw FloatingPointFault(FaultKind::Overflow, field.name);
+    if (std::isnan(value)) throw FloatingPointFault(FaultKind::Invalid, field.name);
+  }
   return l;
 }
 

@@ -90,7 +90,15 @@ class StageLosses {
   StageLosses(const DesignInputs& inputs, double esrOut, const PartData& data);
 
   // The losses at `point`, their total and the efficiency Vout Iout / (Vout Iout + total).
+  // Throws FloatingPointFault naming the first loss that is not finite (Overflow for an
+  // infinite one, Invalid for a NaN).
+  //   Ex: Qg 1e308, Vdrive 10 -> FloatingPointFault(Overflow, "Pgate")
   LossBreakdown At(const LossPoint& point) const;
+
+  // The switch's turn-on time and its turn-off time (the current's and the voltage's
+  // parts), s, from the gate charges; 0 without them.
+  double TurnOnTime() const { return onTime_; }
+  double TurnOffTime() const { return offCurrentTime_ + offVoltageTime_; }
 
  private:
   DesignInputs inputs_;

@@ -22,8 +22,8 @@ struct NamedText {
   const char* text;
 };
 
-inline constexpr std::size_t kUnitCount = static_cast<std::size_t>(Unit::VoltPerSecond) + 1;  // the last unit
-inline constexpr std::size_t kWarningKindCount = static_cast<std::size_t>(WarningKind::LeakageResonance) + 1;
+inline constexpr std::size_t kUnitCount = static_cast<std::size_t>(Unit::Second) + 1;  // the last unit
+inline constexpr std::size_t kWarningKindCount = static_cast<std::size_t>(WarningKind::SwitchingBeyondPeriod) + 1;
 inline constexpr std::size_t kPrefixCount = 7;  // pico to mega
 
 struct AnalysisCatalog {

@@ -49,8 +49,8 @@ constexpr AnalysisCatalog kEnglish{
         {"P_total", "Total losses"},
         {"KPD_total", "Efficiency"},
     }},
-    // None, Volt, Ampere, Watt, Percent, Henry, Farad, Ohm, Hertz, VoltPerSecond.
-    .units{"", "V", "A", "W", "%", "H", "F", "Ohm", "Hz", "V/s"},
+    // None, Volt, Ampere, Watt, Percent, Henry, Farad, Ohm, Hertz, VoltPerSecond, Second.
+    .units{"", "V", "A", "W", "%", "H", "F", "Ohm", "Hz", "V/s", "s"},
     .prefixes{"p", "n", "u", "m", "", "k", "M"},
     .warnings{
         "the part is below the computed minimum: choose at least the limit",
@@ -66,6 +66,9 @@ constexpr AnalysisCatalog kEnglish{
         "are large: raise Cin or lower Lsrc",
         "the leakage inductance of the coupled windings resonates with Cp near F, the current through Cp "
         "may nearly double the peak currents: change Cp or the windings' coupling",
+        "the gate charges leave the switch's turn-on or turn-off longer than the period, so the switching "
+        "losses are far beyond what the stage can run with: raise --Vdrive above --Vplateau, lower --Rdrive "
+        "and --Rg, or choose a switch with less gate charge",
     },
     .proseSeparator = u'.',
     .title = "SEPIC design: the stage at work",

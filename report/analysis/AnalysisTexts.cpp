@@ -19,6 +19,9 @@ namespace {
 // The SI prefixes' factors, as the catalogs' prefixes are listed.
 constexpr std::array<double, kPrefixCount> kFactors{1e-12, 1e-9, 1e-6, 1e-3, 1, 1e3, 1e6};
 constexpr std::size_t kUnprefixed = 4;  // the place of 1
+// How far past the smallest and the largest prefix a value still takes it ("0.003 pF",
+// "990 MOhm"); beyond, it is written unprefixed with its exponent ("2.5e+11 Ohm").
+constexpr double kBeyondPrefixes = 1e-3;
 constexpr int kSignificantDigits = 4;
 constexpr std::string_view kLimitPlace = "{limit}";
 
@@ -55,6 +58,10 @@ std::string FormatQuantity(double value, Unit unit, char16_t separator, Language
     const double magnitude = std::fabs(value);
     while (prefix > 0 && magnitude < kFactors[prefix]) --prefix;
     while (prefix + 1 < kFactors.size() && magnitude >= kFactors[prefix + 1]) ++prefix;
+    // Far beyond the prefixes' span a prefix only hides the exponent ("1e-288 pA"): none.
+    if (magnitude < kFactors.front() * kBeyondPrefixes || magnitude >= kFactors.back() / kBeyondPrefixes) {
+      prefix = kUnprefixed;
+    }
   }
   char digits[40];
   const auto written = std::to_chars(digits, digits + sizeof digits, value / kFactors[prefix],

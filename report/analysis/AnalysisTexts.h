@@ -30,6 +30,8 @@ std::string WarningText(WarningKind kind, Language language);
 // point, then the unit, both in `language`.
 //   Ex: (6.7315e-6, Henry, ',', Russian) -> "6,731 мкГн"   (6.7315e-6, Henry, '.', English) -> "6.731 uH"
 //       (0.6958, None, '.', either) -> "0.6958"
+// A thousand times beyond the smallest or the largest prefix, none:
+//       (1e-300, Ampere, '.', English) -> "1e-300 A"   (3e-15, Farad, '.', English) -> "0.003 pF"
 std::string FormatQuantity(double value, Unit unit, char16_t separator, Language language);
 
 }  // namespace sepic

@@ -15,11 +15,14 @@ namespace sepic {
 
 inline constexpr std::size_t kLoopWarningKindCount =
     static_cast<std::size_t>(LoopWarningKind::HalfFrequencyPeaking) + 1;  // the last kind
-inline constexpr std::size_t kLoopProblemCount = static_cast<std::size_t>(LoopProblem::NoSteadyState) + 1;
+inline constexpr std::size_t kLoopProblemCount = static_cast<std::size_t>(LoopProblem::PointsOutOfRange) + 1;  // the last problem
 
 struct LoopCatalog {
   std::array<const char*, kLoopWarningKindCount> warnings;  // by LoopWarningKind
   std::array<const char*, kLoopProblemCount> problems;      // by LoopProblem, to follow the option's name
+  // LowPhaseMargin's and BoostOutOfReach's words for a Type III, which has no higher type to advise.
+  const char* lowPhaseMarginTypeIII;
+  const char* boostOutOfReachTypeIII;
   // The table.
   const char* title;
   const char* operatingPoint;
@@ -54,7 +57,7 @@ struct LoopCatalog {
 const LoopCatalog& LoopTexts(Language language);
 
 constexpr bool IsComplete(const LoopCatalog& c) {
-  return NoneMissing(c.warnings) && NoneMissing(c.problems) &&
+  return NoneMissing(c.warnings) && NoneMissing(c.problems) && c.lowPhaseMarginTypeIII && c.boostOutOfReachTypeIII &&
          NoneMissing({c.title, c.operatingPoint, c.modelVout, c.voltageMode, c.currentMode, c.poles, c.zeros, c.real,
                       c.leftHalf, c.rightHalf, c.rhpZero, c.noRhpZero, c.compensator, c.compensatorNote, c.snapped,
                       c.exact, c.quantityHeading, c.targetHeading, c.achievedHeading, c.crossover, c.phaseMargin,

@@ -11,6 +11,8 @@ constexpr char kLineEnd[] = "\r\n";
 // Room for a row: thirteen numbers of at most 24 characters in their shortest form
 // ("-2.2250738585072014e-308"), each with its comma, and the line end.
 constexpr std::size_t kRowSize = 13 * 25 + 2;
+// Rows handed on at a time.
+constexpr std::size_t kBlockRows = 64;
 
 void AppendNumber(std::string& out, double value) {
   char buffer[32];
@@ -19,20 +21,36 @@ void AppendNumber(std::string& out, double value) {
 
 }  // namespace
 
-std::string LoopCsv(const LoopDesign& design) {
-  std::string out = "f";
+bool StreamLoopCsv(const LoopDesign& design, const std::function<bool(std::string_view)>& write) {
+  std::string block = "f";
   for (const BodeColumn& column : kBodeColumns) {
-    out += std::string(",") + column.name + column.magnitudeSuffix + "," + column.name + "_deg";
+    block += std::string(",") + column.name + column.magnitudeSuffix + "," + column.name + "_deg";
   }
-  out += kLineEnd;
-  out.reserve(out.size() + BodeFrequencies(design.inputs.F, design.options.pointsPerDecade).size() * kRowSize);
+  block += kLineEnd;
+  block.reserve(kBlockRows * kRowSize + block.size());
+  std::size_t rows = 0;
+  bool writing = true;
   ForEachBodeRow(design, [&](double f, const BodeValues& values) {
-    AppendNumber(out, f);
+    if (!writing) return;
+    AppendNumber(block, f);
     for (double value : values) {
-      out += ',';
-      AppendNumber(out, value);
+      block += ',';
+      AppendNumber(block, value);
     }
-    out += kLineEnd;
+    block += kLineEnd;
+    if (++rows % kBlockRows == 0) {
+      writing = write(block);
+      block.clear();
+    }
+  });
+  return writing && (block.empty() || write(block));
+}
+
+std::string LoopCsv(const LoopDesign& design) {
+  std::string out;
+  StreamLoopCsv(design, [&](std::string_view block) {
+    out += block;
+    return true;
   });
   return out;
 }

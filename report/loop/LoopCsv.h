@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "design/loop/LoopDesign.h"
 
@@ -14,5 +16,10 @@ namespace sepic {
 // source to output and Zout: output impedance, both with the duty held. Each phase
 // column starts in (-180, 180] and is unwrapped: no step between rows above 180 deg.
 std::string LoopCsv(const LoopDesign& design);
+
+// The same CSV handed to `write` in blocks of rows as they are computed, so that memory
+// does not grow with the rows; a `write` that returns false stops it. Returns whether
+// every block was written. Throws FloatingPointFault as ForEachBodeRow does.
+bool StreamLoopCsv(const LoopDesign& design, const std::function<bool(std::string_view)>& write);
 
 }  // namespace sepic

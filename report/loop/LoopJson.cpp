@@ -100,7 +100,7 @@ std::string LoopJson(const LoopDesign& d, Language language) {
     Member(out, "value", std::isfinite(w.value) ? std::optional(w.value) : std::nullopt);
     Member(out, "limit", w.limit);
     out += ", \"text\": ";
-    AppendJsonString(out, LoopWarningText(w.kind, language));
+    AppendJsonString(out, LoopWarningText(w.kind, d.compensator.type, language));
     out += "}";
   }
   out += "]}";

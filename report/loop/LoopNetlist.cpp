@@ -4,12 +4,19 @@
 #include <cmath>
 
 #include "design/analysis/Sweep.h"
+#include "platform/numeric/FloatingPointFault.h"
 #include "report/analysis/SpiceNetlist.h"
 
 namespace sepic {
 namespace {
 
-std::string N(double value) { return SpiceNumber(value); }
+// A number of the netlist; one that is not finite is a fault naming `quantity`, never
+// "inf" in a line the simulator would stop at.
+std::string N(double value, const char* quantity = "netlist") {
+  if (std::isinf(value)) throw FloatingPointFault(FaultKind::Overflow, quantity);
+  if (std::isnan(value)) throw FloatingPointFault(FaultKind::Invalid, quantity);
+  return SpiceNumber(value);
+}
 
 // The open-loop gain of the ideal error amplifier: far above the compensator's gains.
 constexpr double kAmplifierGain = 1e5;
@@ -57,11 +64,11 @@ void Compensation(std::string& out, const LoopDesign& d, double vc) {
   out += "Rb inv 0 " + N(c.Rb) + "\n";
   if (c.type == CompensatorType::TypeIII) {
     out += "R3 out c3n " + N(c.R3) + "\n";
-    out += "C3 c3n inv " + N(c.C3) + " IC=" + N(d.inputs.Vout - vref) + "\n";
+    out += "C3 c3n inv " + N(c.C3) + " IC=" + N(d.inputs.Vout - vref, "C3") + "\n";
   }
   out += "R2 inv c1n " + N(c.R2) + "\n";
-  out += "C1 c1n vc " + N(c.C1) + " IC=" + N(vref - c.R2 * imbalance - vc) + "\n";
-  out += "C2 inv vc " + N(c.C2) + " IC=" + N(vref - vc) + "\n";
+  out += "C1 c1n vc " + N(c.C1) + " IC=" + N(vref - c.R2 * imbalance - vc, "C1") + "\n";
+  out += "C2 inv vc " + N(c.C2) + " IC=" + N(vref - vc, "C2") + "\n";
   out += "Eamp vc 0 ref inv " + N(kAmplifierGain) + "\n";
 }
 
@@ -158,7 +165,7 @@ std::string SwitchingLoopNetlist(const LoopDesign& d, std::optional<double> inje
                N(2 * 3.141592653589793 * f) + "*time)\n";
       }
     }
-    out += ".tran " + N(step) + " " + N(to) + " 0 " + N(step) + " UIC\n";
+    out += ".tran " + N(step, "tstep") + " " + N(to, "tstop") + " 0 " + N(step, "tstep") + " UIC\n";
     for (const auto& probe : probes) {
       for (const char* part : {"s", "c"}) {
         const std::string node = std::string(probe.name) + "_" + part;
@@ -174,7 +181,7 @@ std::string SwitchingLoopNetlist(const LoopDesign& d, std::optional<double> inje
     out += ".model loadswitch SW(RON=" + N(kStepSwitchOn) + " ROFF=1e9 VT=0.5 VH=0)\n";
     out += "Vstepctl stepctl 0 PULSE(0 1 " + N(settle) + " " + N(period * kEdge) + " " + N(period * kEdge) + " " +
            N(stop) + " " + N(2 * stop) + ")\n";
-    out += ".tran " + N(step) + " " + N(stop) + " 0 " + N(step) + " UIC\n";
+    out += ".tran " + N(step, "tstep") + " " + N(stop, "tstop") + " 0 " + N(step, "tstep") + " UIC\n";
     const double window = std::max(20 * period, 0.1 * settle);
     out += ".meas tran before_avg AVG v(out) FROM=" + N(settle - window) + " TO=" + N(settle) + "\n";
     out += ".meas tran before_pp PP v(out) FROM=" + N(settle - window) + " TO=" + N(settle) + "\n";

@@ -132,7 +132,7 @@ std::string LoopTable(const LoopDesign& d, char16_t separator, Language language
   out += std::string(texts.warningsHeading) + "\n";
   for (const LoopWarning& w : d.warnings) {
     out += std::string("  ") + LoopWarningQuantity(w.kind) + " = " + format.Warned(w.kind, w.value) + ", " +
-           texts.limit + " " + format.Warned(w.kind, w.limit) + ": " + LoopWarningText(w.kind, language) + "\n";
+           texts.limit + " " + format.Warned(w.kind, w.limit) + ": " + LoopWarningText(w.kind, d.compensator.type, language) + "\n";
   }
   return out;
 }

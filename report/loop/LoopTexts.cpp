@@ -12,8 +12,11 @@ const LoopCatalog& LoopTexts(Language language) {
   return InLanguage(language, RussianLoopTexts(), EnglishLoopTexts());
 }
 
-const char* LoopWarningText(LoopWarningKind kind, Language language) {
-  return LoopTexts(language).warnings.at(static_cast<std::size_t>(kind));
+const char* LoopWarningText(LoopWarningKind kind, CompensatorType type, Language language) {
+  const LoopCatalog& texts = LoopTexts(language);
+  if (type == CompensatorType::TypeIII && kind == LoopWarningKind::LowPhaseMargin) return texts.lowPhaseMarginTypeIII;
+  if (type == CompensatorType::TypeIII && kind == LoopWarningKind::BoostOutOfReach) return texts.boostOutOfReachTypeIII;
+  return texts.warnings.at(static_cast<std::size_t>(kind));
 }
 
 const char* LoopWarningQuantity(LoopWarningKind kind) {

@@ -137,6 +137,10 @@ const fixed = [
   ['loop', '--lang', 'en'],
   ['loop', '--lang', 'ru', '--pm', '100'],
   ['loop', '--lang', 'en', '--mode', 'current', '--rsense', '0.01'],
+  // Values whose netlist numbers are not finite or are denormal: the same bytes, no crash.
+  ['spice', '--loop', '--F', '1e300'],
+  ['spice', '--loop', '--fc', '4.9e-324'],
+  ['loop', '--fc', '4.9e-324'],
 ];
 
 const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'sepic-console-match-'));

@@ -92,6 +92,8 @@ const fixed = [
   ['--decimal-separator', '-'],
   ['--decimal-separator', '\t'],
   ['--decimal-separator', ',,'],
+  ['--decimal-separator', '\u{1F600}'],
+  ['--decimal-separator', '\u{E0020}', '--lang', 'ru'],
   ['--bogus'],
   ['--F'],
   ['--F', '0', '--stdout'],

@@ -539,15 +539,25 @@ try {
     await context.close();
   }
 
-  // A crafted link's separator that draws nothing (a grapheme joiner, a variation
-  // selector, a Hangul filler, the braille blank) or sits on the digit before it (a
-  // combining accent) is refused in the console's (English) words: "12" + it + "5" would
-  // show 125.
+  // A crafted link's separator is read by the console's rule, in the core, with the
+  // console's words: one character of one UTF-16 unit (not an emoji, a tag character or
+  // two characters), then refused when it draws nothing (a grapheme joiner, a variation
+  // selector, a Hangul filler, the braille blank), sits on the digit before it (a
+  // combining accent) or is a control character (a NUL): "12" + it + "5" would show 125.
+  // The press it starts computes nothing and offers no report.
   const invisible = "can't be a space or an invisible character";
+  const notOne = (shown) => `takes exactly one character, not «${shown}»`;
   for (const [encoded, refusal] of [['%CD%8F', invisible], ['%EF%B8%8F', invisible], ['%E3%85%A4', invisible],
-    ['%E2%A0%80', invisible], ['%CC%80', "can't be a combining mark"]]) {
+    ['%E2%A0%80', invisible], ['%CC%80', "can't be a combining mark"], ['%00', "can't be a control character"],
+    ['%F0%9F%98%80', notOne('\u{1F600}')], ['%F3%A0%80%A0', notOne('\u{E0020}')], ['ab', notOne('ab')],
+    ['%D0%B6%CC%81', notOne('\u0436\u0301')]]) {
     const { page, context } = await openPage(`${origin}/#sep=${encoded}&lang=en`, origin);
-    check((await page.textContent('#separatorProblem')).includes(refusal), `the link's separator ${encoded} is refused beside the field`);
+    const told = await page.textContent('#separatorProblem');
+    check(told.includes(refusal), `the link's separator ${encoded} is refused beside the field (${told})`);
+    await page.waitForSelector('#status[data-kind="fault"]');
+    const status = await page.textContent('#status');
+    check(status.includes(refusal) && (await page.textContent('#report')) === '' && await page.isDisabled('#download'),
+      `the link's separator ${encoded} computes nothing and offers no report (${status})`);
     await context.close();
   }
 

@@ -77,11 +77,9 @@
     separatorInput.value = decimal ? decimal.value : '.';
   }
 
-  // Why a separator can't be used (the console's own words), or '' when it can.
-  function separatorProblemText(separator) {
-    if ([...separator].length !== 1) return say('separatorLength');
-    return core.separatorProblem(separator, language);
-  }
+  // Why a separator can't be used (the console's rule and words, in the core), or ''
+  // when it can.
+  const separatorProblemText = (separator) => core.separatorProblem(separator, language);
 
   // The status line: a text of the catalog, kept so that it can be said again in
   // another language.
@@ -220,12 +218,12 @@
     fillSeparator();
     writeAddress();
     const separator = separatorInput.value;
-    const lengthProblem = [...separator].length === 1 ? '' : say('separatorLength');
     pressed = true;
-    const outcome = core.press(edits.map((edit) => edit.value), lengthProblem ? '.' : separator, language);
-    showReadings(outcome.fields, lengthProblem ? '.' : separator);
-    if (lengthProblem || outcome.status === kStatusRefused) {
-      const text = lengthProblem || outcome.separator;
+    const outcome = core.press(edits.map((edit) => edit.value), separator, language);
+    const refused = outcome.status === kStatusRefused;
+    showReadings(outcome.fields, refused ? '.' : separator);
+    if (refused) {
+      const text = outcome.separator;
       separatorProblem.textContent = text;
       separatorInput.setAttribute('aria-invalid', 'true');
       showStatus('fault', 'statusSeparator', { text });

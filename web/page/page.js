@@ -722,13 +722,19 @@
       // before the first report.
       const icon = $('icon');
       icon.href = icon.dataset.href;
-      // Offline after the first visit, where the page is served.
+      // Offline after the first visit, where the page is served. A new build, once its
+      // worker holds every file, waits for the next start (sw.js): the page says so.
       if ('serviceWorker' in navigator && location.protocol.startsWith('http')) {
-        const hadController = navigator.serviceWorker.controller !== null;
-        navigator.serviceWorker.addEventListener('controllerchange', () => {
-          if (hadController) showStatus('ready', 'statusNewVersion');
-        });
-        navigator.serviceWorker.register('sw.js').catch(() => {});
+        navigator.serviceWorker.register('sw.js').then((registration) => {
+          const tell = () => {
+            if (registration.waiting && navigator.serviceWorker.controller) showStatus('ready', 'statusNewVersion');
+          };
+          tell();
+          registration.addEventListener('updatefound', () => {
+            const worker = registration.installing;
+            worker?.addEventListener('statechange', () => { if (worker.state === 'installed') tell(); });
+          });
+        }).catch(() => {});
       }
     });
   }, (error) => {

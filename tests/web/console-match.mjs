@@ -298,7 +298,7 @@ const hostile = [
     prepare: (d) => fs.mkdirSync(path.join(d, 'gone')),
     args: () => [],
     shell: 'cd gone && rmdir ../gone && exec "$@"',
-    check: (d, r) => r.status === 3 && r.stderr.toString().startsWith('Ошибка открытия файла'),
+    check: (d, r) => r.status === 3 && r.stderr.toString().startsWith('sepic-cli: the working folder no longer exists') && !r.stderr.includes('./sepic.txt'),
   },
   {
     what: 'a closed stdout',

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "CurrentDirectoryGuard.h"
@@ -152,7 +153,9 @@ TEST(Console, ADeletedWorkingFolderIsToldNotNamed) {
   const std::filesystem::path gone = scratch.path() / "gone";
   std::filesystem::create_directory(gone);
   CurrentDirectoryGuard inside(gone);
-  std::filesystem::remove(gone);
+  std::error_code removal;
+  // Windows keeps a working folder from being deleted: there the case can't arise.
+  if (!std::filesystem::remove(gone, removal)) GTEST_SKIP() << "the system keeps the working folder: " << removal.message();
   const struct {
     std::vector<std::string> arguments;
     int status;

@@ -5,10 +5,10 @@
 #include <cmath>
 #include <cstdint>
 #include <system_error>
+#include <utility>
 
 #include "cli/VisibleText.h"
 #include "design/analysis/PartValue.h"
-#include "platform/text/Utf8Character.h"
 #include "report/DecimalSeparator.h"
 #include "report/loop/LoopTexts.h"
 
@@ -104,13 +104,9 @@ std::string ReadEncoding(std::string_view value, std::size_t, Options& options) 
 }
 
 std::string ReadDecimalSeparator(std::string_view value, std::size_t, Options& options) {
-  options.decimalSeparator = SingleUtf16Unit(value);
-  if (!options.decimalSeparator) return "takes exactly one character, not " + ShownArgument(value);
-  const Language language = MessageLanguage(options);
-  if (const std::string problem = DecimalSeparatorProblem(*options.decimalSeparator, language); !problem.empty()) {
-    return SeparatorRefusal(problem, language);
-  }
-  return {};
+  SeparatorReading reading = ReadSeparatorText(value, ShownArgument(value), MessageLanguage(options));
+  options.decimalSeparator = reading.separator;
+  return std::move(reading.refusal);
 }
 
 std::string ReadLanguage(std::string_view value, std::size_t, Options& options) {

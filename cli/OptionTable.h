@@ -7,20 +7,20 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/CommandLine.h"
+#include "cli/Options.h"
 
 // The console's commands and their options as tables, read by ParseCommandLine (one
 // reader for every command) and written out as each command's --help.
 //
 // To add a command (say `loop`):
-//  1. add `Loop` to Command (CommandLine.h) and its default Format;
+//  1. add `Loop` to Command (Options.h) and its default Format;
 //  2. add its row to kCommands (OptionTable.cpp): name, default format, description,
 //     usage line, and a Complete function if options settle each other;
 //  3. add kLoop to the commands of every option row it takes (the inputs, the parts,
 //     --json ...), and rows for its own options;
 //  4. run it in RunConsole's switch (Console.cpp).
 // To add an option (say `--fc HZ` for `loop`):
-//  1. a member in Options (CommandLine.h) for its value;
+//  1. a member in Options (Options.h) for its value;
 //  2. a ValueReader for its kind of value, unless one fits already (ReadPositiveNumber
 //     style: "" on success, else the words that follow the option's name);
 //  3. one row in kOptions:

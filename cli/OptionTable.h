@@ -90,6 +90,17 @@ extern const std::array<CommandRow, 5> kCommands;
 
 const CommandRow& CommandRowOf(Command command);
 
+// A command's options as its help and the manual page list them, in the table's
+// order: each option with its value's name, each input, part and data-sheet figure on
+// a line of its own.
+//   Ex: HelpLines(Command::Sweep)[0] -> {"-h,--help", "Print this help message and exit"}
+//   Ex: a line of HelpLines(Command::Report) -> {"--Vin_min TEXT", "minimum source voltage, V (default \"12\")"}
+struct HelpLine {
+  std::string option;
+  std::string description;
+};
+std::vector<HelpLine> HelpLines(Command command);
+
 // What a data-sheet figure's value is called in the help and in "needs ...".
 std::string_view PartDataValueName(std::size_t index);
 

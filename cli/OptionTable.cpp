@@ -334,6 +334,40 @@ const CommandRow& CommandRowOf(Command command) {
   return *std::find_if(kCommands.begin(), kCommands.end(), [&](const CommandRow& row) { return row.command == command; });
 }
 
+std::vector<HelpLine> HelpLines(Command command) {
+  std::vector<HelpLine> lines;
+  for (const OptionRow& row : kOptions) {
+    if ((row.commands & Commands(command)) == 0) continue;
+    switch (row.kind) {
+      case OptionKind::Fields:
+        for (const InputField& field : kInputFields) {
+          lines.push_back({std::string("--") + field.name + " " + std::string(row.valueName),
+                           std::string(field.description) + " (default \"" + field.defaultText + "\")"});
+        }
+        break;
+      case OptionKind::Parts:
+        for (std::size_t part = 0; part < kPartCount; ++part) {
+          if (!CommandTakesPart(command, part)) continue;
+          lines.push_back({std::string("--") + kPartFields[part].name + " " + std::string(PartUnitSymbol(part)),
+                           kPartFields[part].help});
+        }
+        break;
+      case OptionKind::PartData:
+        for (std::size_t i = 0; i < kPartDataFields.size() + kCoreOptions.size(); ++i) {
+          const bool core = i >= kPartDataFields.size();
+          const char* name = core ? kCoreOptions[i - kPartDataFields.size()].name : kPartDataFields[i].name;
+          const char* text = core ? kCoreOptions[i - kPartDataFields.size()].help : kPartDataFields[i].help;
+          lines.push_back({std::string("--") + name + " " + std::string(PartDataValueName(i)), text});
+        }
+        break;
+      default:
+        lines.push_back({std::string(row.name) + (row.valueName.empty() ? "" : " ") + std::string(row.valueName),
+                         std::string(row.help)});
+    }
+  }
+  return lines;
+}
+
 std::string_view PartDataValueName(std::size_t index) {
   return index < kPartDataFields.size() ? kPartDataFields[index].unit : "K,ALPHA,BETA,N,AE,VE";
 }

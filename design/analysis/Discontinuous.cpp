@@ -33,7 +33,8 @@ DiscontinuousState SolveDiscontinuous(const DesignInputs& in, const PartsInUse& 
     s.D2 = s.Ipk / (slopeOff * period);
     s.Iin = s.Ipk * s.D / 2.0;
     if (settled) break;
-    const double vcp = vin - s.Iin * in.RL1 + iout * in.RL2;  // Cp's mean voltage
+    const double vcin = vin - s.Iin * parts.Rsrc;              // Cin's, below the source's drop
+    const double vcp = vcin - s.Iin * in.RL1 + iout * in.RL2;  // Cp's mean voltage
     const double drop = vf0 + rd * s.Ipk / 2.0;               // the diode's, at its mean current
     // Each inductor's mean current over either interval: its valley plus half its rise.
     const double dIL1 = pass == 0 ? vin * s.D * period / parts.L1 : s.dIL1;
@@ -42,9 +43,9 @@ DiscontinuousState SolveDiscontinuous(const DesignInputs& in, const PartsInUse& 
     const double mean1 = valley1 + dIL1 / 2.0;
     const double mean2 = -valley1 + dIL2 / 2.0;
     const double switchDrop = in.Rsw * s.Ipk / 2.0;
-    const double on1 = vin - in.RL1 * mean1 - switchDrop;
+    const double on1 = vcin - in.RL1 * mean1 - switchDrop;
     const double on2 = vcp - (in.Rcp + in.RL2) * mean2 - switchDrop;
-    const double off1 = vcp + in.Vout + drop - vin + (in.Rcp + in.RL1) * mean1;
+    const double off1 = vcp + in.Vout + drop - vcin + (in.Rcp + in.RL1) * mean1;
     const double off2 = in.Vout + drop + in.RL2 * mean2;
     s.dIL1 = on1 * s.D * period / parts.L1;
     s.dIL2 = on2 * s.D * period / parts.L2;

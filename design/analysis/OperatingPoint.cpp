@@ -4,6 +4,7 @@
 
 #include "design/analysis/Coupling.h"
 #include "design/analysis/Discontinuous.h"
+#include "design/analysis/SourceDrop.h"
 
 namespace sepic {
 
@@ -17,11 +18,13 @@ OperatingPoint RateOperatingPoint(const DesignInputs& in, const StageParts& stag
                                   double iout) {
   OperatingPoint point;
   PointRatings& r = point.ratings;
+  // The source's resistance takes its drop from the voltage the stage sees.
+  const double duty = SourceDuty(in, stage.parts.Rsrc, vin, iout, continuousDuty);
   // Alone each winding's ripple follows its own voltage; coupled, the two steer each other.
-  const PointRatings alone = RatePoint(in, stage.parts, vin, continuousDuty, iout);
+  const PointRatings alone = RatePoint(in, stage.parts, vin, duty, iout);
   r = stage.data.coupled
-          ? RatePoint(in, CoupledRippleParts(stage.parts, *stage.data.coupled, alone.dIL1, alone.dIL2), vin,
-                      continuousDuty, iout)
+          ? RatePoint(in, CoupledRippleParts(stage.parts, *stage.data.coupled, alone.dIL1, alone.dIL2), vin, duty,
+                      iout)
           : alone;
   point.continuous = IsContinuous(r, iout);
   LossPoint loss;

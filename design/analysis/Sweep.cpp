@@ -1,6 +1,7 @@
 #include "design/analysis/Sweep.h"
 
 #include "design/ComputeDesign.h"
+#include "design/analysis/SourceDrop.h"
 
 namespace sepic {
 namespace {
@@ -16,6 +17,22 @@ void DiscontinuousFigures(const DesignInputs& in, SweepPoint& point) {
   point.Prl2 = r.IL2_rms * r.IL2_rms * in.RL2;
   point.Pd1 = in.Vd * point.Iout;
   const double output = in.Vout * point.Iout;
+  point.KPD = 100.0 * output / (output + point.Pcp + point.Psw + point.Prl1 + point.Prl2 + point.Pd1);
+}
+
+// The report's figures with the source's resistance: the ratio that holds the power
+// balance with the source's drop (SourceRatio), each loss with it, and the stage's own
+// efficiency, from the power at Cin (the source's loss is not the stage's).
+void SourceFigures(const DesignInputs& in, double rsrc, SweepPoint& point) {
+  const double iout = point.Iout;
+  const double a = SourceRatio(in, rsrc, point.Vin, iout);
+  point.Aa = a;
+  point.Pcp = a * in.Rcp * iout * iout;
+  point.Psw = (1.0 + a) * a * in.Rsw * iout * iout;
+  point.Prl1 = a * a * in.RL1 * iout * iout;
+  point.Prl2 = in.RL2 * iout * iout;
+  point.Pd1 = in.Vd * iout;
+  const double output = in.Vout * iout;
   point.KPD = 100.0 * output / (output + point.Pcp + point.Psw + point.Prl1 + point.Prl2 + point.Pd1);
 }
 
@@ -36,6 +53,10 @@ SweepPoint EvaluateSweepPoint(const DesignInputs& inputs, const StageParts& stag
     point.losses = rated.losses;
     if (!point.continuous) {
       DiscontinuousFigures(inputs, point);
+      return point;
+    }
+    if (stage.parts.Rsrc != 0) {
+      SourceFigures(inputs, stage.parts.Rsrc, point);
       return point;
     }
     point.Aa = r.Aa_min;

@@ -49,7 +49,8 @@ struct SweepPlan {
 // One operating point of a sweep with the parts fixed: the report's computation for
 // that source voltage and load gives the duty, ratio, losses and efficiency. Below the
 // critical load the duty is the one that holds Vout in discontinuous conduction, and
-// the ratio (Iin / Iout), losses and efficiency are those of its waveforms.
+// the ratio (Iin / Iout), losses and efficiency are those of its waveforms. With a
+// source resistance the ratio is SourceRatio's and the losses and efficiency follow it.
 struct SweepPoint {
   double Vin = 0;
   double Iout = 0;

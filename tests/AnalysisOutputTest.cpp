@@ -157,6 +157,7 @@ TEST(SpiceNetlist, TheGatePulseFitsItsPeriodAtExtremeDuties) {
     point.Iout = in.Iout;
     point.continuous = true;
     point.ratings = RatePoint(in, parts, 12, duty, in.Iout);
+    point.rises = SwitchOnRises(in, parts, 12, duty, in.Iout);
     const std::string netlist = SpiceNetlist(in, parts, point);
     const std::size_t at = netlist.find("Vgate gate 0 PULSE(");
     ASSERT_NE(at, std::string::npos);

@@ -21,11 +21,11 @@ OperatingPoint RateOperatingPoint(const DesignInputs& in, const StageParts& stag
   // The source's resistance takes its drop from the voltage the stage sees.
   const double duty = SourceDuty(in, stage.parts.Rsrc, vin, iout, continuousDuty);
   // Alone each winding's ripple follows its own voltage; coupled, the two steer each other.
-  const PointRatings alone = RatePoint(in, stage.parts, vin, duty, iout);
-  r = stage.data.coupled
-          ? RatePoint(in, CoupledRippleParts(stage.parts, *stage.data.coupled, alone.dIL1, alone.dIL2), vin, duty,
-                      iout)
-          : alone;
+  const WindingRises alone = SwitchOnRises(in, stage.parts, vin, duty, iout);
+  const PartsInUse rippleParts =
+      stage.data.coupled ? CoupledRippleParts(stage.parts, *stage.data.coupled, alone.L1, alone.L2) : stage.parts;
+  r = RatePoint(in, rippleParts, vin, duty, iout);
+  point.rises = SwitchOnRises(in, rippleParts, vin, duty, iout);
   point.continuous = IsContinuous(r, iout);
   LossPoint loss;
   loss.Vout = in.Vout;
@@ -40,7 +40,7 @@ OperatingPoint RateOperatingPoint(const DesignInputs& in, const StageParts& stag
   }
   if (point.continuous) {
     loss.fall = 1.0 - r.D;
-    loss.Ion = r.Isw_pk - (r.dIL1 + r.dIL2);
+    loss.Ion = r.Isw_pk - (point.rises.L1 + point.rises.L2);
     loss.VswOn = r.Vsw;
     loss.VdStep = r.Vd_rev;
   } else {
@@ -48,6 +48,7 @@ OperatingPoint RateOperatingPoint(const DesignInputs& in, const StageParts& stag
     RateDiscontinuous(r, *state, stage.rippleParts, period, iout);
     CheckRatings(r);
     point.D2 = state->D2;
+    point.rises = {state->dIL1, state->dIL2};
     // The switch closes on no current, the node sitting at the source voltage; the
     // diode, already off, steps from Vout to Vin + Vout.
     loss.fall = state->D2;
@@ -58,8 +59,8 @@ OperatingPoint RateOperatingPoint(const DesignInputs& in, const StageParts& stag
   }
   loss.rise = r.D;
   // Each winding's volt-seconds while the switch conducts, whatever the coupling.
-  loss.voltSecondsL1 = point.continuous ? alone.dIL1 * stage.parts.L1 : r.dIL1 * stage.rippleParts.L1;
-  loss.voltSecondsL2 = point.continuous ? alone.dIL2 * stage.parts.L2 : r.dIL2 * stage.rippleParts.L2;
+  loss.voltSecondsL1 = point.continuous ? alone.L1 * stage.parts.L1 : point.rises.L1 * stage.rippleParts.L1;
+  loss.voltSecondsL2 = point.continuous ? alone.L2 * stage.parts.L2 : point.rises.L2 * stage.rippleParts.L2;
   loss.Ioff = r.Isw_pk;
   loss.VswOff = r.Vsw;
   loss.Isw_rms = r.Isw_rms;

@@ -25,6 +25,7 @@ struct OperatingPoint {
   PointRatings ratings;
   bool continuous = true;  // false: discontinuous conduction, the figures of its waveforms
   double D2 = 0;           // discontinuous: the share of the period the diode conducts
+  WindingRises rises;      // each winding's signed current change while the switch conducts
   LossBreakdown losses;
 };
 

@@ -27,6 +27,20 @@ double ParabolaPeak(double length, At at, double top) {
 
 }  // namespace
 
+WindingRises SwitchOnRises(const DesignInputs& in, const PartsInUse& parts, double vin, double duty, double iout) {
+  const double off = 1.0 - duty;
+  const double period = 1.0 / in.F;
+  const double iin = iout * duty / off;
+  const double stepCurrent = iout / off;
+  // While the switch conducts, L1 holds the source less the drops in the source, RL1
+  // and the switch; L2 holds Cp, whose mean is the source less L1's and the source's
+  // drops plus L2's, less the drops in Rcp, RL2 and the switch: L1's voltage less Rcp's.
+  const double cinVoltage = vin - iin * parts.Rsrc;
+  const double l1On = cinVoltage - iin * in.RL1 - stepCurrent * in.Rsw;
+  const double l2On = l1On - iout * in.Rcp;
+  return {l1On * duty * period / parts.L1, l2On * duty * period / parts.L2};
+}
+
 PointRatings RatePoint(const DesignInputs& in, const PartsInUse& parts, double vin, double duty, double iout) {
   PointRatings r;
   const double off = 1.0 - duty;
@@ -35,15 +49,13 @@ PointRatings RatePoint(const DesignInputs& in, const PartsInUse& parts, double v
   r.D = duty;
   r.Iin = iout * duty / off;
   const double stepCurrent = iout / off;  // Iin + Iout: what the switch and diode carry on average while they conduct
-  // While the switch conducts, L1 holds the source less the drops in the source, RL1
-  // and the switch; L2 holds Cp, whose mean is the source less L1's and the source's
-  // drops plus L2's, less the drops in Rcp, RL2 and the switch: L1's voltage less Rcp's.
-  const double cinVoltage = vin - r.Iin * parts.Rsrc;
-  const double l1On = cinVoltage - r.Iin * in.RL1 - stepCurrent * in.Rsw;
-  const double l2On = l1On - iout * in.Rcp;
-  r.dIL1 = l1On * duty * period / parts.L1;
-  r.dIL2 = l2On * duty * period / parts.L2;
-  const double ripple = r.dIL1 + r.dIL2;  // of the switch and diode currents
+  // Each winding's current change while the switch conducts: coupled, one may fall
+  // (its ripple runs opposite), so its figures take the magnitude and the switch and
+  // the diode carry the signed sum.
+  const WindingRises rises = SwitchOnRises(in, parts, vin, duty, iout);
+  r.dIL1 = std::fabs(rises.L1);
+  r.dIL2 = std::fabs(rises.L2);
+  const double ripple = rises.L1 + rises.L2;  // of the switch and diode currents
   r.IL1_rms = std::sqrt(r.Iin * r.Iin + r.dIL1 * r.dIL1 / 12.0);
   r.IL1_pk = r.Iin + r.dIL1 / 2.0;
   r.IL2_rms = std::sqrt(iout * iout + r.dIL2 * r.dIL2 / 12.0);
@@ -64,13 +76,14 @@ PointRatings RatePoint(const DesignInputs& in, const PartsInUse& parts, double v
   // -Iout D T / 2 + T (D^2 dIL2 + (1 - D)^2 dIL1) / 12 below its value as the switch
   // closes, which puts Cp there (at the top of its ripple, unless L1's current turns
   // negative late in the open phase) at:
-  const double cpClosing = CouplingCapacitorAtClosing(in, parts, r, iout);
+  const double cpClosing = CouplingCapacitorAtClosing(in, parts, r, rises, iout);
   // Open, the switch sees Cp and L1's current through Rcp over the conducting diode;
   // blocking, the diode sees Cp over the output less the closed switch's and Rcp's
   // drops. Each is a downward parabola in time within its phase (t from its start).
   const double onTime = duty * period, offTime = off * period;
-  const double fall1 = r.dIL1 / offTime, rise1 = r.dIL1 / onTime, rise2 = r.dIL2 / onTime;
-  const double l1Peak = r.IL1_pk, l2Valley = iout - r.dIL2 / 2.0, switchValley = stepCurrent - ripple / 2.0;
+  const double fall1 = rises.L1 / offTime, rise1 = rises.L1 / onTime, rise2 = rises.L2 / onTime;
+  const double l1Peak = r.Iin + rises.L1 / 2.0, l2Valley = iout - rises.L2 / 2.0;
+  const double switchValley = stepCurrent - ripple / 2.0;
   r.Vsw = ParabolaPeak(offTime, [&](double t) {
     const double chargeStillToCome = l1Peak * (offTime - t) - fall1 * (offTime * offTime - t * t) / 2.0;
     return cpClosing - chargeStillToCome / parts.Cp + (l1Peak - fall1 * t) * in.Rcp + in.Vout + in.Vd;
@@ -106,10 +119,10 @@ double CouplingCapacitorMean(const DesignInputs& in, const PartsInUse& parts, do
 }
 
 double CouplingCapacitorAtClosing(const DesignInputs& in, const PartsInUse& parts, const PointRatings& r,
-                                  double iout) {
+                                  const WindingRises& rises, double iout) {
   const double off = 1.0 - r.D;
   return CouplingCapacitorMean(in, parts, r.Vin, r.Iin, iout) + r.Vcp_ripple / 2.0 -
-         (r.D * r.D * r.dIL2 + off * off * r.dIL1) / (12.0 * parts.Cp * in.F);
+         (r.D * r.D * rises.L2 + off * off * rises.L1) / (12.0 * parts.Cp * in.F);
 }
 
 double InputCapacitorCurrent(double rippleL1, double duty, double frequency, const PartsInUse& parts) {

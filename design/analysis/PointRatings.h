@@ -60,8 +60,24 @@ inline constexpr std::array<RatingField, kRatingCount> kRatingFields{{
     {"Iout_crit", &PointRatings::Iout_crit, Unit::Ampere},
 }};
 
+// Each winding's current change while the switch conducts, in amperes: dIL1 and dIL2
+// with their signs. Coupled windings steer each other's ripple, and one may fall while
+// the switch conducts (it runs opposite to the other); the switch and the diode carry
+// their signed sum, L1 + L2.
+struct WindingRises {
+  double L1 = 0, L2 = 0;
+};
+
+// The rises at source voltage `vin`, duty `duty` and load `iout` in continuous
+// conduction: each winding's voltage while the switch conducts (the source less the
+// drops of Rsrc, RL1 and Rsw for L1, less Iout Rcp as well for L2) times D T over its
+// inductance as `parts` has it (coupled: CoupledRippleParts, which may be negative).
+//   Ex: defaults at Vin_min (D 0.6958) with the report's parts -> L1 4.962 A, L2 2.374 A
+WindingRises SwitchOnRises(const DesignInputs& inputs, const PartsInUse& parts, double vin, double duty, double iout);
+
 // The ratings at source voltage `vin`, duty `duty` and load `iout` with `parts`, in plain
-// double arithmetic. Throws FloatingPointFault naming the first rating, in kRatingFields
+// double arithmetic. dIL1 and dIL2 are the rises' magnitudes, each peak its mean plus
+// half of it. Throws FloatingPointFault naming the first rating, in kRatingFields
 // order, that is not finite (overflow for an infinity, invalid for a NaN): such a
 // figure has no meaning to print.
 //   Ex: defaults at Vin_min (D 0.6958) with the report's parts -> Iin 11.437, Isw_pk 16.96
@@ -71,12 +87,12 @@ PointRatings RatePoint(const DesignInputs& inputs, const PartsInUse& parts, doub
 // of Iout in RL2 (L2's end sits below ground by it).
 double CouplingCapacitorMean(const DesignInputs& inputs, const PartsInUse& parts, double vin, double iin, double iout);
 
-// Cp's voltage as the switch closes at the point `ratings` (Vin, D, Iin, the ripples
-// and Vcp_ripple set) with load `iout`: its mean plus half its ripple, less what the
-// parabolic charge puts its average above the middle. The top of its ripple unless
-// L1's current turns negative while the switch is open.
+// Cp's voltage as the switch closes at the point `ratings` (Vin, D, Iin and Vcp_ripple
+// set) whose windings rise by `rises`, with load `iout`: its mean plus half its ripple,
+// less what the parabolic charge puts its average above the middle. The top of its
+// ripple unless L1's current turns negative while the switch is open.
 double CouplingCapacitorAtClosing(const DesignInputs& inputs, const PartsInUse& parts, const PointRatings& ratings,
-                                  double iout);
+                                  const WindingRises& rises, double iout);
 
 // How many harmonics of L1's ripple InputCapacitorCurrent shares between Cin and the source.
 inline constexpr int kSourceHarmonics = 64;

@@ -49,7 +49,8 @@ void BudgetEsr(StageAnalysis& a) {
     for (const SourcePoint& point : a.points) {
       if (!point.continuous) continue;
       const PointRatings& r = point.ratings;
-      const double ripple = OutputRipple(a.inputs.Iout, r.D, period, r.dIL1 + r.dIL2, a.parts.Cout, esr);
+      const double ripple =
+          OutputRipple(a.inputs.Iout, r.D, period, point.rises.L1 + point.rises.L2, a.parts.Cout, esr);
       worst = worst ? std::max(*worst, ripple) : ripple;
     }
     return worst;
@@ -104,6 +105,7 @@ StageAnalysis AnalyseStage(const DesignInputs& inputs, const DesignResults& resu
     const OperatingPoint rated = RateOperatingPoint(inputs, stage, vins[i], duties[i], inputs.Iout);
     a.points[i].ratings = rated.ratings;
     a.points[i].continuous = rated.continuous;
+    a.points[i].rises = rated.rises;
     a.points[i].losses = rated.losses;
   }
 

@@ -49,6 +49,7 @@ struct AnalysisWarning {
 struct SourcePoint {
   PointRatings ratings;
   bool continuous = true;  // false: discontinuous conduction, at the duty that holds Vout there
+  WindingRises rises;      // each winding's signed current change while the switch conducts
   LossBreakdown losses;
 };
 

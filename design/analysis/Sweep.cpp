@@ -50,6 +50,7 @@ SweepPoint EvaluateSweepPoint(const DesignInputs& inputs, const StageParts& stag
     const OperatingPoint rated = RateOperatingPoint(inputs, stage, vin, r.Al_min, iout);
     point.ratings = rated.ratings;
     point.continuous = rated.continuous;
+    point.rises = rated.rises;
     point.losses = rated.losses;
     if (!point.continuous) {
       DiscontinuousFigures(inputs, point);

@@ -146,13 +146,15 @@ std::string SpiceStage(const DesignInputs& in, const PartsInUse& parts, const Sw
   const PointRatings& r = point.ratings;
   // In discontinuous conduction the valleys are the currents that circulate while both
   // the switch and the diode are off.
-  const double iL1Valley = point.continuous ? r.Iin - r.dIL1 / 2 : r.IL1_pk - r.dIL1;
-  const double iL2Valley = point.continuous ? point.Iout - r.dIL2 / 2 : r.IL2_pk - r.dIL2;
+  // Coupled, a winding whose ripple runs opposite is at its top as the switch closes.
+  const WindingRises& rises = point.rises;
+  const double iL1Valley = point.continuous ? r.Iin - rises.L1 / 2 : r.IL1_pk - std::fmax(rises.L1, 0.0);
+  const double iL2Valley = point.continuous ? point.Iout - rises.L2 / 2 : r.IL2_pk - std::fmax(rises.L2, 0.0);
   // Cp holds the switch node's mean (the source less L1's drop) less that of L2's end
   // (below ground by L2's drop); as the switch closes it is at the top of its ripple,
   // and so is Cout, which fed the load nothing but charge while the switch was open.
-  const double cpVoltage = point.continuous ? CouplingCapacitorAtClosing(in, parts, r, point.Iout)
-                                            : r.Vin - r.Iin * in.RL1 + point.Iout * in.RL2 + r.Vcp_ripple / 2;
+  const double cpVoltage = point.continuous ? CouplingCapacitorAtClosing(in, parts, r, rises, point.Iout)
+                                            : CouplingCapacitorMean(in, parts, r.Vin, r.Iin, point.Iout) + r.Vcp_ripple / 2;
   const double coutVoltage = in.Vout + (r.Vout_ripple - parts.ESR * r.Isw_pk) / 2;
   std::string out = "Vsrc src 0 DC " + Number(r.Vin) + "\n";
   if (parts.Lsrc > 0) {
@@ -189,7 +191,7 @@ std::string SpiceStage(const DesignInputs& in, const PartsInUse& parts, const Sw
   if (data.rd) junction += " RS=" + Number(*data.rd);
   if (data.Cj) junction += " CJO=" + Number(*data.Cj) + " M=0";
   // The stored charge is TT times the current: Qrr at the current the switch turns on against.
-  const double turnOnCurrent = r.Isw_pk - (r.dIL1 + r.dIL2);
+  const double turnOnCurrent = r.Isw_pk - (rises.L1 + rises.L2);
   if (data.Qrr && point.continuous && turnOnCurrent > 0) junction += " TT=" + Number(*data.Qrr / turnOnCurrent);
   out += ".model junction D(" + junction + ")\n";
   out += "Vdrop db out DC " + Number(data.Vf0.value_or(in.Vd)) + "\n";

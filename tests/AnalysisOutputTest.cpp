@@ -158,6 +158,7 @@ TEST(SpiceNetlist, TheGatePulseFitsItsPeriodAtExtremeDuties) {
     point.continuous = true;
     point.ratings = RatePoint(in, parts, 12, duty, in.Iout);
     point.rises = SwitchOnRises(in, parts, 12, duty, in.Iout);
+    point.closing = {point.ratings.Iin - point.rises.L1 / 2, in.Iout - point.rises.L2 / 2};
     const std::string netlist = SpiceNetlist(in, parts, point);
     const std::size_t at = netlist.find("Vgate gate 0 PULSE(");
     ASSERT_NE(at, std::string::npos);
@@ -278,6 +279,14 @@ TEST(WarningText, TheLimitInsideTheTextFollowsTheLanguage) {
   for (WarningKind kind : {WarningKind::PartBelowMinimum, WarningKind::LeakageResonance}) {
     EXPECT_NE(WarningText(kind, Language::Russian), WarningText(kind, Language::English));
   }
+}
+
+// A refused coupling's figure and limit are written in the language's own numbers.
+TEST(CouplingBeyondText, NamesTheBendAndItsLimit) {
+  const std::string english = CouplingBeyondText(1.598, Language::English);
+  const std::string russian = CouplingBeyondText(1.598, Language::Russian);
+  EXPECT_NE(english.find("bend by 1.598 of the larger ripple (limit 0.5)"), std::string::npos) << english;
+  EXPECT_NE(russian.find("на 1,598 большей пульсации (предел 0,5)"), std::string::npos) << russian;
 }
 
 }  // namespace

@@ -64,15 +64,16 @@ void RateDiscontinuous(PointRatings& r, const DiscontinuousState& s, const Parts
   r.D = s.D;
   r.Iin = s.Iin;
   // Coupled, one winding's current may fall while the switch conducts: its figures take
-  // the rise's magnitude, its peak is its resting current.
+  // the rise's magnitude. A peak is the current's largest magnitude: the resting one
+  // where the current circulates backwards.
   r.dIL1 = std::fabs(s.dIL1);
   r.dIL2 = std::fabs(s.dIL2);
   const double square1 = MeanSquare(s.IL1_valley, s.dIL1, s.D, s.D2);
   const double square2 = MeanSquare(valley2, s.dIL2, s.D, s.D2);
   r.IL1_rms = std::sqrt(square1);
-  r.IL1_pk = s.IL1_valley + std::fmax(s.dIL1, 0.0);
+  r.IL1_pk = std::fmax(std::fabs(s.IL1_valley), std::fabs(s.IL1_valley + s.dIL1));
   r.IL2_rms = std::sqrt(square2);
-  r.IL2_pk = valley2 + std::fmax(s.dIL2, 0.0);
+  r.IL2_pk = std::fmax(std::fabs(valley2), std::fabs(valley2 + s.dIL2));
   r.Isw_pk = s.Ipk;
   r.Isw_rms = s.Ipk * std::sqrt(s.D / 3.0);
   r.Id_avg = iout;

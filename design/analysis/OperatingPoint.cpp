@@ -21,11 +21,16 @@ OperatingPoint RateOperatingPoint(const DesignInputs& in, const StageParts& stag
   // The source's resistance takes its drop from the voltage the stage sees.
   const double duty = SourceDuty(in, stage.parts.Rsrc, vin, iout, continuousDuty);
   // Alone each winding's ripple follows its own voltage; coupled, the two steer each other.
-  const WindingRises alone = SwitchOnRises(in, stage.parts, vin, duty, iout);
+  const WindingCurrents alone = SwitchOnRises(in, stage.parts, vin, duty, iout);
   const PartsInUse rippleParts =
       stage.data.coupled ? CoupledRippleParts(stage.parts, *stage.data.coupled, alone.L1, alone.L2) : stage.parts;
-  r = RatePoint(in, rippleParts, vin, duty, iout);
   point.rises = SwitchOnRises(in, rippleParts, vin, duty, iout);
+  if (stage.data.coupled) {
+    const double bend = CouplingBend(in, stage.parts, *stage.data.coupled, duty, point.rises);
+    if (!(bend <= kBendLimit)) throw CouplingBeyondRelations(bend);
+  }
+  r = RatePoint(in, rippleParts, vin, duty, iout);
+  point.closing = {r.Iin - point.rises.L1 / 2.0, iout - point.rises.L2 / 2.0};
   point.continuous = IsContinuous(r, iout);
   LossPoint loss;
   loss.Vout = in.Vout;
@@ -49,6 +54,7 @@ OperatingPoint RateOperatingPoint(const DesignInputs& in, const StageParts& stag
     CheckRatings(r);
     point.D2 = state->D2;
     point.rises = {state->dIL1, state->dIL2};
+    point.closing = {state->IL1_valley, -state->IL1_valley};
     // The switch closes on no current, the node sitting at the source voltage; the
     // diode, already off, steps from Vout to Vin + Vout.
     loss.fall = state->D2;

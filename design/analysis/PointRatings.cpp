@@ -27,7 +27,7 @@ double ParabolaPeak(double length, At at, double top) {
 
 }  // namespace
 
-WindingRises SwitchOnRises(const DesignInputs& in, const PartsInUse& parts, double vin, double duty, double iout) {
+WindingCurrents SwitchOnRises(const DesignInputs& in, const PartsInUse& parts, double vin, double duty, double iout) {
   const double off = 1.0 - duty;
   const double period = 1.0 / in.F;
   const double iin = iout * duty / off;
@@ -52,7 +52,7 @@ PointRatings RatePoint(const DesignInputs& in, const PartsInUse& parts, double v
   // Each winding's current change while the switch conducts: coupled, one may fall
   // (its ripple runs opposite), so its figures take the magnitude and the switch and
   // the diode carry the signed sum.
-  const WindingRises rises = SwitchOnRises(in, parts, vin, duty, iout);
+  const WindingCurrents rises = SwitchOnRises(in, parts, vin, duty, iout);
   r.dIL1 = std::fabs(rises.L1);
   r.dIL2 = std::fabs(rises.L2);
   const double ripple = rises.L1 + rises.L2;  // of the switch and diode currents
@@ -119,7 +119,7 @@ double CouplingCapacitorMean(const DesignInputs& in, const PartsInUse& parts, do
 }
 
 double CouplingCapacitorAtClosing(const DesignInputs& in, const PartsInUse& parts, const PointRatings& r,
-                                  const WindingRises& rises, double iout) {
+                                  const WindingCurrents& rises, double iout) {
   const double off = 1.0 - r.D;
   return CouplingCapacitorMean(in, parts, r.Vin, r.Iin, iout) + r.Vcp_ripple / 2.0 -
          (r.D * r.D * rises.L2 + off * off * rises.L1) / (12.0 * parts.Cp * in.F);

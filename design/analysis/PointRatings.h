@@ -60,11 +60,11 @@ inline constexpr std::array<RatingField, kRatingCount> kRatingFields{{
     {"Iout_crit", &PointRatings::Iout_crit, Unit::Ampere},
 }};
 
-// Each winding's current change while the switch conducts, in amperes: dIL1 and dIL2
-// with their signs. Coupled windings steer each other's ripple, and one may fall while
-// the switch conducts (it runs opposite to the other); the switch and the diode carry
-// their signed sum, L1 + L2.
-struct WindingRises {
+// A figure of each winding, in amperes, with its sign. As each winding's current change
+// while the switch conducts (dIL1 and dIL2 with their signs): coupled windings steer
+// each other's ripple, and one may fall while the switch conducts (it runs opposite to
+// the other); the switch and the diode carry their signed sum, L1 + L2.
+struct WindingCurrents {
   double L1 = 0, L2 = 0;
 };
 
@@ -73,7 +73,7 @@ struct WindingRises {
 // drops of Rsrc, RL1 and Rsw for L1, less Iout Rcp as well for L2) times D T over its
 // inductance as `parts` has it (coupled: CoupledRippleParts, which may be negative).
 //   Ex: defaults at Vin_min (D 0.6958) with the report's parts -> L1 4.962 A, L2 2.374 A
-WindingRises SwitchOnRises(const DesignInputs& inputs, const PartsInUse& parts, double vin, double duty, double iout);
+WindingCurrents SwitchOnRises(const DesignInputs& inputs, const PartsInUse& parts, double vin, double duty, double iout);
 
 // The ratings at source voltage `vin`, duty `duty` and load `iout` with `parts`, in plain
 // double arithmetic. dIL1 and dIL2 are the rises' magnitudes, each peak its mean plus
@@ -92,7 +92,7 @@ double CouplingCapacitorMean(const DesignInputs& inputs, const PartsInUse& parts
 // less what the parabolic charge puts its average above the middle. The top of its
 // ripple unless L1's current turns negative while the switch is open.
 double CouplingCapacitorAtClosing(const DesignInputs& inputs, const PartsInUse& parts, const PointRatings& ratings,
-                                  const WindingRises& rises, double iout);
+                                  const WindingCurrents& rises, double iout);
 
 // How many harmonics of L1's ripple InputCapacitorCurrent shares between Cin and the source.
 inline constexpr int kSourceHarmonics = 64;

@@ -111,9 +111,20 @@ StageAnalysis AnalyseStage(const DesignInputs& inputs, const DesignResults& resu
 
   WarnPartsBelowMinimum(a, stage.rippleParts, choice, a.warnings);
   BudgetEsr(a);
-  Worst cpRipple, duty, load;
+  Worst cpRipple, duty, load, steering;
   for (const SourcePoint& point : a.points) {
     const PointRatings& r = point.ratings;
+    if (data.coupled && point.continuous) {
+      // Each winding's ripple against the one it would have alone, at the same duty.
+      const WindingCurrents alone = SwitchOnRises(inputs, a.parts, r.Vin, r.D, inputs.Iout);
+      const double coupled[] = {r.dIL1, r.dIL2};
+      const double own[] = {std::fabs(alone.L1), std::fabs(alone.L2)};
+      const char* names[] = {"dIL1", "dIL2"};
+      for (int w = 0; w < 2; ++w) {
+        const double steered = kSteeredShare * own[w];
+        if (coupled[w] < steered) steering.Offer(WarningKind::RippleSteering, names[w], coupled[w], steered, Unit::Ampere, true);
+      }
+    }
     if (!point.continuous) {
       load.Offer(WarningKind::LoadBelowCritical, "Iout", inputs.Iout, r.Iout_crit, Unit::Ampere, true);
     }
@@ -124,7 +135,7 @@ StageAnalysis AnalyseStage(const DesignInputs& inputs, const DesignResults& resu
       cpRipple.Offer(WarningKind::CpRippleAboveGcp, "Vcp_ripple", r.Vcp_ripple, allowed, Unit::Volt);
     }
   }
-  for (const Worst* worst : {&cpRipple, &duty, &load}) {
+  for (const Worst* worst : {&cpRipple, &duty, &load, &steering}) {
     if (worst->warning) a.warnings.push_back(*worst->warning);
   }
   WarnSourceResonance(a);

@@ -27,6 +27,7 @@ enum class WarningKind {
   LoadBelowCritical,  // the design's own load is in discontinuous conduction
   SourceResonance,    // the source's inductance and Cin resonate near F
   LeakageResonance,   // coupled windings' leakage rings with Cp near the switching frequency
+  RippleSteering,     // coupling all but cancels one winding's ripple
 };
 
 // A resonance within this factor of F, either way, is near it: the switching's
@@ -49,7 +50,7 @@ struct AnalysisWarning {
 struct SourcePoint {
   PointRatings ratings;
   bool continuous = true;  // false: discontinuous conduction, at the duty that holds Vout there
-  WindingRises rises;      // each winding's signed current change while the switch conducts
+  WindingCurrents rises;   // each winding's signed current change while the switch conducts
   LossBreakdown losses;
 };
 

@@ -51,6 +51,7 @@ SweepPoint EvaluateSweepPoint(const DesignInputs& inputs, const StageParts& stag
     point.ratings = rated.ratings;
     point.continuous = rated.continuous;
     point.rises = rated.rises;
+    point.closing = rated.closing;
     point.losses = rated.losses;
     if (!point.continuous) {
       DiscontinuousFigures(inputs, point);

@@ -60,7 +60,8 @@ struct SweepPoint {
   double Pcp = 0, Psw = 0, Prl1 = 0, Prl2 = 0, Pd1 = 0;  // W
   double KPD = 0;                           // efficiency, percent
   PointRatings ratings;
-  WindingRises rises;                       // each winding's signed current change while the switch conducts
+  WindingCurrents rises;                    // each winding's signed current change while the switch conducts
+  WindingCurrents closing;                  // each winding's current as the switch closes
   LossBreakdown losses;                     // every part's, by kind
 };
 

@@ -65,6 +65,8 @@ constexpr AnalysisCatalog kEnglish{
         "are large: raise Cin or lower Lsrc",
         "the leakage inductance of the coupled windings resonates with Cp near F, the current through Cp "
         "may nearly double the peak currents: change Cp or the windings' coupling",
+        "ripple steering: the coupling all but cancels this winding's ripple, so its small ripple rests on K "
+        "and the inductances exactly as built: measure it on the wound part",
     },
     .proseSeparator = u'.',
     .title = "SEPIC design: the stage at work",
@@ -82,6 +84,9 @@ constexpr AnalysisCatalog kEnglish{
     .warningsHeading = "Warnings:",
     .limit = "limit",
     .noWarnings = "No warnings.",
+    .couplingBeyond = "the coupling magnifies the drops of the windings' own ripples in RL1, RL2 and Rcp until "
+                      "their currents bend by {bend} of the larger ripple (limit {limit}), and the triangular "
+                      "currents the analysis rates no longer hold: lower K, lower RL1 and RL2, or raise L1 and L2",
 };
 static_assert(IsComplete(kEnglish), "an English text of the analysis is missing or labels another row");
 

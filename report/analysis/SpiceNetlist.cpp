@@ -147,9 +147,9 @@ std::string SpiceStage(const DesignInputs& in, const PartsInUse& parts, const Sw
   // In discontinuous conduction the valleys are the currents that circulate while both
   // the switch and the diode are off.
   // Coupled, a winding whose ripple runs opposite is at its top as the switch closes.
-  const WindingRises& rises = point.rises;
-  const double iL1Valley = point.continuous ? r.Iin - rises.L1 / 2 : r.IL1_pk - std::fmax(rises.L1, 0.0);
-  const double iL2Valley = point.continuous ? point.Iout - rises.L2 / 2 : r.IL2_pk - std::fmax(rises.L2, 0.0);
+  const WindingCurrents& rises = point.rises;
+  const double iL1Valley = point.closing.L1;
+  const double iL2Valley = point.closing.L2;
   // Cp holds the switch node's mean (the source less L1's drop) less that of L2's end
   // (below ground by L2's drop); as the switch closes it is at the top of its ripple,
   // and so is Cout, which fed the load nothing but charge while the switch was open.

@@ -148,6 +148,9 @@ analyse --Qg abc|--Qg takes a number, not abc
 analyse --Qgd -1e-9|--Qgd can't be negative
 analyse --Vdrive 0|--Vdrive must be above 0
 analyse --coupled 1|--coupled must be above 0 and below 1
+analyse --coupled 0.999|--coupled: the coupling magnifies the drops of the windings' own ripples
+sweep --coupled 0.99|--coupled: the coupling magnifies the drops
+spice --coupled 0.99|--coupled: the coupling magnifies the drops
 analyse --Qgd 1e-8 --Vdrive 10|--Qgd needs --Vdrive, --Vplateau and --Rdrive or --Rg
 analyse --Qgs 1e-8 --Vdrive 5 --Vplateau 5 --Rg 1|--Vplateau must be below --Vdrive
 sweep --Coss 1e-10 --Qoss 1e-9|give --Coss or --Qoss, not both

@@ -275,6 +275,28 @@ TEST(StageAnalysis, CinSharesTheRippleWithARealSource) {
   }
 }
 
+// Cin's ESR in its branch: with a capacitance whose reactance is negligible, a resistive
+// source and the ESR divide the ripple as resistors do.
+TEST(StageAnalysis, CinsEsrSharesItsBranchWithTheSource) {
+  const double ripple = 2.0, frequency = 250e3, bound = ripple / std::sqrt(12.0);
+  const struct {
+    const char* what;
+    double Rsrc, esr, expected;
+  } rows[] = {
+      {"no ESR: Cin takes all", 0.05, 0, bound},
+      {"ESR twice the source: Cin takes a third", 0.05, 0.1, bound / 3},
+      {"ESR far above the source: the source takes nearly all", 1e-6, 1.0, bound * 1e-6},
+      {"a stiff source: the bound, whatever the ESR", 0, 0.1, bound},
+  };
+  for (const auto& row : rows) {
+    PartsInUse parts;
+    parts.Cin = 1.0;
+    parts.Rsrc = row.Rsrc;
+    EXPECT_NEAR(InputCapacitorCurrent(ripple, 0.4, frequency, parts, row.esr), row.expected, 1e-5 * bound)
+        << row.what;
+  }
+}
+
 TEST(StageAnalysis, FaultsNameTheirQuantity) {
   DesignInputs noSource = Design("default");
   noSource.Vin_min = 0;

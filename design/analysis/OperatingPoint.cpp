@@ -30,6 +30,8 @@ OperatingPoint RateOperatingPoint(const DesignInputs& in, const StageParts& stag
     if (!(bend <= kBendLimit)) throw CouplingBeyondRelations(bend);
   }
   r = RatePoint(in, rippleParts, vin, duty, iout);
+  // Cin's ESR shares its branch's part of the ripple with the source.
+  if (stage.data.ESR_in) r.ICin_rms = InputCapacitorCurrent(r.dIL1, duty, in.F, stage.parts, *stage.data.ESR_in);
   point.closing = {r.Iin - point.rises.L1 / 2.0, iout - point.rises.L2 / 2.0};
   point.continuous = IsContinuous(r, iout);
   LossPoint loss;

@@ -125,23 +125,29 @@ double CouplingCapacitorAtClosing(const DesignInputs& in, const PartsInUse& part
          (r.D * r.D * rises.L2 + off * off * rises.L1) / (12.0 * parts.Cp * in.F);
 }
 
-double InputCapacitorCurrent(double rippleL1, double duty, double frequency, const PartsInUse& parts) {
+double InputCapacitorCurrent(double rippleL1, double duty, double frequency, const PartsInUse& parts,
+                             double esrIn) {
   const double bound = rippleL1 / std::sqrt(12.0);
   if (parts.Rsrc == 0 && parts.Lsrc == 0) return bound;
   // L1's ripple, a triangle rising for D of the period, has at the n-th harmonic the
   // amplitude dIL1 |sin(n pi D)| / (pi^2 n^2 D (1 - D)); its squares' halves sum to
-  // dIL1^2 / 12. Cin takes Zs / (Zs + Zc) of each, the source the rest. Above
-  // kSourceHarmonics Cin's impedance is so far below the source's that it takes all.
+  // dIL1^2 / 12. Cin's branch (Zc = ESR + 1 / (j w Cin)) takes Zs / (Zs + Zc) of each,
+  // the source the rest. The harmonics above kSourceHarmonics, a few millionths of the
+  // square (1 / n^4), are shared as the last one is: the share has settled there.
   const double pi = std::numbers::pi;
   double square = bound * bound;
+  double counted = 0;  // the harmonics' part of the square so far
+  double share = 1;
   for (int n = 1; n <= kSourceHarmonics; ++n) {
     const double amplitude = rippleL1 * std::fabs(std::sin(n * pi * duty)) / (pi * pi * n * n * duty * (1.0 - duty));
     const double omega = 2.0 * pi * n * frequency;
     const std::complex<double> source(parts.Rsrc, omega * parts.Lsrc);
-    const std::complex<double> capacitor(0.0, -1.0 / (omega * parts.Cin));
-    const double share = std::abs(source / (source + capacitor));
+    const std::complex<double> capacitor(esrIn, -1.0 / (omega * parts.Cin));
+    share = std::abs(source / (source + capacitor));
     square += amplitude * amplitude / 2.0 * (share * share - 1.0);
+    counted += amplitude * amplitude / 2.0;
   }
+  square += AtLeastZero(bound * bound - counted) * (share * share - 1.0);
   return std::sqrt(AtLeastZero(square));
 }
 

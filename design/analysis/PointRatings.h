@@ -100,9 +100,10 @@ inline constexpr int kSourceHarmonics = 64;
 // Cin's RMS current with L1's ripple `rippleL1` (peak to peak, rising for `duty` of the
 // period at `frequency`): with a stiff source (Rsrc and Lsrc 0) all of it, dIL1 / sqrt(12),
 // an upper bound; with a source impedance Rsrc + j w Lsrc each harmonic shared between
-// it and Cin.
+// it and Cin's branch, Cin with `esrIn` in series.
 //   Ex: (2 A, 0.5, 250 kHz, stiff) -> 0.5774 A
-double InputCapacitorCurrent(double rippleL1, double duty, double frequency, const PartsInUse& parts);
+double InputCapacitorCurrent(double rippleL1, double duty, double frequency, const PartsInUse& parts,
+                             double esrIn = 0);
 
 // Throws FloatingPointFault naming the first rating, in kRatingFields order, that is
 // not finite, as RatePoint does.

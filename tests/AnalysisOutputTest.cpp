@@ -183,8 +183,8 @@ TEST(SpiceNetlist, RefusesWhatIsNoCircuitAndStatesOnlyWhatHolds) {
   DesignInputs negative = defaults;
   negative.Rcp = -0.001;
   EXPECT_EQ(refusal(negative, parts, 12).rfind("Rcp is negative (-0.001 ohm)", 0), 0u);
-  // Below the critical load the netlist is written, stating only the output voltage: the
-  // one figure of the solved light-load waveform the simulation checks.
+  // Below the critical load the netlist is written, stating only the output voltage and
+  // Cp's ripple: the figures of the solved light-load waveform the simulation checks.
   PartsInUse small = parts;
   small.L1 = small.L2 = 1e-7;
   const SweepPoint light = EvaluateSweepPoint(defaults, small, 12, defaults.Iout);
@@ -195,8 +195,9 @@ TEST(SpiceNetlist, RefusesWhatIsNoCircuitAndStatesOnlyWhatHolds) {
   for (std::size_t at = netlist.find("\n.meas"); at != std::string::npos; at = netlist.find("\n.meas", at + 1)) {
     ++measures;
   }
-  EXPECT_EQ(measures, 1u) << netlist;
+  EXPECT_EQ(measures, 2u) << netlist;
   EXPECT_NE(netlist.find(".meas tran Vout_avg AVG v(out)"), std::string::npos) << netlist;
+  EXPECT_NE(netlist.find(".meas tran Vcp_ripple PP v(cp_v)"), std::string::npos) << netlist;
   PartsInUse noCin = parts;
   noCin.Cin = 0;
   EXPECT_EQ(refusal(defaults, noCin, 12).rfind("Cin is 0, not above 0", 0), 0u);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "design/ComputeDesign.h"
 #include "tests/ExpectFault.h"
@@ -295,6 +296,24 @@ TEST(StageAnalysis, CinsEsrSharesItsBranchWithTheSource) {
     EXPECT_NEAR(InputCapacitorCurrent(ripple, 0.4, frequency, parts, row.esr), row.expected, 1e-5 * bound)
         << row.what;
   }
+}
+
+// A capacitor's charge swings between its integral's extremes, inside a stretch where
+// its current changes sign.
+TEST(StageAnalysis, TheChargeSwingsBetweenTheExtremesOfItsIntegral) {
+  const struct {
+    const char* why;
+    std::vector<CurrentStretch> stretches;
+    double swing;
+  } rows[] = {
+      {"down and back up", {{1, -1, -1}, {1, 1, 1}}, 1},
+      {"a current through zero turns the charge inside the stretch", {{2, -1, 1}}, 0.5},
+      {"turning twice", {{1, 1, -1}, {1, -1, 1}}, 0.5},
+      {"Cp in continuous conduction: the on-time's charge", {{0.6, -4, -6}, {0.4, 13, 2}}, 3},
+      // to -0.4, up to 0.225 where the current turns, then down to -0.3
+      {"a current resting below zero", {{0.2, -1, -3}, {0.3, 5, -1}, {0.5, -1, -1}}, 0.625},
+  };
+  for (const auto& row : rows) EXPECT_NEAR(ChargeSwing(row.stretches), row.swing, 1e-12) << row.why;
 }
 
 TEST(StageAnalysis, FaultsNameTheirQuantity) {

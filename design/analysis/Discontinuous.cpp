@@ -84,7 +84,12 @@ void RateDiscontinuous(PointRatings& r, const DiscontinuousState& s, const Parts
   // L1's share is its whole mean square less its part while the switch conducts.
   const double l1OnSquare = s.IL1_valley * s.IL1_valley + s.IL1_valley * s.dIL1 + s.dIL1 * s.dIL1 / 3.0;
   r.ICp_rms = std::sqrt(s.D * onSquare + square1 - s.D * l1OnSquare);
-  r.Vcp_ripple = std::fabs(s.D * period * (valley2 + s.dIL2 / 2.0)) / parts.Cp;
+  // Cp gives L2's current while the switch conducts, then takes L1's, which rests at
+  // its valley once the diode is off: a current that changes sign within the period.
+  const CurrentStretch cpCurrent[] = {{s.D * period, -valley2, -(valley2 + s.dIL2)},
+                                      {s.D2 * period, s.IL1_valley + s.dIL1, s.IL1_valley},
+                                      {(1.0 - s.D - s.D2) * period, s.IL1_valley, s.IL1_valley}};
+  r.Vcp_ripple = ChargeSwing(cpCurrent) / parts.Cp;
   r.ICout_rms = std::sqrt(std::fmax(r.Id_rms * r.Id_rms - iout * iout, 0.0));
   const double above = s.Ipk > iout ? (s.Ipk - iout) * (s.Ipk - iout) * s.D2 * period / (2.0 * s.Ipk) : 0.0;
   r.Vout_ripple = above / parts.Cout + parts.ESR * s.Ipk;

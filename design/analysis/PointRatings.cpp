@@ -68,7 +68,13 @@ PointRatings RatePoint(const DesignInputs& in, const PartsInUse& parts, double v
   r.Id_rms = std::sqrt(off * trapezoidSquare);
   // Cp carries L2's current while the switch conducts and L1's while it is open.
   r.ICp_rms = std::sqrt(duty * r.IL2_rms * r.IL2_rms + off * r.IL1_rms * r.IL1_rms);
-  r.Vcp_ripple = iout * duty * period / parts.Cp;
+  // Cp gives L2's current while the switch conducts and takes L1's while it is open;
+  // where either changes sign within its phase the charge swings beyond Iout D T.
+  const double l2Closing = iout - rises.L2 / 2.0, l1Opening = r.Iin + rises.L1 / 2.0;
+  const CurrentStretch cpCurrent[] = {{duty * period, -l2Closing, -(l2Closing + rises.L2)},
+                                      {off * period, l1Opening, l1Opening - rises.L1}};
+  const bool oneWay = l2Closing > 0 && l2Closing + rises.L2 > 0 && l1Opening > 0 && l1Opening - rises.L1 > 0;
+  r.Vcp_ripple = oneWay ? iout * duty * period / parts.Cp : ChargeSwing(cpCurrent) / parts.Cp;
   r.ICout_rms = std::sqrt(iout * iout * duty / off + off * ripple * ripple / 12.0);
   r.Vout_ripple = OutputRipple(iout, duty, period, ripple, parts.Cout, parts.ESR);
   r.ICin_rms = InputCapacitorCurrent(r.dIL1, duty, in.F, parts);
@@ -149,6 +155,24 @@ double InputCapacitorCurrent(double rippleL1, double duty, double frequency, con
   }
   square += AtLeastZero(bound * bound - counted) * (share * share - 1.0);
   return std::sqrt(AtLeastZero(square));
+}
+
+double ChargeSwing(std::span<const CurrentStretch> stretches) {
+  double charge = 0, lowest = 0, highest = 0;
+  const auto reach = [&](double value) {
+    lowest = std::min(lowest, value);
+    highest = std::max(highest, value);
+  };
+  for (const CurrentStretch& s : stretches) {
+    // The current crosses zero inside the stretch: the charge turns there.
+    if ((s.from < 0) != (s.to < 0) && s.from != s.to) {
+      const double at = s.length * s.from / (s.from - s.to);
+      reach(charge + s.from * at / 2.0);
+    }
+    charge += (s.from + s.to) * s.length / 2.0;
+    reach(charge);
+  }
+  return highest - lowest;
 }
 
 double OutputRipple(double iout, double duty, double period, double switchRipple, double cout, double esr) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <span>
 
 #include "design/DesignInputs.h"
 #include "design/analysis/PartsInUse.h"
@@ -117,6 +118,19 @@ void CheckRatings(const PointRatings& ratings);
 // further. With ESR it is below the sum of the capacitive ripple and ESR * Isw_pk,
 // since the two peak at different moments.
 double OutputRipple(double iout, double duty, double period, double switchRipple, double cout, double esr);
+
+// One stretch of a current that changes linearly: its length in seconds and its
+// current at either end, in amperes.
+struct CurrentStretch {
+  double length, from, to;
+};
+
+// The swing of the charge a piecewise-linear current delivers over consecutive
+// stretches: the highest less the lowest value of its integral from the start, found
+// at the stretches' ends and where the current crosses zero inside one. A capacitor's
+// ripple voltage is its current's swing over its capacitance.
+//   Ex: {{1, -1, -1}, {1, 1, 1}} -> 1 (down by 1, back up)   {{2, -1, 1}} -> 0.5
+double ChargeSwing(std::span<const CurrentStretch> stretches);
 
 // Whether the load keeps both inductor currents' sum above zero all period long.
 inline bool IsContinuous(const PointRatings& ratings, double iout) { return iout >= ratings.Iout_crit; }

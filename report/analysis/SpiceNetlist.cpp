@@ -226,6 +226,8 @@ std::string SpiceNetlist(const DesignInputs& in, const PartsInUse& parts, const 
   }
   out += "* the diode's reverse voltage, for its measure\n";
   out += "Bd_rev d_rev 0 V=v(out)-v(x)\n";
+  out += "* Cp's voltage, for its ripple's measure\n";
+  out += "Bcp_v cp_v 0 V=v(cpa)-v(cpb)\n";
   // The run ends half a gate edge past the last period: a stop on the gate's own
   // breakpoint can leave the simulator a step too small to take.
   out += ".tran " + Number(period / kSpiceStepsPerPeriod) + " " + Number(stop + edge / 2) + " " +
@@ -244,15 +246,19 @@ std::string SpiceNetlist(const DesignInputs& in, const PartsInUse& parts, const 
       {"ICp_rms", "RMS i(Vcp_i)", r.ICp_rms, false},      {"ICout_rms", "RMS i(Vcout_i)", r.ICout_rms, false},
       {"dIL1", "PP i(L1)", r.dIL1, true},                 {"dIL2", "PP i(L2)", r.dIL2, true},
       {"Vsw", "MAX v(sw)", r.Vsw, false},                 {"Vd_rev", "MAX v(d_rev)", r.Vd_rev, false},
+      {"Vcp_ripple", "PP v(cp_v)", r.Vcp_ripple, true},
       // With a stiff source the analysis gives Cin's current as a bound, not a figure.
       {"ICin_rms", "RMS i(Vcin_i)", r.ICin_rms, false},
   };
   if (!point.continuous) {
-    out += "* discontinuous conduction: only the output voltage is stated, the one figure of the\n"
-           "* solved light-load waveform checked against this simulation\n";
+    out += "* discontinuous conduction: only the output voltage and Cp's ripple are stated, the\n"
+           "* figures of the solved light-load waveform checked against this simulation\n";
   }
   for (const auto& measure : measures) {
-    if (!point.continuous && measure.probe != std::string_view("AVG v(out)")) continue;
+    if (!point.continuous && measure.probe != std::string_view("AVG v(out)") &&
+        measure.probe != std::string_view("PP v(cp_v)")) {
+      continue;
+    }
     if (measure.probe == std::string_view("RMS i(Vcin_i)") && !SourceGiven(parts)) continue;
     out += std::string("* analysis ") + measure.name + " = " + Number(measure.expected) + "\n";
     out += std::string(".meas tran ") + measure.name + " " + measure.probe + " FROM=" +

@@ -8,6 +8,7 @@
 #include "cli/VisibleText.h"
 #include "command/CalculateAndReport.h"
 #include "design/ComputeDesign.h"
+#include "design/analysis/Coupling.h"
 #include "design/analysis/StageAnalysis.h"
 #include "platform/numeric/FloatingPointFault.h"
 #include "platform/os/SystemNames.h"
@@ -17,6 +18,7 @@
 #include "report/JsonOutput.h"
 #include "report/analysis/AnalysisJson.h"
 #include "report/analysis/AnalysisTable.h"
+#include "report/analysis/AnalysisTexts.h"
 #include "report/analysis/SpiceNetlist.h"
 #include "report/analysis/SweepCsv.h"
 #include "report/loop/LoopCsv.h"
@@ -272,6 +274,11 @@ int Run(const Options& options, ConsoleEdition& edition) {
     // Options the loop can't be designed with: a usage error naming the option.
     output.Error(std::string("sepic-cli: --") + error.option() + " " +
                  LoopProblemText(error.problem(), MessageLanguage(options)) + "\n" +
+                 std::string(CommandRowOf(options.command).reminder));
+    return kExitUsage;
+  } catch (const CouplingBeyondRelations& refusal) {
+    // Windings whose coupling leaves the ratings' currents: the option and why.
+    output.Error("sepic-cli: --coupled: " + CouplingBeyondText(refusal.bend(), MessageLanguage(options)) + "\n" +
                  std::string(CommandRowOf(options.command).reminder));
     return kExitUsage;
   } catch (const FloatingPointFault& fault) {

@@ -183,6 +183,10 @@ TEST(SpiceNetlist, RefusesWhatIsNoCircuitAndStatesOnlyWhatHolds) {
   DesignInputs negative = defaults;
   negative.Rcp = -0.001;
   EXPECT_EQ(refusal(negative, parts, 12).rfind("Rcp is negative (-0.001 ohm)", 0), 0u);
+  // A load so light that Vout / Iout is no number: no resistor to write (it read "inf").
+  DesignInputs feather = defaults;
+  feather.Iout = 2.2250738585072014e-308;
+  EXPECT_EQ(refusal(feather, parts, 12).rfind("Iout is 2.2250738585072014e-308 A: the load", 0), 0u);
   // Below the critical load the netlist is written, stating the output voltage, the
   // inductors' peaks and ripples and Cp's ripple: the figures that settle within the run.
   PartsInUse small = parts;

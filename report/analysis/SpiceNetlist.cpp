@@ -144,6 +144,10 @@ std::string SpiceRefusal(const DesignInputs& in, const PartsInUse& parts, const 
       return std::string(positive.name) + " is " + Number(positive.value) + ", not above 0: no circuit to simulate";
     }
   }
+  // The load resistor is Vout / Iout: a load too light for a double leaves no resistor.
+  if (const double load = in.Vout / point.Iout; !std::isfinite(load)) {
+    return "Iout is " + Number(point.Iout) + " A: the load Vout / Iout is beyond any resistance a netlist can hold";
+  }
   return "";
 }
 

@@ -1,0 +1,71 @@
+#include "design/tolerance/Request.h"
+
+#include <cmath>
+
+#include "design/ComputeDesign.h"
+
+namespace sepic {
+namespace {
+
+std::size_t LimitIndex(std::string_view name) {
+  for (std::size_t i = 0; i < kLimitCount; ++i) {
+    if (name == kLimitFields[i].name) return i;
+  }
+  return kLimitCount;
+}
+
+}  // namespace
+
+BuiltStudy BuildStudy(const DesignInputs& inputs, const PartChoice& choice, const PartData& data,
+                      const ToleranceRequest& request) {
+  BuiltStudy built;
+  ToleranceStudy& study = built.study;
+  study.nominal.inputs = inputs;
+  study.nominal.parts = ResolveParts(ComputeDesign(inputs), choice);
+  study.nominal.data = data;
+  study.distribution = request.distribution;
+  study.thermal = request.thermal;
+  for (const auto& [name, spec] : request.tolerances) {
+    const std::optional<ToleranceTarget> target = FindToleranceTarget(name);
+    const std::string option = "tol " + name;
+    if (!target) throw ToleranceError(option, "names no part or figure; the names: " + ToleranceTargetNames());
+    const std::optional<double> nominal = TargetValue(study.nominal, *target);
+    if (!nominal) throw ToleranceError(option, "is on a figure not given: give --" + name + " too");
+    double below = spec.below, above = spec.above;
+    if (spec.absolute) {
+      if (*nominal == 0 && (below > 0 || above > 0)) {
+        throw ToleranceError(option, "can't be absolute on a value of 0: no multiple of it moves");
+      }
+      below /= std::abs(*nominal);
+      above /= std::abs(*nominal);
+    }
+    if (const std::string problem = ToleranceRangeProblem(*target, *nominal, below, above); !problem.empty()) {
+      throw ToleranceError(option, problem);
+    }
+    study.dimensions.push_back({name, target, 1 - below, 1, 1 + above});
+  }
+  if (request.ambient) {
+    const auto [from, to] = *request.ambient;
+    study.dimensions.push_back({"ambient", std::nullopt, from, (from + to) / 2, to});
+    study.ambient = (from + to) / 2;
+  }
+  LimitValues& limits = study.limits;
+  limits[LimitIndex("Isat-L1")] = request.IsatL1;
+  limits[LimitIndex("Isat-L2")] = request.IsatL2;
+  limits[LimitIndex("Vds-rating")] = request.VdsRating;
+  limits[LimitIndex("Vr-rating")] = request.VrRating;
+  limits[LimitIndex("dVout")] = inputs.dVout;
+  if (request.loadMin) limits[LimitIndex("load-min")] = *request.loadMin * inputs.Iout;
+  if (request.TjMax && request.thermal.thetaSw) limits[LimitIndex("Tj-max (switch)")] = request.TjMax;
+  if (request.TjMax && request.thermal.thetaD) limits[LimitIndex("Tj-max (diode)")] = request.TjMax;
+  try {
+    study.loop = DesignLoop(inputs, choice, LoopOptions{});
+    limits[LimitIndex("pm-min")] = request.pmMin;
+    limits[LimitIndex("gm-min")] = request.gmMin;
+  } catch (const LoopError& error) {
+    built.loopProblem = error.problem();
+  }
+  return built;
+}
+
+}  // namespace sepic

@@ -18,6 +18,13 @@ std::size_t LimitIndex(std::string_view name) {
 
 BuiltStudy BuildStudy(const DesignInputs& inputs, const PartChoice& choice, const PartData& data,
                       const ToleranceRequest& request) {
+  const ThermalModel& thermal = request.thermal;
+  if (thermal.rdsTc && data.Rds_factor) throw ToleranceError("Rds-tc", "replaces --Rds-factor: give one of them");
+  if (thermal.rdsTc && !thermal.thetaSw) throw ToleranceError("Rds-tc", "needs --theta-sw, the switch's temperature");
+  if (thermal.vfTc && !thermal.thetaD) throw ToleranceError("Vf-tc", "needs --theta-d, the diode's temperature");
+  if (request.TjMax && !thermal.thetaSw && !thermal.thetaD) {
+    throw ToleranceError("Tj-max", "needs --theta-sw or --theta-d, a junction's temperature");
+  }
   BuiltStudy built;
   ToleranceStudy& study = built.study;
   study.nominal.inputs = inputs;

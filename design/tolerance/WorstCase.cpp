@@ -132,7 +132,15 @@ WorstCase FindWorstCase(const ToleranceStudy& study) {
       f.worst = sense * found.score;
       f.at = found.x;
     }
-    f.corner = std::all_of(f.at.begin(), f.at.end(), [](double c) { return c == -1 || c == 1; });
+    // A dimension the worst does not depend on goes back to its centre, so that the
+    // point named holds only what makes it the worst.
+    for (std::size_t j = 0; j < k; ++j) {
+      if (f.at[j] == 0) continue;
+      std::vector<double> x = f.at;
+      x[j] = 0;
+      if (Score(evaluate(x), i) >= sense * f.worst) f.at = x;
+    }
+    f.corner = std::all_of(f.at.begin(), f.at.end(), [](double c) { return c == -1 || c == 0 || c == 1; });
   }
   return result;
 }

@@ -29,8 +29,9 @@ SearchResult LocalSearch(Score&& score, std::vector<double> start, double startS
 // The values (multipliers, the ambient) at box coordinates `x`.
 std::vector<double> ValuesAt(const ToleranceStudy& study, const std::vector<double>& x);
 
-// One figure's worst: the nominal, the worst found and its coordinates (every one
-// +-1 at a corner), and each dimension's swing: the figure at its high end less the
+// One figure's worst: the nominal, the worst found and its coordinates (each -1 or +1
+// at a corner, 0 for a dimension the worst does not depend on; `corner` false when one
+// lies between), and each dimension's swing: the figure at its high end less the
 // figure at its low end, the others at the centre, ranked by size (NaN last).
 struct FigureWorst {
   double nominal = NAN;

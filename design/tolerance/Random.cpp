@@ -7,6 +7,9 @@ namespace sepic {
 namespace {
 
 constexpr double kLn2 = 0.6931471805599453094;
+// ln 2 split so that k * kLn2High is exact for |k| < 2^11 (Cody and Waite).
+constexpr double kLn2High = 6.93147180369123816490e-01;
+constexpr double kLn2Low = 1.90821492927058770002e-10;
 constexpr double kSqrtHalf = 0.7071067811865475244;
 // Phi(-3), the share of a normal below -3 sigma.
 constexpr double kBelowThreeSigma = 0.0013498980316300946;
@@ -41,7 +44,7 @@ double PortableLog(double x) {
 double PortableExp(double x) {
   // x = k ln 2 + r with |r| <= ln 2 / 2, e^r by its series (25 terms: 0.35^25 / 25! is nil).
   const double k = static_cast<double>(static_cast<long long>(x / kLn2 + (x < 0 ? -0.5 : 0.5)));
-  const double r = x - k * kLn2;
+  const double r = (x - k * kLn2High) - k * kLn2Low;
   double sum = 1;
   for (int n = 25; n >= 1; --n) sum = 1 + r * sum / n;
   double scale = 1;

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <optional>
 
 #include "report/JsonOutput.h"
 #include "report/JsonText.h"
@@ -118,6 +119,10 @@ std::string ToleranceJson(const ToleranceRun& run) {
     out += j ? ", {" : "{";
     Key(out, "name");
     AppendJsonString(out, d.name);
+    out += ", ";
+    Key(out, "nominal");  // the value the multipliers multiply; the ambient's centre
+    const std::optional<double> nominal = d.target ? TargetValue(study.nominal, *d.target) : d.centre;
+    Number(out, nominal.value_or(NAN));
     out += ", ";
     Key(out, "low");
     AppendJsonNumber(out, d.low);

@@ -71,7 +71,7 @@ std::string DescribePoint(const ToleranceStudy& study, const std::vector<double>
       continue;
     }
     const double percent = (values[j] - 1) * 100;
-    out += d.name + (percent >= 0 ? "+" : "") + Plain(percent, separator, 3) + "%";
+    out += d.name + (percent >= 0 ? "+" : "") + Plain(percent, separator, 4) + "%";
   }
   return out.empty() ? ToleranceTexts(language).atNominal : out;
 }

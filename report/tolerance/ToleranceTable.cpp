@@ -161,8 +161,9 @@ void AppendYield(std::string& out, const ToleranceRun& run, char16_t separator, 
   AppendRows(out, rows, false);
   const double n = static_cast<double>(s.samples);
   const double p = n > 0 ? static_cast<double>(s.withinEveryLimit) / n : NAN;
-  // The normal approximation's 95 % half-width; with no sample outside, the rule of three.
-  const double half = s.withinEveryLimit == s.samples ? 3 / n : 1.96 * std::sqrt(p * (1 - p) / n);
+  // The normal approximation's 95 % half-width; with every sample on one side, the rule of three.
+  const bool none = s.withinEveryLimit == 0 || s.withinEveryLimit == s.samples;
+  const double half = none ? 3 / n : 1.96 * std::sqrt(p * (1 - p) / n);
   out += texts.withinEveryLimit + Count(s.withinEveryLimit) + " / " + Count(s.samples) + " (" +
          Share(s.withinEveryLimit, s.samples, separator, language) + " ± " +
          FormatQuantity(100 * half, Unit::Percent, separator, language) + ")\n";

@@ -75,6 +75,7 @@ TEST(ToleranceSpec, RefusesWhatWouldTakeAFigureToZeroOrOutOfItsRange) {
   EXPECT_NO_THROW(Study({{"L1", "±5u"}}));
   EXPECT_THROW(Study({{"L1", "±7u"}}), ToleranceError);
   EXPECT_THROW(Study({{"Qg", "±10%"}}), ToleranceError);  // a figure not given
+  EXPECT_THROW(Study({{"ESR", "±10%"}}), ToleranceError);  // 0 (the default): no multiple moves it
 }
 
 TEST(PortableRandom, DrawsAreFixedToTheBit) {
@@ -96,6 +97,9 @@ TEST(PortableRandom, LogAndExpAgreeWithTheLibraryWithinTwoUlp) {
   for (const double x : {-700.0, -20.0, -1.0, -1e-10, 0.0, 0.3, 1.0, 5.5, 300.0, 700.0}) {
     EXPECT_NEAR(PortableExp(x), std::exp(x), 2 * std::exp(x) * std::numeric_limits<double>::epsilon()) << x;
   }
+  EXPECT_EQ(PortableExp(1e300), INFINITY);  // a huge Rds exponent: a runaway, not a hang
+  EXPECT_EQ(PortableExp(-1e300), 0.0);
+  EXPECT_TRUE(std::isnan(PortableExp(NAN)));
   EXPECT_NEAR(NormalQuantile(0.975), 1.959963985, 1e-8);
   EXPECT_NEAR(NormalQuantile(0.001), -3.090232306, 1e-8);
   EXPECT_EQ(NormalQuantile(0.5), 0.0);
@@ -300,6 +304,20 @@ TEST(ThermalFixedPoint, ARunawayIsToldNotRated) {
   const std::string table = ToleranceTable({built, worst, plan, summary}, u'.', Language::English);
   EXPECT_NE(table.find("Samples in thermal runaway: 50: no steady temperature below 400 °C"), std::string::npos)
       << table;
+}
+
+TEST(ThermalFixedPoint, ExtremeCoefficientsGiveARunawayOrTheAmbientNeverANegativeLoss) {
+  ToleranceRequest steep;
+  steep.thermal.thetaSw = 20;
+  steep.thermal.rdsTc = 1e300;  // an exponent: Rds infinite above 25 °C
+  EXPECT_TRUE(EvaluateSample(Study({}, steep).study, {}).runaway);
+  ToleranceRequest falling;
+  falling.thermal.thetaD = 20;
+  falling.thermal.vfTc = -1e6;  // the drop would go far below zero: the loss stops at 0
+  const SampleOutcome outcome = EvaluateSample(Study({}, falling).study, {});
+  EXPECT_FALSE(outcome.runaway);
+  EXPECT_GE(outcome.figures[FigureIndex("Tj_d")], 25.0);
+  EXPECT_GT(outcome.figures[FigureIndex("P_total")], 0.0);
 }
 
 TEST(ThermalFixedPoint, OptionsThatWouldDoNothingAreRefused) {

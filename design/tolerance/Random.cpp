@@ -11,6 +11,9 @@ constexpr double kLn2 = 0.6931471805599453094;
 constexpr double kLn2High = 6.93147180369123816490e-01;
 constexpr double kLn2Low = 1.90821492927058770002e-10;
 constexpr double kSqrtHalf = 0.7071067811865475244;
+// Beyond these e^x overflows a double or underflows to 0.
+constexpr double kLargestExponent = 709.782712893384;
+constexpr double kSmallestExponent = -745.1332191019412;
 // Phi(-3), the share of a normal below -3 sigma.
 constexpr double kBelowThreeSigma = 0.0013498980316300946;
 
@@ -42,6 +45,9 @@ double PortableLog(double x) {
 }
 
 double PortableExp(double x) {
+  if (std::isnan(x)) return x;
+  if (x > kLargestExponent) return INFINITY;
+  if (x < kSmallestExponent) return 0;
   // x = k ln 2 + r with |r| <= ln 2 / 2, e^r by its series (25 terms: 0.35^25 / 25! is nil).
   const double k = static_cast<double>(static_cast<long long>(x / kLn2 + (x < 0 ? -0.5 : 0.5)));
   const double r = (x - k * kLn2High) - k * kLn2Low;

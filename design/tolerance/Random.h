@@ -36,8 +36,9 @@ constexpr double UnitInterval(std::uint64_t bits) {
 //   Ex: PortableLog(1) -> 0   PortableLog(0.5) -> -0.6931471805599453
 double PortableLog(double x);
 
-// e^x for |x| <= 700, by powers of two and a Taylor series: within 2 ulp.
-//   Ex: PortableExp(0) -> 1   PortableExp(1) -> 2.718281828459045
+// e^x by powers of two and a Taylor series: within 2 ulp for |x| <= 700; infinity
+// above 709.78, 0 below -745.13, NaN for NaN.
+//   Ex: PortableExp(0) -> 1   PortableExp(1) -> 2.718281828459045   PortableExp(1e300) -> inf
 double PortableExp(double x);
 
 // The standard normal distribution's quantile at 0 < p < 1 (Acklam's rational fit,

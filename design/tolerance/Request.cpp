@@ -39,9 +39,12 @@ BuiltStudy BuildStudy(const DesignInputs& inputs, const PartChoice& choice, cons
     const std::optional<double> nominal = TargetValue(study.nominal, *target);
     if (!nominal) throw ToleranceError(option, "is on a figure not given: give --" + name + " too");
     double below = spec.below, above = spec.above;
+    if (*nominal == 0 && !spec.absolute && (below > 0 || above > 0)) {
+      throw ToleranceError(option, "is on a value of 0, which no multiple moves: give --" + name + " its value");
+    }
     if (spec.absolute) {
       if (*nominal == 0 && (below > 0 || above > 0)) {
-        throw ToleranceError(option, "can't be absolute on a value of 0: no multiple of it moves");
+        throw ToleranceError(option, "is on a value of 0, which no multiple moves: give --" + name + " its value");
       }
       below /= std::abs(*nominal);
       above /= std::abs(*nominal);

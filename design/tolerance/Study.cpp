@@ -41,13 +41,15 @@ PointHeat Heat(const ThermalModel& model, double ambient, const SweepPoint& poin
   // `rise`: the loss at a temperature less the loss at the reference.
   const auto solve = [&](std::size_t which, const std::optional<double>& theta, double base, auto rise) {
     if (!theta) return;
-    const std::optional<double> t = SteadyTemperature(ambient, *theta, [&](double at) { return base + rise(at); });
+    // No coefficient, however steep, makes a part give heat back.
+    const std::optional<double> t =
+        SteadyTemperature(ambient, *theta, [&](double at) { return std::max(0.0, base + rise(at)); });
     if (!t) {
       heat.runaway = heat.ranAway[which] = true;
       return;
     }
     heat.T[which] = *t;
-    heat.addedLoss += rise(*t);
+    heat.addedLoss += std::max(0.0, base + rise(*t)) - base;
   };
   solve(0, model.thetaSw, switchLoss, [&](double t) {
     return model.rdsTc ? l.Psw_cond * (RdsScale(*model.rdsTc, t) - 1) : 0.0;

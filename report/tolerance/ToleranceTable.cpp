@@ -16,7 +16,6 @@ const ToleranceCatalog& ToleranceTexts(Language language);
 
 namespace {
 
-constexpr std::size_t kNumberWidth = 13;
 constexpr double kPercentiles[] = {0.001, 0.01, 0.5, 0.99, 0.999};
 constexpr const char* kPercentileNames[] = {"0.1%", "1%", "50%", "99%", "99.9%"};
 

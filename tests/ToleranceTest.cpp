@@ -97,6 +97,11 @@ TEST(PortableRandom, LogAndExpAgreeWithTheLibraryWithinTwoUlp) {
   for (const double x : {-700.0, -20.0, -1.0, -1e-10, 0.0, 0.3, 1.0, 5.5, 300.0, 700.0}) {
     EXPECT_NEAR(PortableExp(x), std::exp(x), 2 * std::exp(x) * std::numeric_limits<double>::epsilon()) << x;
   }
+  for (const double y : {-3.0, -1.0, -1e-300, 0.0, 0.5, 1.0, 7.0}) {
+    for (const double x : {-2.0, -1e-5, 0.0, 1e-5, 0.3, 1.0, 1e6}) {
+      EXPECT_NEAR(PortableAtan2(y, x), std::atan2(y, x), 4e-16 * 4) << y << " " << x;
+    }
+  }
   EXPECT_EQ(PortableExp(1e300), INFINITY);  // a huge Rds exponent: a runaway, not a hang
   EXPECT_EQ(PortableExp(-1e300), 0.0);
   EXPECT_TRUE(std::isnan(PortableExp(NAN)));

@@ -58,6 +58,32 @@ double PortableExp(double x) {
   return k < 0 ? sum / scale : sum * scale;
 }
 
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+
+// atan x for x >= 0.
+double Arctangent(double x) {
+  if (x > 1) return kPi / 2 - Arctangent(1 / x);
+  // atan x = 2 atan(x / (1 + sqrt(1 + x^2))), twice: |x| <= tan(pi / 16) < 0.2, so
+  // 21 terms of the series leave less than 1e-29.
+  for (int i = 0; i < 2; ++i) x = x / (1 + std::sqrt(1 + x * x));
+  const double x2 = x * x;
+  double sum = 0;
+  for (int k = 41; k >= 1; k -= 2) sum = 1.0 / k - x2 * sum;
+  return 4 * x * sum;
+}
+
+}  // namespace
+
+double PortableAtan2(double y, double x) {
+  if (std::isnan(x) || std::isnan(y)) return NAN;
+  if (x == 0) return y > 0 ? kPi / 2 : y < 0 ? -kPi / 2 : (std::signbit(x) ? (std::signbit(y) ? -kPi : kPi) : y);
+  const double a = Arctangent(std::abs(y / x));
+  if (x > 0) return std::signbit(y) ? -a : a;
+  return std::signbit(y) ? a - kPi : kPi - a;
+}
+
 double NormalQuantile(double p) {
   static constexpr double a[] = {-3.969683028665376e+01, 2.209460984245205e+02, -2.759285104469687e+02,
                                  1.383577518672690e+02,  -3.066479806614716e+01, 2.506628277459239e+00};

@@ -41,6 +41,12 @@ double PortableLog(double x);
 //   Ex: PortableExp(0) -> 1   PortableExp(1) -> 2.718281828459045   PortableExp(1e300) -> inf
 double PortableExp(double x);
 
+// atan2(y, x) in radians, (-pi, pi], from two half-angle reductions and the arctangent
+// series: within a few ulp. For the loop's phase, which the library's atan2 may round
+// differently on another edition.
+//   Ex: PortableAtan2(1, 1) -> pi / 4   PortableAtan2(0, -1) -> pi   PortableAtan2(-1, 0) -> -pi / 2
+double PortableAtan2(double y, double x);
+
 // The standard normal distribution's quantile at 0 < p < 1 (Acklam's rational fit,
 // relative error below 1.2e-9, which no sampled tolerance can tell).
 //   Ex: NormalQuantile(0.5) -> 0   NormalQuantile(0.975) -> 1.959964

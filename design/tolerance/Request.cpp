@@ -1,5 +1,6 @@
 #include "design/tolerance/Request.h"
 
+#include <charconv>
 #include <cmath>
 
 #include "design/ComputeDesign.h"
@@ -12,6 +13,24 @@ std::size_t LimitIndex(std::string_view name) {
     if (name == kLimitFields[i].name) return i;
   }
   return kLimitCount;
+}
+
+// A standard value as its part is marked: three significant digits (E96 and coarser
+// series need no more). The snapped values reach us through powers of ten that each
+// edition's library rounds its own way; read back from their marking, every edition
+// builds the loop of the same bits.
+//   Ex: 1.0000000000000007e-07 -> 1e-07
+double AsMarked(double value) {
+  char text[32];
+  const auto written = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, 2);
+  double marked = value;
+  std::from_chars(text, written.ptr, marked);
+  return marked;
+}
+
+Compensator AsMarked(Compensator c) {
+  for (double* value : {&c.R1, &c.Rb, &c.R2, &c.C1, &c.C2, &c.R3, &c.C3}) *value = AsMarked(*value);
+  return c;
 }
 
 }  // namespace
@@ -70,6 +89,7 @@ BuiltStudy BuildStudy(const DesignInputs& inputs, const PartChoice& choice, cons
   if (request.TjMax && request.thermal.thetaD) limits[LimitIndex("Tj-max (diode)")] = request.TjMax;
   try {
     study.loop = DesignLoop(inputs, choice, LoopOptions{});
+    study.loop->compensator = AsMarked(study.loop->compensator);
     limits[LimitIndex("pm-min")] = request.pmMin;
     limits[LimitIndex("gm-min")] = request.gmMin;
   } catch (const LoopError& error) {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "design/analysis/OperatingPoint.h"
 #include "design/analysis/Sweep.h"
+#include "design/tolerance/PortableLoopGain.h"
 #include "design/tolerance/Random.h"
 #include "design/tolerance/SampleMargins.h"
 #include "design/tolerance/Thermal.h"
@@ -13,7 +13,6 @@
 namespace sepic {
 namespace {
 
-constexpr double kTwoPi = 2 * std::numbers::pi;
 // The loop's margins are sought from F/1000 to F/2, as the loop designer seeks them.
 constexpr double kLoopLowest = 1e-3, kLoopHighest = 0.5;
 
@@ -23,7 +22,8 @@ double Worse(FigureSense sense, double a, double b) {
   return sense == FigureSense::Highest ? std::max(a, b) : std::min(a, b);
 }
 
-// The temperatures at one source voltage and the loss their rise adds; false: a runaway.
+// The temperatures at one source voltage, the loss their rise adds, and which parts
+// have no steady temperature (a runaway).
 struct PointHeat {
   std::array<double, kTemperatureNames.size()> T{NAN, NAN, NAN, NAN};
   std::array<bool, kTemperatureNames.size()> ranAway{};
@@ -83,10 +83,7 @@ LoopMargins SampleLoop(const LoopDesign& design, const NominalStage& s, const Sw
   if (!point.continuous) return {};
   const AveragedModel model = AverageStage(LoopCircuit(s, point.Vin), point.ratings.D);
   if (!std::isfinite(model.Vout)) return {};
-  const auto loopGain = [&](double f) {
-    return Response(model, model.duty, std::complex<double>(0, kTwoPi * f)) / design.vramp *
-           CompensatorGain(design.compensator, f);
-  };
+  const auto loopGain = [&](double f) { return PortableLoopGain(model, design.vramp, design.compensator, f); };
   return SampleMargins(loopGain, s.inputs.F * kLoopLowest, s.inputs.F * kLoopHighest);
 }
 

@@ -9,7 +9,7 @@ shift
 RUNNER=("$@")
 source "$(dirname "$0")/lib.sh"
 CR=$'\r'
-TOL=(--tol L1=±20% --tol Cout=-20%+80% --samples 500)
+TOL=(--tol L1=+-20% --tol Cout=-20%+80% --samples 500)  # ASCII: the C locale below takes it everywhere
 
 LC_ALL=C run tolerance "${TOL[@]}"
 expect_eq "table exit" 0 "$STATUS"
@@ -32,6 +32,11 @@ expect_eq "the same bytes with 4 threads" "$ONE" "$OUT"
 run tolerance "${TOL[@]}" --json --threads 4 --seed 2
 [ "$ONE" != "$OUT" ]
 expect "another seed, other samples" $?
+
+# The seed's bytes, as every edition (native, Windows, node) must give them.
+run tolerance --tol L1=±20% --tol Cout=-20%+80% --tol Rsw=±30% --ambient 0:70 --theta-sw 20 --Rds-tc 2.2 \
+  --samples 20 --seed 42 --csv --threads 3
+expect_eq "seed 42's rows, byte for byte" "$(cat "$(dirname "$0")/../data/tolerance-seed42.csv")" "$OUT"
 
 run tolerance "${TOL[@]}" --csv
 expect_eq "csv exit" 0 "$STATUS"

@@ -137,6 +137,10 @@ const fixed = [
   ['loop', '--lang', 'en'],
   ['loop', '--lang', 'ru', '--pm', '100'],
   ['loop', '--lang', 'en', '--mode', 'current', '--rsense', '0.01'],
+  ['tolerance', '--tol', 'L1=±20%', '--tol', 'Cout=-20%+80%', '--samples', '2000', '--json'],
+  ['tolerance', '--tol', 'L1=±20%', '--ambient', '0:70', '--theta-sw', '20', '--Rds-tc', '2.2', '--samples', '500', '--csv'],
+  ['tolerance', '--lang', 'en', '--tol', 'Rsw=-0%+9000%', '--dist', 'uniform', '--samples', '300'],
+  ['tolerance', '--tol', 'L1=±100%'],
 ];
 
 const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'sepic-console-match-'));

@@ -351,6 +351,26 @@ TEST(WorstCaseSearch, FindsAWorstThatLiesInsideTheBox) {
   EXPECT_EQ(LocalSearch(holey, {-1.0}, 1.0).x[0], -1.0);
 }
 
+// With the compensator fixed, the crossover falls and then rises again as Cp grows
+// from 0.4 to 4 times its nominal: its lowest lies inside the range (near +56 %),
+// which the corners alone would miss.
+TEST(WorstCaseSearch, FindsTheCrossoversLowestInsideTheCouplingCapacitorsRange) {
+  const BuiltStudy built = Study({{"Cp", "-60%+300%"}});
+  const WorstCase worst = FindWorstCase(built.study);
+  const std::size_t fc = FigureIndex("fc");
+  const FigureWorst& f = worst.figures[fc];
+  EXPECT_FALSE(f.corner);
+  const auto at = [&](double x) { return EvaluateSample(built.study, ValuesAt(built.study, {x})).figures[fc]; };
+  EXPECT_LT(f.worst, std::min(at(-1), at(1)));
+  double lowest = INFINITY, where = 0;
+  for (int i = 0; i <= 400; ++i) {
+    const double x = -1 + i / 200.0;
+    if (at(x) < lowest) lowest = at(x), where = x;
+  }
+  EXPECT_NEAR(f.at[0], where, 1.0 / 16);
+  EXPECT_LE(f.worst, lowest * (1 + 1e-3));
+}
+
 TEST(WorstCaseSearch, NamesTheCornerAndRanksTheSwings) {
   const BuiltStudy built = Study({{"L1", "±20%"}, {"Cout", "-20%+80%"}, {"Cp", "±10%"}});
   const WorstCase worst = FindWorstCase(built.study);

@@ -1,0 +1,47 @@
+#pragma once
+
+// The elementary functions of the plain-double layers (losses, analysis, loop and their
+// reports), one implementation compiled into every edition. Each system's own library
+// rounds these differently in the last bit, and the loop's figures and netlists went
+// through them, so the console's bytes differed between Linux, Windows and the page;
+// these are written in + - * / and sqrt only, which IEEE rounds the same everywhere
+// (the build turns contraction into fused multiply-adds off), so the same inputs give
+// the same bits on every edition.
+//
+// Contract: each function takes and gives what <cmath> and <complex> do (the same
+// special values: pow(0, -1) is inf, log(-1) NaN, atan2(0, -1) pi, hypot(inf, NaN) inf),
+// within 1 ulp of the exact value (the routines' stated worst cases are 0.52 ulp for
+// pow and log, about 1 ulp for the trigonometry), never throws, allocates nothing and
+// sets neither errno nor the floating-point flags to be relied on. They are ported from
+// musl libc (PortableMath.cpp gives the notices); the names are the standard ones, so
+// `std::pow(x, y)` becomes `portable::pow(x, y)` and reads the same.
+//   portable::pow(2.0, 0.5)     -> 1.4142135623730951  (sqrt 2, correctly rounded)
+//   portable::log10(1e-7)       -> -7 exactly
+//   portable::abs({3.0, 4.0})   -> 5 (hypot of the parts)
+//   portable::arg({-1.0, 0.0})  -> pi;  arg({-1.0, -0.0}) -> -pi
+//   portable::pow(std::complex<double>{0, 2}, 2.0) -> (-4, 4.9e-16): |z|^y at y*arg z,
+//     as <complex> defines it (so not (-4, 0) exactly)
+
+#include <complex>
+
+namespace sepic::portable {
+
+double pow(double x, double y);
+double log(double x);
+double log10(double x);
+double sin(double x);
+double cos(double x);
+double tan(double x);
+double atan2(double y, double x);
+double hypot(double x, double y);
+
+// |x| for a real x (exact), so that a rewrite of std::abs keeps meaning on both kinds.
+double abs(double x);
+// |z| = hypot(re, im), without the overflow of re^2 + im^2.
+double abs(const std::complex<double>& z);
+// The angle of z in [-pi, pi] = atan2(im, re).
+double arg(const std::complex<double>& z);
+// z^y = |z|^y (cos(y arg z) + i sin(y arg z)); a positive real z gives pow(re, y) alone.
+std::complex<double> pow(const std::complex<double>& z, double y);
+
+}  // namespace sepic::portable

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <complex>
 #include <cstdint>
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <numbers>
@@ -93,6 +94,19 @@ TEST(PortableMath, GivesTheStandardsSpecialValuesAndExactResults) {
       {"im pow(4+0i, 0.5)", portable::pow(std::complex<double>{4, 0}, 0.5).imag(), 0},
       {"re pow(2i, 2)", portable::pow(std::complex<double>{0, 2}, 2).real(), -4},
       {"im pow(2i, 2)", portable::pow(std::complex<double>{0, 2}, 2).imag(), 4 * 1.2246467991473532e-16},
+      {"re (1+2i)/(3+4i)", portable::divide({1, 2}, {3, 4}).real(), 0.44},
+      {"im (1+2i)/(3+4i)", portable::divide({1, 2}, {3, 4}).imag(), 0.08},
+      {"re (1e300+1e300i)/(1e300+1e300i)", portable::divide({1e300, 1e300}, {1e300, 1e300}).real(), 1},  // no |w|^2
+      {"im (1e300+1e300i)/(1e300+1e300i)", portable::divide({1e300, 1e300}, {1e300, 1e300}).imag(), 0},
+      {"re (1e-300i)/(1e-300)", portable::divide({0, 1e-300}, {1e-300, 0}).imag(), 1},
+      {"re (1+0i)/0", portable::divide({1, 0}, {0, 0}).real(), kInf},
+      {"im (1+1i)/0", portable::divide({1, 1}, {0, 0}).imag(), kInf},
+      {"re inf/(1+1i)", portable::divide({kInf, 0}, {1, 1}).real(), kInf},
+      {"im inf/(1+1i)", portable::divide({kInf, 0}, {1, 1}).imag(), -kInf},
+      {"re 1/(inf+0i)", portable::divide({1, 1}, {kInf, 0}).real(), 0},
+      {"re NaN/1", portable::divide({kNaN, 0}, {1, 0}).real(), kNaN},
+      {"re (2+0i) / (0+1i), the operator", (std::complex<double>{2, 0} / std::complex<double>{0, 1}).real(), 0},
+      {"im 2 / (0+1i), the operator", (2.0 / std::complex<double>{0, 1}).imag(), -2},
       {"re pow(-8, 1/3)", portable::pow(std::complex<double>{-8, 0}, 1.0 / 3).real(), 1.0000000000000002},
   };
   // clang-format on
@@ -131,6 +145,13 @@ class Arguments {
  private:
   std::uint64_t state_ = 0x5ebc5ebc;
 };
+
+// How many units in the last place of `got` it lies from `reference`.
+double UlpsFrom(double got, long double reference) {
+  if (got == reference) return 0;
+  const double ulp = std::nextafter(std::fabs(got), kInf) - std::fabs(got);
+  return static_cast<double>(std::fabs(static_cast<long double>(got) - reference) / ulp);
+}
 
 struct Sweep {
   std::string name;
@@ -194,11 +215,35 @@ std::vector<Sweep> Sweeps() {
   };
 }
 
-// How many units in the last place of `got` it lies from `reference`.
-double UlpsFrom(double got, long double reference) {
-  if (got == reference) return 0;
-  const double ulp = std::nextafter(std::fabs(got), kInf) - std::fabs(got);
-  return static_cast<double>(std::fabs(static_cast<long double>(got) - reference) / ulp);
+// The division next to the exact quotient (long double): each part within 2 ulps of the
+// larger part, as Smith's algorithm gives; and `z / w` is this division, bit for bit.
+TEST(PortableMath, DividesComplexNumbersAccuratelyAndAsTheOperator) {
+  Arguments arguments;
+  std::uint64_t hash = 0xcbf29ce484222325;
+  double worst = 0;
+  for (int i = 0; i < kSweepPoints; ++i) {
+    const std::complex<double> z(arguments.Uniform(-1, 1) * arguments.Decades(-100, 100),
+                                 arguments.Uniform(-1, 1) * arguments.Decades(-100, 100));
+    const std::complex<double> w(arguments.Uniform(-1, 1) * arguments.Decades(-100, 100),
+                                 arguments.Uniform(-1, 1) * arguments.Decades(-100, 100));
+    const std::complex<double> q = portable::divide(z, w);
+    const std::complex<double> viaOperator = z / w;
+    ASSERT_EQ(std::bit_cast<std::uint64_t>(viaOperator.real()), std::bit_cast<std::uint64_t>(q.real()));
+    ASSERT_EQ(std::bit_cast<std::uint64_t>(viaOperator.imag()), std::bit_cast<std::uint64_t>(q.imag()));
+    hash = (hash ^ std::bit_cast<std::uint64_t>(q.real())) * 0x100000001b3;
+    hash = (hash ^ std::bit_cast<std::uint64_t>(q.imag())) * 0x100000001b3;
+    if (LDBL_MANT_DIG < 64) continue;
+    const long double a = z.real(), b = z.imag(), c = w.real(), d = w.imag(), n = c * c + d * d;
+    const long double x = (a * c + b * d) / n, y = (b * c - a * d) / n;
+    const double larger = std::max(std::fabs(q.real()), std::fabs(q.imag()));
+    if (!(larger > DBL_MIN && larger < DBL_MAX)) continue;
+    const long double error = std::max(std::fabs(q.real() - x), std::fabs(q.imag() - y));
+    const double ulps = static_cast<double>(error / (std::nextafter(larger, kInf) - larger));
+    worst = std::max(worst, ulps);
+    ASSERT_LE(ulps, 2.0) << z << " / " << w << " = " << q;
+  }
+  RecordProperty("division worst ulps", std::to_string(worst));
+  EXPECT_EQ(hash, 0x3ac4b4fbfa4986fbu) << "division: 0x" << std::hex << hash;
 }
 
 // Long double (the x87's 64 bits, or quad precision) as the exact value: every result is

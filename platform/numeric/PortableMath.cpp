@@ -2060,4 +2060,32 @@ std::complex<double> pow(const std::complex<double>& z, double y) {
   return {magnitude * cos(angle), magnitude * sin(angle)};
 }
 
+std::complex<double> divide(const std::complex<double>& z, const std::complex<double>& w) {
+  const double a = z.real(), b = z.imag(), c = w.real(), d = w.imag();
+  double x, y;
+  if (std::fabs(c) >= std::fabs(d)) {
+    const double r = d / c, denominator = c + d * r;
+    x = (a + b * r) / denominator;
+    y = (b - a * r) / denominator;
+  } else {
+    const double r = c / d, denominator = c * r + d;
+    x = (a * r + b) / denominator;
+    y = (b * r - a) / denominator;
+  }
+  if (!std::isnan(x) || !std::isnan(y)) return {x, y};
+  // C's recovery of the infinities and zeros that the quotients lost.
+  constexpr double kInf = HUGE_VAL;
+  const bool zNumber = !std::isnan(a) || !std::isnan(b);
+  if (c == 0 && d == 0 && zNumber) return {std::copysign(kInf, c) * a, std::copysign(kInf, c) * b};
+  if ((std::isinf(a) || std::isinf(b)) && std::isfinite(c) && std::isfinite(d)) {
+    const double ia = std::copysign(std::isinf(a) ? 1.0 : 0.0, a), ib = std::copysign(std::isinf(b) ? 1.0 : 0.0, b);
+    return {kInf * (ia * c + ib * d), kInf * (ib * c - ia * d)};
+  }
+  if ((std::isinf(c) || std::isinf(d)) && std::isfinite(a) && std::isfinite(b)) {
+    const double ic = std::copysign(std::isinf(c) ? 1.0 : 0.0, c), id = std::copysign(std::isinf(d) ? 1.0 : 0.0, d);
+    return {0.0 * (a * ic + b * id), 0.0 * (b * ic - a * id)};
+  }
+  return {x, y};
+}
+
 }  // namespace sepic::portable

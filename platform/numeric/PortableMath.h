@@ -44,4 +44,27 @@ double arg(const std::complex<double>& z);
 // z^y = |z|^y (cos(y arg z) + i sin(y arg z)); a positive real z gives pow(re, y) alone.
 std::complex<double> pow(const std::complex<double>& z, double y);
 
+// z / w. The runtimes divide complex numbers by different algorithms (Smith's, or a
+// scaling by powers of two), so this is the one division: Smith's, which never forms
+// |w|^2 and so neither overflows nor underflows for finite parts, and C's recovery
+// where that gives NaN+NaNi: a nonzero z over 0 is infinite, an infinite z over a
+// finite w infinite, a finite z over an infinite w zero.
+//   divide({1, 2}, {3, 4})        -> (0.44, 0.08)
+//   divide({1e300, 1e300}, {1e300, 1e300}) -> (1, 0)
+//   divide({1, 0}, {0, 0})        -> (inf, NaN), as C gives it
+std::complex<double> divide(const std::complex<double>& z, const std::complex<double>& w);
+
 }  // namespace sepic::portable
+
+namespace sepic {
+
+// The division that code in namespace sepic writes as `z / w` or `x / w`: ordinary
+// lookup finds these ahead of std's templates, which they beat as non-templates, so
+// including this header is all it takes. (A complex over a real divides each part on
+// every runtime alike, and std's own stays.)
+inline std::complex<double> operator/(const std::complex<double>& z, const std::complex<double>& w) {
+  return portable::divide(z, w);
+}
+inline std::complex<double> operator/(double x, const std::complex<double>& w) { return portable::divide({x, 0}, w); }
+
+}  // namespace sepic

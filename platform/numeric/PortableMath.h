@@ -10,10 +10,11 @@
 //
 // Contract: each function takes and gives what <cmath> and <complex> do (the same
 // special values: pow(0, -1) is inf, log(-1) NaN, atan2(0, -1) pi, hypot(inf, NaN) inf),
-// within 1 ulp of the exact value (the routines' stated worst cases are 0.52 ulp for
-// pow and log, about 1 ulp for the trigonometry), never throws, allocates nothing and
-// sets neither errno nor the floating-point flags to be relied on. They are ported from
-// musl libc (PortableMath.cpp gives the notices); the names are the standard ones, so
+// faithfully, less than 1 ulp from the exact value (0.51 ulp seen for pow, exp and log,
+// 0.6 for log10, 0.85 for the trigonometry, 0.9 for hypot), except atan2 (1.42 ulp:
+// pi - atan(|y/x|) rounds twice) and tgamma (8.9 ulps: Lanczos' sum, a power and an
+// exponential). None throws, allocates or sets errno, nor the floating-point flags
+// to be relied on. They are ported from musl libc (PortableMath.cpp gives the notices); the names are the standard ones, so
 // `std::pow(x, y)` becomes `portable::pow(x, y)` and reads the same.
 //   portable::pow(2.0, 0.5)     -> 1.4142135623730951  (sqrt 2, correctly rounded)
 //   portable::log10(1e-7)       -> -7 exactly
@@ -27,6 +28,7 @@
 namespace sepic::portable {
 
 double pow(double x, double y);
+double exp(double x);
 double log(double x);
 double log10(double x);
 double sin(double x);
@@ -34,6 +36,8 @@ double cos(double x);
 double tan(double x);
 double atan2(double y, double x);
 double hypot(double x, double y);
+// The gamma function, by Lanczos' approximation (the exception above).
+double tgamma(double x);
 
 // |x| for a real x (exact), so that a rewrite of std::abs keeps meaning on both kinds.
 double abs(double x);

@@ -12,3 +12,8 @@ if(SEPIC_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
 endif()
+
+# The plain-double layers give the same bits on every edition only if each product and
+# sum is rounded on its own: no fused multiply-add (aarch64's compilers contract by
+# default), whatever the target offers.
+add_compile_options(-ffp-contract=off)

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <complex>
+#include "platform/numeric/PortableMath.h"
 #include <numbers>
 #include <iterator>
 #include <limits>
@@ -179,11 +179,11 @@ double InputCapacitorCurrent(double rippleL1, double duty, double frequency, con
   double counted = 0;  // the harmonics' part of the square so far
   double share = 1;
   for (int n = 1; n <= kSourceHarmonics; ++n) {
-    const double amplitude = rippleL1 * std::fabs(std::sin(n * pi * duty)) / (pi * pi * n * n * duty * (1.0 - duty));
+    const double amplitude = rippleL1 * std::fabs(portable::sin(n * pi * duty)) / (pi * pi * n * n * duty * (1.0 - duty));
     const double omega = 2.0 * pi * n * frequency;
     const std::complex<double> source(parts.Rsrc, omega * parts.Lsrc);
     const std::complex<double> capacitor(esrIn, -1.0 / (omega * parts.Cin));
-    share = std::abs(source / (source + capacitor));
+    share = portable::abs(source / (source + capacitor));
     square += amplitude * amplitude / 2.0 * (share * share - 1.0);
     counted += amplitude * amplitude / 2.0;
   }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <utility>
+#include "platform/numeric/PortableMath.h"
 
 namespace sepic {
 namespace {
@@ -72,7 +73,7 @@ StateVector SolveReal(StateMatrix A, StateVector b) {
   for (std::size_t k = 0; k < kStateCount; ++k) {
     std::size_t pivot = k;
     for (std::size_t i = k + 1; i < kStateCount; ++i) {
-      if (std::abs(A[i][k]) > std::abs(A[pivot][k])) pivot = i;
+      if (portable::abs(A[i][k]) > portable::abs(A[pivot][k])) pivot = i;
     }
     std::swap(A[k], A[pivot]);
     std::swap(b[k], b[pivot]);

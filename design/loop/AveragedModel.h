@@ -1,7 +1,7 @@
 #pragma once
 
 #include <array>
-#include <complex>
+#include "platform/numeric/PortableMath.h"
 #include <cstddef>
 
 namespace sepic {

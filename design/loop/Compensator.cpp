@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "design/loop/PreferredValues.h"
+#include "platform/numeric/PortableMath.h"
 
 namespace sepic {
 namespace {
@@ -34,11 +35,11 @@ CompensatorShape PlaceCompensator(CompensatorType type, double fc, double boostD
   CompensatorShape shape;
   shape.type = type;
   if (type == CompensatorType::TypeII) {
-    const double k = std::tan(boost / 2 + std::numbers::pi / 4);
+    const double k = portable::tan(boost / 2 + std::numbers::pi / 4);
     shape.wz = wc / k;
     shape.wp = wc * k;
   } else {
-    const double root = std::tan(boost / 4 + std::numbers::pi / 4);  // sqrt(k)
+    const double root = portable::tan(boost / 4 + std::numbers::pi / 4);  // sqrt(k)
     shape.wz = shape.wz2 = wc / root;
     shape.wp = shape.wp2 = wc * root;
   }
@@ -52,7 +53,7 @@ Compensator SizeCompensator(const CompensatorShape& shape, double fc, double gai
   // |Gc(j wc)| = (wi / wc) |zeros / poles|: the integrator's unity-gain frequency.
   std::complex<double> shapeGain = (1.0 + jw / shape.wz) / (1.0 + jw / shape.wp);
   if (shape.type == CompensatorType::TypeIII) shapeGain *= (1.0 + jw / shape.wz2) / (1.0 + jw / shape.wp2);
-  const double wi = gainAtFc * wc / std::abs(shapeGain);
+  const double wi = gainAtFc * wc / portable::abs(shapeGain);
   Compensator c;
   c.type = shape.type;
   c.R1 = R1;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <complex>
+#include "platform/numeric/PortableMath.h"
 
 #include "design/loop/AveragedModel.h"
 #include "design/loop/Polynomial.h"

@@ -8,6 +8,7 @@
 #include "design/analysis/Sweep.h"
 #include "design/loop/LoopFigures.h"
 #include "design/loop/Polynomial.h"
+#include "platform/numeric/PortableMath.h"
 
 namespace sepic {
 namespace {
@@ -108,11 +109,11 @@ std::optional<double> LowestRhpZero(const std::vector<Singularity>& zeros) {
 // The plant's phase at f, continuous from the lowest Bode frequency.
 double UnwrappedPhase(const LoopDesign& d, double f) {
   const double from = d.inputs.F * kLowestFraction;
-  const int steps = std::max(1, static_cast<int>(std::ceil(std::log10(f / from) * 200)));
-  double phase = std::arg(PlantAt(d, from)) * kDegree;
+  const int steps = std::max(1, static_cast<int>(std::ceil(portable::log10(f / from) * 200)));
+  double phase = portable::arg(PlantAt(d, from)) * kDegree;
   for (int k = 1; k <= steps; ++k) {
-    const double at = from * std::pow(f / from, static_cast<double>(k) / steps);
-    const double next = std::arg(PlantAt(d, at)) * kDegree;
+    const double at = from * portable::pow(f / from, static_cast<double>(k) / steps);
+    const double next = portable::arg(PlantAt(d, at)) * kDegree;
     phase += std::remainder(next - phase, 360.0);
   }
   return phase;
@@ -125,10 +126,10 @@ std::vector<Singularity> DescribeRoots(const std::vector<std::complex<double>>& 
   for (const auto& r : roots) {
     if (r.imag() < 0) continue;  // the pair's other member
     Singularity s;
-    s.f = std::abs(r) / kTwoPi;
-    if (r.imag() > 0) s.Q = std::abs(r) / (2 * std::abs(r.real()));
+    s.f = portable::abs(r) / kTwoPi;
+    if (r.imag() > 0) s.Q = portable::abs(r) / (2 * portable::abs(r.real()));
     if (s.Q && !std::isfinite(*s.Q)) s.Q.reset();
-    s.rhp = r.real() > kOnAxis * std::abs(r);
+    s.rhp = r.real() > kOnAxis * portable::abs(r);
     out.push_back(s);
   }
   return out;
@@ -167,7 +168,7 @@ double HighestBodeFrequency(double F) { return F * kHighestFraction; }
 long BodeFrequencyCount(int pointsPerDecade) {
   // Whole steps of at most a decade over pointsPerDecade, both ends exact (as the
   // circuit simulator's .ac dec spaces them).
-  const double decades = std::log10(kHighestFraction / kLowestFraction);
+  const double decades = portable::log10(kHighestFraction / kLowestFraction);
   return std::max(1L, static_cast<long>(std::floor(decades * std::max(pointsPerDecade, 1)))) + 1;
 }
 
@@ -222,7 +223,7 @@ LoopDesign DesignLoop(const DesignInputs& inputs, const PartChoice& choice, cons
       options.type.value_or(options.mode == ControlMode::Voltage ? CompensatorType::TypeIII : CompensatorType::TypeII);
   d.boost = d.targetPm - 90 - UnwrappedPhase(d, d.targetFc);
   if (d.boost > MaximumBoost(type)) d.warnings.push_back({LoopWarningKind::BoostOutOfReach, d.boost, MaximumBoost(type)});
-  const double plantGain = std::abs(PlantAt(d, d.targetFc));
+  const double plantGain = portable::abs(PlantAt(d, d.targetFc));
   d.exact = SizeCompensator(PlaceCompensator(type, d.targetFc, d.boost), d.targetFc, 1 / plantGain, kDividerUpper,
                             options.vref, inputs.Vout);
   d.compensator = SnapCompensator(d.exact);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cmath>
-#include <complex>
+#include "platform/numeric/PortableMath.h"
 #include <exception>
 #include <optional>
 #include <vector>
@@ -177,7 +177,7 @@ template <typename Visit>
 void ForEachBodeFrequency(double F, int pointsPerDecade, Visit&& visit) {
   const double from = LowestBodeFrequency(F), to = HighestBodeFrequency(F);
   const long steps = BodeFrequencyCount(pointsPerDecade) - 1;
-  for (long k = 0; k < steps; ++k) visit(from * std::pow(to / from, static_cast<double>(k) / steps));
+  for (long k = 0; k < steps; ++k) visit(from * portable::pow(to / from, static_cast<double>(k) / steps));
   visit(to);
 }
 

@@ -2,6 +2,7 @@
 // compensator, in the tests with a known one).
 #include <algorithm>
 #include <cmath>
+#include "platform/numeric/PortableMath.h"
 
 namespace sepic {
 namespace margins_detail {
@@ -14,8 +15,8 @@ template <typename LoopGain>
 LoopMargins FindMargins(LoopGain&& T, double from, double to) {
   using namespace margins_detail;
   LoopMargins result;
-  const int steps = static_cast<int>(std::ceil(std::log10(to / from) * kPointsPerDecade));
-  const auto at = [&](int k) { return from * std::pow(to / from, static_cast<double>(k) / steps); };
+  const int steps = static_cast<int>(std::ceil(portable::log10(to / from) * kPointsPerDecade));
+  const auto at = [&](int k) { return from * portable::pow(to / from, static_cast<double>(k) / steps); };
   // Refines a sign change of g between a and b.
   const auto refine = [&](auto g, double a, double b) {
     const bool low = g(a) > 0;
@@ -25,7 +26,7 @@ LoopMargins FindMargins(LoopGain&& T, double from, double to) {
     }
     return std::sqrt(a * b);
   };
-  const auto gain = [&](double f) { return std::log(std::abs(T(f))); };
+  const auto gain = [&](double f) { return portable::log(portable::abs(T(f))); };
   // -T is real and positive where the phase of T is -180 deg (mod 360).
   const auto phase = [&](double f) { return (-T(f)).imag(); };
   double previous = from;
@@ -33,10 +34,10 @@ LoopMargins FindMargins(LoopGain&& T, double from, double to) {
   for (int k = 1; k <= steps; ++k) {
     const double f = at(k);
     const std::complex<double> now = T(f);
-    if ((std::abs(before) > 1) != (std::abs(now) > 1)) {
+    if ((portable::abs(before) > 1) != (portable::abs(now) > 1)) {
       ++result.crossings;
       result.fc = refine(gain, previous, f);
-      const double pm = std::arg(-T(*result.fc)) * 180 / 3.141592653589793;
+      const double pm = portable::arg(-T(*result.fc)) * 180 / 3.141592653589793;
       result.pm = result.pm ? std::min(*result.pm, pm) : pm;
       result.fgm.reset();  // the gain margin counts above the last crossing
       result.gm.reset();
@@ -44,7 +45,7 @@ LoopMargins FindMargins(LoopGain&& T, double from, double to) {
     if (result.fc && !result.fgm && f > *result.fc && ((-before).imag() > 0) != ((-now).imag() > 0) &&
         (-now).real() > 0) {
       result.fgm = refine(phase, previous, f);
-      result.gm = -20 * std::log10(std::abs(T(*result.fgm)));
+      result.gm = -20 * portable::log10(portable::abs(T(*result.fgm)));
     }
     previous = f;
     before = now;

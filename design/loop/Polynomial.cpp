@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include "platform/numeric/PortableMath.h"
 
 namespace sepic {
 namespace {
@@ -82,19 +83,19 @@ Polynomial Numerator(const Characteristic& c, const StateVector& r, const StateV
 
 std::vector<std::complex<double>> Roots(Polynomial p) {
   double largest = 0;
-  for (double c : p) largest = std::max(largest, std::abs(c));
-  while (!p.empty() && std::abs(p.back()) <= kNegligibleCoefficient * largest) p.pop_back();
+  for (double c : p) largest = std::max(largest, portable::abs(c));
+  while (!p.empty() && portable::abs(p.back()) <= kNegligibleCoefficient * largest) p.pop_back();
   if (p.size() < 2) return {};
   const std::size_t degree = p.size() - 1;
   std::vector<std::complex<double>> monic(p.size());
   for (std::size_t i = 0; i <= degree; ++i) monic[i] = p[i] / p[degree];
   // Cauchy's bound holds every root; start on a spiral inside it.
   double bound = 0;
-  for (std::size_t i = 0; i < degree; ++i) bound = std::max(bound, std::abs(monic[i]));
+  for (std::size_t i = 0; i < degree; ++i) bound = std::max(bound, portable::abs(monic[i]));
   bound += 1;
   std::vector<std::complex<double>> roots(degree);
   const std::complex<double> seed(0.4, 0.9);
-  for (std::size_t i = 0; i < degree; ++i) roots[i] = bound * 0.5 * std::pow(seed, static_cast<double>(i + 1));
+  for (std::size_t i = 0; i < degree; ++i) roots[i] = bound * 0.5 * portable::pow(seed, static_cast<double>(i + 1));
   for (int iteration = 0; iteration < kIterations; ++iteration) {
     double largestStep = 0;
     for (std::size_t i = 0; i < degree; ++i) {
@@ -105,7 +106,7 @@ std::vector<std::complex<double>> Roots(Polynomial p) {
       if (product == 0.0) product = 1e-300;
       const std::complex<double> step = Evaluate(monic, roots[i]) / product;
       roots[i] -= step;
-      largestStep = std::max(largestStep, std::abs(step) / (std::abs(roots[i]) + 1e-300));
+      largestStep = std::max(largestStep, portable::abs(step) / (portable::abs(roots[i]) + 1e-300));
     }
     if (largestStep < 1e-15) break;
   }
@@ -116,13 +117,13 @@ std::vector<std::complex<double>> Roots(Polynomial p) {
       const std::complex<double> slope = Evaluate(derivative, root);
       if (slope == 0.0) break;
       const std::complex<double> next = root - Evaluate(monic, root) / slope;
-      if (!(std::abs(Evaluate(monic, next)) < std::abs(Evaluate(monic, root)))) break;
+      if (!(portable::abs(Evaluate(monic, next)) < portable::abs(Evaluate(monic, root)))) break;
       root = next;
     }
-    if (std::abs(root.imag()) <= kRealRoot * std::abs(root)) root = root.real();
+    if (portable::abs(root.imag()) <= kRealRoot * portable::abs(root)) root = root.real();
   }
   std::sort(roots.begin(), roots.end(), [](auto a, auto b) {
-    return std::abs(a) != std::abs(b) ? std::abs(a) < std::abs(b) : a.imag() > b.imag();
+    return portable::abs(a) != portable::abs(b) ? portable::abs(a) < portable::abs(b) : a.imag() > b.imag();
   });
   return roots;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <complex>
+#include "platform/numeric/PortableMath.h"
 #include <vector>
 
 #include "design/loop/AveragedModel.h"

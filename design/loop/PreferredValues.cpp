@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <span>
+#include "platform/numeric/PortableMath.h"
 
 namespace sepic {
 namespace {
@@ -35,13 +36,13 @@ double NearestPreferred(double value, PreferredSeries series) {
   if (!(value > 0) || !std::isfinite(value)) return value;
   double scale = 1;
   const std::span<const int> table = Table(series, scale);
-  const double decade = std::pow(10.0, std::floor(std::log10(value)));
+  const double decade = portable::pow(10.0, std::floor(portable::log10(value)));
   double best = value, bestDistance = INFINITY;
   // The decade's values and the next decade's first, which may be the nearest.
   for (int shift = 0; shift < 2; ++shift) {
     for (int mantissa : table) {
       const double candidate = mantissa * decade * (shift ? 10 : 1) / scale;
-      const double distance = std::abs(std::log(candidate / value));
+      const double distance = portable::abs(portable::log(candidate / value));
       if (distance < bestDistance) {
         bestDistance = distance;
         best = candidate;

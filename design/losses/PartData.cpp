@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <vector>
+#include "platform/numeric/PortableMath.h"
 
 namespace sepic {
 namespace {
@@ -44,7 +45,7 @@ std::optional<CoreData> ParseCore(std::string_view text, std::string& why) {
   if (values.size() == 8) {
     const double alpha = values[3];
     const double beta = values[4];
-    const double k = values[0] / (std::pow(values[2], alpha) * std::pow(values[1], beta));
+    const double k = values[0] / (portable::pow(values[2], alpha) * portable::pow(values[1], beta));
     if (std::isfinite(k) && k > 0) return CoreData{k, alpha, beta, values[5], values[6], values[7]};
   }
   why = "takes six numbers k,alpha,beta,N,Ae,Ve or eight Pv,Bpk,Fref,alpha,beta,N,Ae,Ve";

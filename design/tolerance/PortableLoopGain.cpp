@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 #include <utility>
+#include "platform/numeric/PortableMath.h"
 
 namespace sepic {
 namespace {
@@ -18,7 +19,7 @@ Cx Mul(Cx a, Cx b) { return {a.re * b.re - a.im * b.im, a.re * b.im + a.im * b.r
 double Norm(Cx a) { return a.re * a.re + a.im * a.im; }
 // Smith's division: the smaller part of the divisor scaled by the larger.
 Cx Div(Cx a, Cx b) {
-  if (std::abs(b.re) >= std::abs(b.im)) {
+  if (portable::abs(b.re) >= portable::abs(b.im)) {
     const double r = b.im / b.re, d = b.re + b.im * r;
     return {(a.re + a.im * r) / d, (a.im - a.re * r) / d};
   }

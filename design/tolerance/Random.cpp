@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include "platform/numeric/PortableMath.h"
 
 namespace sepic {
 namespace {
@@ -79,7 +80,7 @@ double Arctangent(double x) {
 double PortableAtan2(double y, double x) {
   if (std::isnan(x) || std::isnan(y)) return NAN;
   if (x == 0) return y > 0 ? kPi / 2 : y < 0 ? -kPi / 2 : (std::signbit(x) ? (std::signbit(y) ? -kPi : kPi) : y);
-  const double a = Arctangent(std::abs(y / x));
+  const double a = Arctangent(portable::abs(y / x));
   if (x > 0) return std::signbit(y) ? -a : a;
   return std::signbit(y) ? a - kPi : kPi - a;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "design/ComputeDesign.h"
+#include "platform/numeric/PortableMath.h"
 
 namespace sepic {
 namespace {
@@ -65,8 +66,8 @@ BuiltStudy BuildStudy(const DesignInputs& inputs, const PartChoice& choice, cons
       if (*nominal == 0 && (below > 0 || above > 0)) {
         throw ToleranceError(option, "is on a value of 0, which no multiple moves: give --" + name + " its value");
       }
-      below /= std::abs(*nominal);
-      above /= std::abs(*nominal);
+      below /= portable::abs(*nominal);
+      above /= portable::abs(*nominal);
     }
     if (const std::string problem = ToleranceRangeProblem(*target, *nominal, below, above); !problem.empty()) {
       throw ToleranceError(option, problem);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cmath>
-#include <complex>
+#include "platform/numeric/PortableMath.h"
 
 #include "design/loop/LoopDesign.h"
 #include "design/tolerance/Random.h"

@@ -1,6 +1,7 @@
 #include "design/tolerance/WorstCase.h"
 
 #include <algorithm>
+#include "platform/numeric/PortableMath.h"
 
 namespace sepic {
 namespace {
@@ -87,7 +88,7 @@ WorstCase FindWorstCase(const ToleranceStudy& study) {
     }
     std::stable_sort(swings.begin(), swings.end(), [](const auto& a, const auto& b) {
       if (std::isnan(a.second) || std::isnan(b.second)) return !std::isnan(a.second) && std::isnan(b.second);
-      return std::abs(a.second) > std::abs(b.second);
+      return portable::abs(a.second) > portable::abs(b.second);
     });
   }
 

@@ -2,7 +2,7 @@
 
 #include <array>
 #include <cmath>
-#include <complex>
+#include "platform/numeric/PortableMath.h"
 #include <cstddef>
 #include <numbers>
 #include <optional>
@@ -63,12 +63,12 @@ class BodeUnwrapper {
   static Phases Principal(const LoopResponse& r) {
     Phases out{};
     for (std::size_t i = 0; i < kBodeColumns.size(); ++i) {
-      out[i] = std::arg(r.*kBodeColumns[i].member) * (180 / std::numbers::pi);
+      out[i] = portable::arg(r.*kBodeColumns[i].member) * (180 / std::numbers::pi);
     }
     return out;
   }
 
-  double GridPoint(long k) const { return from_ * std::pow(10.0, static_cast<double>(k) / kUnwrapPerDecade); }
+  double GridPoint(long k) const { return from_ * portable::pow(10.0, static_cast<double>(k) / kUnwrapPerDecade); }
 
   // The phases at b (response rb), followed from a where they were `pa`.
   Phases Follow(double a, const Phases& pa, double b, const LoopResponse& rb, int depth) const {
@@ -106,7 +106,7 @@ void ForEachBodeRow(const LoopDesign& design, Visit&& visit) {
     const LoopResponse r = RespondAt(design, f);
     const BodeUnwrapper::Phases phases = unwrapper.At(f, r);
     for (std::size_t i = 0; i < kBodeColumns.size(); ++i) {
-      values[2 * i] = 20 * std::log10(std::abs(r.*kBodeColumns[i].member));
+      values[2 * i] = 20 * portable::log10(portable::abs(r.*kBodeColumns[i].member));
       values[2 * i + 1] = phases[i];
       for (std::size_t part = 0; part < 2; ++part) {
         const double value = values[2 * i + part];

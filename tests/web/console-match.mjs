@@ -2,7 +2,8 @@
 // command line (every command: reports in both encodings, JSON, report files, analyse,
 // sweep and spice; faults, odd texts, odd separators, usage errors) and in locales
 // whose decimal separator is taken or refused, the same stdout and stderr bytes, the
-// same exit status and the same report file. Then the hostile runs, each under both
+// same exit status and the same report file; and so for the loop, the sweep with every
+// part figure and the netlists over tests/cli/edition_cases.sh's table of designs. Then the hostile runs, each under both
 // consoles: a planted temporary link, a read-only or private report, a folder name
 // that is not UTF-8 or holds terminal sequences, --open, a deleted working folder, a
 // closed or full stdout.
@@ -214,6 +215,16 @@ cases.forEach((args, index) => {
   const actual = run(nodeProgram, args, scratch, { locale });
   compare(`${JSON.stringify(args)} in ${locale}`, expected, actual);
 });
+
+// The command lines whose last digits went through each system's own elementary
+// functions before (tests/cli/edition_cases.sh, which the Windows suite runs too): the
+// loop's JSON and Bode CSV, the sweep with every part figure and both cores, the netlists.
+const editionCases = spawnSync('bash', [path.join(root, 'tests', 'cli', 'edition_cases.sh')], { encoding: 'utf8' });
+if (editionCases.status !== 0) fail(`tests/cli/edition_cases.sh failed: ${editionCases.stderr}`);
+for (const line of editionCases.stdout.split('\n').filter(Boolean)) {
+  const args = line.split(' ').filter(Boolean);
+  compare(JSON.stringify(args), run(native, args, scratch), run(nodeProgram, args, scratch));
+}
 
 // What a folder holds, by name: kind, permission bits and bytes (a link: its target).
 function listing(folder) {

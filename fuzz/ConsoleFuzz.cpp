@@ -230,16 +230,23 @@ bool HasWord(std::string_view text, std::string_view word) {
   return false;
 }
 
-void CheckStageOutput(const std::string& printed) {
+// The command line, as the violation's detail.
+std::string Shown(const std::vector<std::string>& argv) {
+  std::string shown;
+  for (const std::string& argument : argv) shown += "[" + argument + "] ";
+  return shown;
+}
+
+void CheckStageOutput(const std::string& printed, const std::vector<std::string>& argv) {
   const std::string out = WithoutEchoedInputs(printed);
   for (std::string_view word : {"inf", "INF", "Inf", "nan", "NAN", "NaN", "-nan"}) {
-    Require(!HasWord(out, word), "a figure printed with status 0 is finite");
+    Require(!HasWord(out, word), "a figure printed with status 0 is finite", Shown(argv));
   }
   for (const sepic::RatingField& rating : sepic::kRatingFields) {
     std::string key = "\"";  // built in steps: g++ 12 misreads the one-line sum (-Wrestrict)
     key += rating.name;
     key += "\": -";
-    Require(out.find(key) == std::string::npos, "no rating printed with status 0 is negative");
+    Require(out.find(key) == std::string::npos, "no rating printed with status 0 is negative", Shown(argv) + key);
   }
 }
 
@@ -253,15 +260,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // SEPIC_CONSOLE_FUZZ_SHOW=1: each argument vector and its status on stderr, to read
   // what an input ran.
   static const bool show = ::getenv("SEPIC_CONSOLE_FUZZ_SHOW") != nullptr;
-  if (show) {
-    for (const std::string& argument : argv) ::fprintf(stderr, "[%s] ", argument.c_str());
-    ::fprintf(stderr, "-> %d, %zu bytes out\n", status, edition.out.size() + edition.text.size());
-  }
-  Require(status >= 0 && status <= 3, "the status is 0, 1, 2 or 3");
+  if (show) ::fprintf(stderr, "%s-> %d, %zu bytes out\n", Shown(argv).c_str(), status, edition.out.size() + edition.text.size());
+  Require(status >= 0 && status <= 3, "the status is 0, 1, 2 or 3", Shown(argv));
   Require(edition.out.size() <= 2 * kOutputCap + (1 << 20), "standard output stays bounded");
   if (status == 0 && IsStageCommand(argv)) {
-    CheckStageOutput(edition.out);
-    CheckStageOutput(edition.text);
+    CheckStageOutput(edition.out, argv);
+    CheckStageOutput(edition.text, argv);
   }
   return 0;
 }

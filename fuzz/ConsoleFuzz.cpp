@@ -14,6 +14,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -192,6 +193,10 @@ std::vector<std::string> Arguments(const std::uint8_t* data, std::size_t size) {
     } else {
       argv.emplace_back(kValues[value % std::size(kValues)]);
     }
+  }
+  // A tolerance study rates 10,000 samples unless told: a few keep the fuzzer quick.
+  if (argv.size() > 1 && argv[1] == "tolerance" && std::find(argv.begin(), argv.end(), "--samples") == argv.end()) {
+    argv.insert(argv.begin() + 2, {"--samples", "16"});
   }
   return argv;
 }

@@ -8,8 +8,9 @@
 //   - the status is 0, 1, 2 or 3;
 //   - standard output never grows past its cap plus one write (the streams stop when
 //     a write fails), so memory stays bounded whatever the counts asked for;
-//   - on status 0, no figure printed by analyse, sweep, loop or spice is infinite or
-//     not a number (INF, NAN, inf, nan), and no rating in their JSON is negative.
+//   - on status 0, no figure printed by analyse, sweep, spice, loop or tolerance is
+//     infinite or not a number (INF, NAN, inf, nan), and no rating in their JSON is
+//     negative.
 #include <stdio.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -203,7 +204,7 @@ std::vector<std::string> Arguments(const std::uint8_t* data, std::size_t size) {
 
 bool IsStageCommand(const std::vector<std::string>& argv) {
   if (argv.size() < 2) return false;
-  for (std::string_view stage : {"analyse", "sweep", "spice", "loop"}) {
+  for (std::string_view stage : {"analyse", "sweep", "spice", "loop", "tolerance"}) {
     if (argv[1] == stage) return true;
   }
   return false;

@@ -12,7 +12,12 @@ trap 'rm -rf "$SCRATCH"' EXIT
 failures=0
 fail() { echo "FAIL: $1"; failures=$((failures + 1)); }
 
-bash "$CHECK" "$@" || fail "the examples in README.md and docs/ are current"
+bash "$CHECK" "$@"
+case $? in
+  0) ;;
+  1) fail "the examples in README.md and docs/ are current" ;;
+  *) echo "FAIL: the check could not run"; exit 1 ;;
+esac
 
 # A stale figure, planted in the first example that shows a table.
 mkdir "$SCRATCH/tree"

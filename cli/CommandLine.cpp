@@ -26,35 +26,7 @@ std::string HelpText(const CommandRow& command) {
   help += '\n';
   help += command.usage;
   help += "\nOptions:\n";
-  for (const OptionRow& row : kOptions) {
-    if (!Takes(row, command.command)) continue;
-    switch (row.kind) {
-      case OptionKind::Fields:
-        for (const InputField& field : kInputFields) {
-          AppendHelpLine(help, std::string("--") + field.name + " " + std::string(row.valueName),
-                         std::string(field.description) + " (default \"" + field.defaultText + "\")");
-        }
-        break;
-      case OptionKind::Parts:
-        for (std::size_t part = 0; part < kPartCount; ++part) {
-          if (!CommandTakesPart(command.command, part)) continue;
-          AppendHelpLine(help, std::string("--") + kPartFields[part].name + " " + std::string(PartUnitSymbol(part)),
-                         kPartFields[part].help);
-        }
-        break;
-      case OptionKind::PartData:
-        for (std::size_t i = 0; i < kPartDataFields.size() + kCoreOptions.size(); ++i) {
-          const bool core = i >= kPartDataFields.size();
-          const char* name = core ? kCoreOptions[i - kPartDataFields.size()].name : kPartDataFields[i].name;
-          const char* text = core ? kCoreOptions[i - kPartDataFields.size()].help : kPartDataFields[i].help;
-          AppendHelpLine(help, std::string("--") + name + " " + std::string(PartDataValueName(i)), text);
-        }
-        break;
-      default:
-        AppendHelpLine(help, std::string(row.name) + (row.valueName.empty() ? "" : " ") + std::string(row.valueName),
-                       row.help);
-    }
-  }
+  for (const HelpLine& line : HelpLines(command.command)) AppendHelpLine(help, line.option, line.description);
   help += '\n';
   help += command.closing;
   return help;

@@ -5,13 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "command/CalculateAndReport.h"
-#include "design/DesignInputs.h"
-#include "design/analysis/PartsInUse.h"
-#include "design/analysis/Sweep.h"
-#include "design/loop/LoopDesign.h"
-#include "design/losses/PartData.h"
-#include "platform/text/Language.h"
+#include "cli/Options.h"
 
 namespace sepic::cli {
 
@@ -20,49 +14,6 @@ inline constexpr int kExitSuccess = 0;
 inline constexpr int kExitFault = 1;      // a floating-point fault ended the computation
 inline constexpr int kExitUsage = 2;      // unknown option, missing or bad value
 inline constexpr int kExitFileError = 3;  // the report or standard output could not be written
-
-// What the first argument names; anything that is no command's name leaves the whole
-// command line to the report.
-enum class Command {
-  Report,   // the report, as a file, on stdout or as JSON
-  Analyse,  // ratings at the three source voltages, limits, warnings
-  Sweep,    // operating points over source voltage and load
-  Spice,    // a circuit simulator's netlist of the stage at one source voltage
-  Loop,     // the control loop: model, poles and zeros, compensator, margins, Bode data
-};
-
-// What the command prints or writes; each command has a default and the format flags
-// (--json, --stdout, --csv) choose another.
-enum class Format { ReportFile, ReportStdout, Json, Table, Csv, Netlist, AveragedNetlist, LoopNetlist };
-
-// Everything any command's options set; each command reads only its own.
-struct Options {
-  Command command = Command::Report;
-  Format format = Format::ReportFile;
-  FieldTexts texts = DefaultFieldTexts();
-  std::optional<Language> language;  // --lang; unset: as ReportLanguage and MessageLanguage say
-  // The report's and the table's numbers.
-  std::optional<char16_t> decimalSeparator;  // unset: the locale's
-  // The report file.
-  std::string directory;  // empty: the current directory
-  ReportEncoding encoding = ReportEncoding::Cp1251;
-  bool openViewer = false;
-  // The stage at work.
-  PartChoice parts;
-  PartData partData;  // the parts' data-sheet figures
-  SweepPlan plan;
-  std::optional<double> spiceVin;  // unset: Vin_min; also the loop's operating point
-  // The control loop (loop, spice --ac and spice --loop); its vin is spiceVin.
-  LoopOptions loop;
-  std::optional<double> injectHz;  // spice --loop: a sine into the duty at this frequency
-};
-
-// The language of the report, the tables and their warnings: --lang, else Russian.
-inline Language ReportLanguage(const Options& options) { return options.language.value_or(kDefaultLanguage); }
-// The language of the messages the console shares with the page (the fault texts, the
-// part and separator words, the loop's refusals): --lang, else English, as the console
-// has always written them.
-inline Language MessageLanguage(const Options& options) { return options.language.value_or(Language::English); }
 
 // The outcome of reading the command line: options to run with, or an exit status
 // and the text to print before ending: the help or the version on stdout (status 0),

@@ -8,14 +8,17 @@
 #include "cli/VisibleText.h"
 #include "command/CalculateAndReport.h"
 #include "design/ComputeDesign.h"
+#include "design/analysis/Coupling.h"
 #include "design/analysis/StageAnalysis.h"
 #include "platform/numeric/FloatingPointFault.h"
 #include "platform/os/SystemNames.h"
 #include "platform/text/ErrorText.h"
+#include "platform/text/TextCatalog.h"
 #include "report/DecimalSeparator.h"
 #include "report/JsonOutput.h"
 #include "report/analysis/AnalysisJson.h"
 #include "report/analysis/AnalysisTable.h"
+#include "report/analysis/AnalysisTexts.h"
 #include "report/analysis/SpiceNetlist.h"
 #include "report/analysis/SweepCsv.h"
 #include "report/loop/LoopCsv.h"
@@ -88,9 +91,37 @@ class ConsoleHost : public CommandHost {
   bool viewerFailed_ = false;
 };
 
+// What the console says when the report's folder is named from a working folder that
+// no longer exists (deleted, or moved away, while the shell stood in it): no path
+// names the report, so none is shown and nothing is written.
+struct FolderGoneText {
+  const char* text;
+};
+constexpr FolderGoneText kFolderGoneRussian{
+    "sepic-cli: рабочей папки больше нет (она удалена или перенесена): отчету некуда записаться; "
+    "перейдите в существующую папку или укажите ее в --dir\n"};
+constexpr FolderGoneText kFolderGoneEnglish{
+    "sepic-cli: the working folder no longer exists (it was deleted or moved): the report has nowhere to go; "
+    "change to a folder that exists or name one with --dir\n"};
+static_assert(NoneMissing({kFolderGoneRussian.text, kFolderGoneEnglish.text}), "a text is missing in a language");
+
+// Whether `directory` is named from the working folder and that folder can't be named:
+// the file system gives "." back as it was when it can't make it absolute. A directory
+// given whole (from the root) needs no working folder.
+bool WorkingFolderGone(const std::string& directory, FileSystem& files) {
+  const bool relative = directory.find_first_of(kDirectorySeparators) != 0;
+  return relative && files.AbsolutePath(kCurrentDirectory) == kCurrentDirectory;
+}
+
 int WriteReportFile(const Options& options, char16_t separator, ConsoleEdition& edition, Output& output) {
   ConsoleHost host(edition, options.openViewer);
   const std::string directory = options.directory.empty() ? kCurrentDirectory : options.directory;
+  if (WorkingFolderGone(directory, edition.Files())) {
+    // A design that faults says so first, as it does wherever the report would go.
+    static_cast<void>(ReportBytes(options.texts, separator, options.encoding, ReportLanguage(options)));
+    output.Error(InLanguage(MessageLanguage(options), kFolderGoneRussian, kFolderGoneEnglish).text);
+    return kExitFileError;
+  }
   const Language language = ReportLanguage(options);
   const ReportOutcome outcome =
       CalculateAndReport(options.texts, directory, host, edition.Files(), {separator, options.encoding, language});
@@ -243,6 +274,11 @@ int Run(const Options& options, ConsoleEdition& edition) {
     // Options the loop can't be designed with: a usage error naming the option.
     output.Error(std::string("sepic-cli: --") + error.option() + " " +
                  LoopProblemText(error.problem(), MessageLanguage(options)) + "\n" +
+                 std::string(CommandRowOf(options.command).reminder));
+    return kExitUsage;
+  } catch (const CouplingBeyondRelations& refusal) {
+    // Windings whose coupling leaves the ratings' currents: the option and why.
+    output.Error("sepic-cli: --coupled: " + CouplingBeyondText(refusal.bend(), MessageLanguage(options)) + "\n" +
                  std::string(CommandRowOf(options.command).reminder));
     return kExitUsage;
   } catch (const FloatingPointFault& fault) {

@@ -42,7 +42,7 @@ class ConsoleEdition {
 //    replaced by "." with a note on stderr, for the report and the analysis table alike.
 //  - the report, the tables and their warnings are in ReportLanguage, the fault texts,
 //    the part and separator words and the loop's refusals in MessageLanguage
-//    (CommandLine.h): both --lang when given; the console's own sentences are English.
+//    (Options.h): both --lang when given; the console's own sentences are English.
 //   Ex: RunConsole({"sepic-cli", "--stdout"}, edition) -> 0, the model report on stdout
 int RunConsole(const std::vector<std::string>& arguments, ConsoleEdition& edition);
 

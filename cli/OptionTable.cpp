@@ -5,10 +5,10 @@
 #include <cmath>
 #include <cstdint>
 #include <system_error>
+#include <utility>
 
 #include "cli/VisibleText.h"
 #include "design/analysis/PartValue.h"
-#include "platform/text/Utf8Character.h"
 #include "report/DecimalSeparator.h"
 #include "report/loop/LoopTexts.h"
 
@@ -104,13 +104,9 @@ std::string ReadEncoding(std::string_view value, std::size_t, Options& options) 
 }
 
 std::string ReadDecimalSeparator(std::string_view value, std::size_t, Options& options) {
-  options.decimalSeparator = SingleUtf16Unit(value);
-  if (!options.decimalSeparator) return "takes exactly one character, not " + ShownArgument(value);
-  const Language language = MessageLanguage(options);
-  if (const std::string problem = DecimalSeparatorProblem(*options.decimalSeparator, language); !problem.empty()) {
-    return SeparatorRefusal(problem, language);
-  }
-  return {};
+  SeparatorReading reading = ReadSeparatorText(value, ShownArgument(value), MessageLanguage(options));
+  options.decimalSeparator = reading.separator;
+  return std::move(reading.refusal);
 }
 
 std::string ReadLanguage(std::string_view value, std::size_t, Options& options) {
@@ -336,6 +332,40 @@ bool CommandTakesPart(Command command, std::size_t part) {
 
 const CommandRow& CommandRowOf(Command command) {
   return *std::find_if(kCommands.begin(), kCommands.end(), [&](const CommandRow& row) { return row.command == command; });
+}
+
+std::vector<HelpLine> HelpLines(Command command) {
+  std::vector<HelpLine> lines;
+  for (const OptionRow& row : kOptions) {
+    if ((row.commands & Commands(command)) == 0) continue;
+    switch (row.kind) {
+      case OptionKind::Fields:
+        for (const InputField& field : kInputFields) {
+          lines.push_back({std::string("--") + field.name + " " + std::string(row.valueName),
+                           std::string(field.description) + " (default \"" + field.defaultText + "\")"});
+        }
+        break;
+      case OptionKind::Parts:
+        for (std::size_t part = 0; part < kPartCount; ++part) {
+          if (!CommandTakesPart(command, part)) continue;
+          lines.push_back({std::string("--") + kPartFields[part].name + " " + std::string(PartUnitSymbol(part)),
+                           kPartFields[part].help});
+        }
+        break;
+      case OptionKind::PartData:
+        for (std::size_t i = 0; i < kPartDataFields.size() + kCoreOptions.size(); ++i) {
+          const bool core = i >= kPartDataFields.size();
+          const char* name = core ? kCoreOptions[i - kPartDataFields.size()].name : kPartDataFields[i].name;
+          const char* text = core ? kCoreOptions[i - kPartDataFields.size()].help : kPartDataFields[i].help;
+          lines.push_back({std::string("--") + name + " " + std::string(PartDataValueName(i)), text});
+        }
+        break;
+      default:
+        lines.push_back({std::string(row.name) + (row.valueName.empty() ? "" : " ") + std::string(row.valueName),
+                         std::string(row.help)});
+    }
+  }
+  return lines;
 }
 
 std::string_view PartDataValueName(std::size_t index) {

@@ -7,20 +7,20 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/CommandLine.h"
+#include "cli/Options.h"
 
 // The console's commands and their options as tables, read by ParseCommandLine (one
 // reader for every command) and written out as each command's --help.
 //
 // To add a command (say `loop`):
-//  1. add `Loop` to Command (CommandLine.h) and its default Format;
+//  1. add `Loop` to Command (Options.h) and its default Format;
 //  2. add its row to kCommands (OptionTable.cpp): name, default format, description,
 //     usage line, and a Complete function if options settle each other;
 //  3. add kLoop to the commands of every option row it takes (the inputs, the parts,
 //     --json ...), and rows for its own options;
 //  4. run it in RunConsole's switch (Console.cpp).
 // To add an option (say `--fc HZ` for `loop`):
-//  1. a member in Options (CommandLine.h) for its value;
+//  1. a member in Options (Options.h) for its value;
 //  2. a ValueReader for its kind of value, unless one fits already (ReadPositiveNumber
 //     style: "" on success, else the words that follow the option's name);
 //  3. one row in kOptions:
@@ -94,6 +94,16 @@ const CommandRow& CommandRowOf(Command command);
 // loop only those of its averaged model, L1, L2, Cp, Cout and ESR.
 //   Ex: (Loop, the index of Rsrc) -> false   (Analyse, any) -> true
 bool CommandTakesPart(Command command, std::size_t part);
+// A command's options as its help and the manual page list them, in the table's
+// order: each option with its value's name, each input, part and data-sheet figure on
+// a line of its own.
+//   Ex: HelpLines(Command::Sweep)[0] -> {"-h,--help", "Print this help message and exit"}
+//   Ex: a line of HelpLines(Command::Report) -> {"--Vin_min TEXT", "minimum source voltage, V (default \"12\")"}
+struct HelpLine {
+  std::string option;
+  std::string description;
+};
+std::vector<HelpLine> HelpLines(Command command);
 
 // What a data-sheet figure's value is called in the help and in "needs ...".
 std::string_view PartDataValueName(std::size_t index);

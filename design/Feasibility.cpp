@@ -6,15 +6,18 @@
 
 namespace sepic {
 
-bool RatioHasSolution(const DesignInputs& in, double vin) {
+bool RatioHasSolution(const DesignInputs& in, double vin, double iout, double sourceResistance) {
   using X = Extended;
   const ExtendedPrecisionGuard precision;
-  const X a = (X(in.RL1) + in.Rsw) * in.Iout;
-  const X b = (X(vin) - X(in.Rsw) * in.Iout) - X(in.Rcp) * in.Iout;
-  const X c = X(in.RL2) * in.Iout + (X(in.Vout) + in.Vd);
+  // RL1 + 0 is RL1 to the bit (and -0 + 0 is +0, the same product): no source, the rule.
+  const X a = ((X(in.RL1) + sourceResistance) + in.Rsw) * iout;
+  const X b = (X(vin) - X(in.Rsw) * iout) - X(in.Rcp) * iout;
+  const X c = X(in.RL2) * iout + (X(in.Vout) + in.Vd);
   // Written so that a NaN fails: every comparison with one is false.
   return b > X(0.0) && b * b >= (X(4.0) * a) * c;
 }
+
+bool RatioHasSolution(const DesignInputs& in, double vin) { return RatioHasSolution(in, vin, in.Iout, 0.0); }
 
 const char* FirstFigureInfeasible(const DesignResults& results) {
   for (const FeasibilityRule& rule : kFeasibilityRules) {

@@ -18,6 +18,12 @@ namespace sepic {
 //   Ex: the window's defaults at 12 V -> true; at 5 V -> false (B 4.9, B B 24.0 < 4 A C 30.8)
 bool RatioHasSolution(const DesignInputs& inputs, double vin);
 
+// The same at load `iout` with a source of resistance `sourceResistance` before the
+// stage: its drop is Iin's, as RL1's is, so A = ((RL1 + sourceResistance) + Rsw) iout.
+// With a source resistance of 0 it is RatioHasSolution(inputs with Iout = iout, vin).
+//   Ex: the window's defaults at 12 V, 5 A, 1 ohm -> false
+bool RatioHasSolution(const DesignInputs& inputs, double vin, double iout, double sourceResistance);
+
 // The figures of a solution's design must keep, once its ratios are refined: each duty
 // strictly between 0 and 1, each efficiency above 0 and at most 100 percent (with
 // kEfficiencyRounding to spare, so that a lossless design's rounding passes).

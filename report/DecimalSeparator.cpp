@@ -4,6 +4,7 @@
 
 #include "platform/text/TextCatalog.h"
 #include "platform/text/UnicodeInk.h"
+#include "platform/text/Utf8Character.h"
 
 namespace sepic {
 namespace {
@@ -26,6 +27,7 @@ struct SeparatorTexts {
   const char* theReport;
   const char* theTable;
   const char* localeUses;
+  const char* notOneCharacter;  // + the text as shown
 };
 
 constexpr SeparatorTexts kRussian{
@@ -42,6 +44,7 @@ constexpr SeparatorTexts kRussian{
     "в отчете",
     "в таблице",
     " взят ",
+    "принимает ровно один символ, а не ",
 };
 
 constexpr SeparatorTexts kEnglish{
@@ -58,11 +61,12 @@ constexpr SeparatorTexts kEnglish{
     "the report",
     "the table",
     " uses ",
+    "takes exactly one character, not ",
 };
 
 constexpr bool IsComplete(const SeparatorTexts& t) {
   return NoneMissing({t.digit, t.sign, t.exponent, t.space, t.control, t.invisible, t.combining, t.refusalBefore,
-                      t.refusalAfter, t.localeBefore, t.theReport, t.theTable, t.localeUses});
+                      t.refusalAfter, t.localeBefore, t.theReport, t.theTable, t.localeUses, t.notOneCharacter});
 }
 static_assert(IsComplete(kRussian) && IsComplete(kEnglish), "a separator text is missing in a language");
 
@@ -89,6 +93,15 @@ std::string DecimalSeparatorProblem(char16_t separator, Language language) {
 std::string SeparatorRefusal(const std::string& problem, Language language) {
   const SeparatorTexts& texts = TextsIn(language);
   return texts.refusalBefore + problem + texts.refusalAfter;
+}
+
+SeparatorReading ReadSeparatorText(std::string_view utf8, std::string_view shown, Language language) {
+  const std::optional<char16_t> separator = SingleUtf16Unit(utf8);
+  if (!separator) return {std::nullopt, TextsIn(language).notOneCharacter + std::string(shown)};
+  if (const std::string problem = DecimalSeparatorProblem(*separator, language); !problem.empty()) {
+    return {std::nullopt, SeparatorRefusal(problem, language)};
+  }
+  return {separator, {}};
 }
 
 LocaleSeparator SeparatorFromLocale(char16_t localeSeparator, Language language) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/text/Language.h"
 
@@ -24,6 +26,23 @@ std::string DecimalSeparatorProblem(char16_t separator, Language language);
 //   Ex: SeparatorRefusal("a digit", English) -> "can't be a digit: the numbers would not read back"
 //       SeparatorRefusal("цифрой", Russian) -> "не может быть цифрой: числа не прочтутся обратно"
 std::string SeparatorRefusal(const std::string& problem, Language language);
+
+// The decimal separator a text names, as it was typed or given: its one character, or
+// the sentence that refuses it in `language`. The text must hold exactly one character
+// of a single UTF-16 unit (not none, not several, not one beyond U+FFFF such as an
+// emoji or a tag character, not malformed UTF-8): else "takes exactly one character,
+// not " + `shown`, the text as the caller shows it. Then SeparatorRefusal's sentence
+// for a character DecimalSeparatorProblem refuses. The console's --decimal-separator
+// and the page's field both read their text here.
+//   Ex: ReadSeparatorText(",", ",", English) -> {u',', ""}
+//       ReadSeparatorText("\xF0\x9F\x98\x80", "«\xF0\x9F\x98\x80»", English)
+//         -> {nothing, "takes exactly one character, not «\xF0\x9F\x98\x80»"}
+//       ReadSeparatorText("5", "5", Russian) -> {nothing, "не может быть цифрой: числа не прочтутся обратно"}
+struct SeparatorReading {
+  std::optional<char16_t> separator;
+  std::string refusal;  // empty when the separator was taken
+};
+SeparatorReading ReadSeparatorText(std::string_view utf8, std::string_view shown, Language language);
 
 // The separator a report is written with when the user's locale has `localeSeparator`:
 // that one unless DecimalSeparatorProblem refuses it, then the point. The same rule

@@ -11,7 +11,7 @@ export CMAKE_BUILD_PARALLEL_LEVEL="${CMAKE_BUILD_PARALLEL_LEVEL:-$JOBS}"
 # the rest: Qt's Russian translation gives the standard buttons their Russian texts,
 # locales the comma-locale tests, Xvfb the headless window tests and screenshots, the
 # DejaVu fonts the condensed font the window is laid out for, rsvg-convert the icon
-# sizes from one drawing, help2man the console's manual page from its help, strace
+# sizes from one drawing, groff renders the console's manual page in its test, strace
 # interrupts the console's report write in its whole-program tests, ngspice checks
 # the analysis of the stage against a switching simulation, and unicode-data is the
 # Unicode character database the invisible-character table is checked against.
@@ -20,7 +20,7 @@ BUILD_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev
   locales xvfb xauth fonts-dejavu-core fonts-dejavu-extra
-  librsvg2-bin help2man strace ngspice unicode-data
+  librsvg2-bin groff-base strace ngspice unicode-data
 )
 
 # What scripts/package needs besides the build: dpkg-shlibdeps finds the libraries the

@@ -157,6 +157,8 @@ TEST(SpiceNetlist, TheGatePulseFitsItsPeriodAtExtremeDuties) {
     point.Iout = in.Iout;
     point.continuous = true;
     point.ratings = RatePoint(in, parts, 12, duty, in.Iout);
+    point.rises = SwitchOnRises(in, parts, 12, duty, in.Iout);
+    point.closing = {point.ratings.Iin - point.rises.L1 / 2, in.Iout - point.rises.L2 / 2};
     const std::string netlist = SpiceNetlist(in, parts, point);
     const std::size_t at = netlist.find("Vgate gate 0 PULSE(");
     ASSERT_NE(at, std::string::npos);
@@ -181,8 +183,12 @@ TEST(SpiceNetlist, RefusesWhatIsNoCircuitAndStatesOnlyWhatHolds) {
   DesignInputs negative = defaults;
   negative.Rcp = -0.001;
   EXPECT_EQ(refusal(negative, parts, 12).rfind("Rcp is negative (-0.001 ohm)", 0), 0u);
-  // Below the critical load the netlist is written, stating the output voltage and the
-  // inductors' peaks and ripples: the figures that settle within the run.
+  // A load so light that Vout / Iout is no number: no resistor to write (it read "inf").
+  DesignInputs feather = defaults;
+  feather.Iout = 2.2250738585072014e-308;
+  EXPECT_EQ(refusal(feather, parts, 12).rfind("Iout is 2.2250738585072014e-308 A: the load", 0), 0u);
+  // Below the critical load the netlist is written, stating the output voltage, the
+  // inductors' peaks and ripples and Cp's ripple: the figures that settle within the run.
   PartsInUse small = parts;
   small.L1 = small.L2 = 1e-7;
   const SweepPoint light = EvaluateSweepPoint(defaults, small, 12, defaults.Iout);
@@ -193,9 +199,9 @@ TEST(SpiceNetlist, RefusesWhatIsNoCircuitAndStatesOnlyWhatHolds) {
   for (std::size_t at = netlist.find("\n.meas"); at != std::string::npos; at = netlist.find("\n.meas", at + 1)) {
     ++measures;
   }
-  EXPECT_EQ(measures, 5u) << netlist;
+  EXPECT_EQ(measures, 6u) << netlist;
   for (const char* stated : {".meas tran Vout_avg AVG v(out)", ".meas tran IL1_pk MAX i(L1)", ".meas tran IL2_pk MAX i(L2)",
-                             ".meas tran dIL1 PP i(L1)", ".meas tran dIL2 PP i(L2)"}) {
+                             ".meas tran dIL1 PP i(L1)", ".meas tran dIL2 PP i(L2)", ".meas tran Vcp_ripple PP v(cp_v)"}) {
     EXPECT_NE(netlist.find(stated), std::string::npos) << stated << "\n" << netlist;
   }
   PartsInUse noCin = parts;
@@ -285,6 +291,14 @@ TEST(WarningText, TheLimitInsideTheTextFollowsTheLanguage) {
   for (WarningKind kind : {WarningKind::PartBelowMinimum, WarningKind::LeakageResonance}) {
     EXPECT_NE(WarningText(kind, Language::Russian), WarningText(kind, Language::English));
   }
+}
+
+// A refused coupling's figure and limit are written in the language's own numbers.
+TEST(CouplingBeyondText, NamesTheBendAndItsLimit) {
+  const std::string english = CouplingBeyondText(1.598, Language::English);
+  const std::string russian = CouplingBeyondText(1.598, Language::Russian);
+  EXPECT_NE(english.find("bend by 1.598 of the larger ripple (limit 0.5)"), std::string::npos) << english;
+  EXPECT_NE(russian.find("на 1,598 большей пульсации (предел 0,5)"), std::string::npos) << russian;
 }
 
 }  // namespace

@@ -47,6 +47,14 @@ constexpr Printed kPrinted[] = {
     {100.0, "100"},
     {1e7, "1e+07"},
     {12345678.9, "12345678.9"},
+    // Just above a power of two the gap below is half the gap above: the correctly
+    // rounded 16 digits (...044) read back to another double, the digit above does.
+    {0x1p-1017, "7.120236347223045e-307"},
+    {-0x1p-1007, "-7.291122019556398e-304"},
+    {std::numeric_limits<double>::infinity(), "inf"},
+    {-std::numeric_limits<double>::infinity(), "-inf"},
+    {std::numeric_limits<double>::quiet_NaN(), "nan"},
+    {-std::numeric_limits<double>::quiet_NaN(), "-nan"},
 };
 
 TEST(CharConvTest, PrintsTheShortestRoundTripForm) {
@@ -77,6 +85,7 @@ TEST(CharConvTest, PrintsAGivenNumberOfSignificantDigits) {
 TEST(CharConvTest, PrintingIntoTooSmallABufferFails) {
   char buffer[4];
   EXPECT_EQ(std::to_chars(buffer, buffer + sizeof buffer, 12345.5).ec, std::errc::value_too_large);
+  EXPECT_EQ(std::to_chars(buffer, buffer + 3, -std::numeric_limits<double>::infinity()).ec, std::errc::value_too_large);
 }
 
 struct Read {

@@ -4,8 +4,10 @@
 
 #include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
+#include "CurrentDirectoryGuard.h"
 #include "ScratchDirectory.h"
 #include "cli/CommandLine.h"
 #include "platform/os/SystemFileSystem.h"
@@ -140,6 +142,38 @@ TEST(Console, UsageErrorsGoToStderrAndHelpToStdout) {
   EXPECT_EQ(RunWith(help, {"spice", "--help"}), kExitSuccess);
   EXPECT_NE(help.out.find("Usage: sepic-cli spice"), std::string::npos);
   EXPECT_EQ(help.err, "");
+}
+
+// A working folder deleted while the console stands in it: the report named from it
+// (by default, or by a relative --dir) is refused in words that say why, with no
+// path that can't be opened; a folder named from the root is written as ever, and a
+// design that faults says so first.
+TEST(Console, ADeletedWorkingFolderIsToldNotNamed) {
+  ScratchDirectory scratch;
+  const std::filesystem::path gone = scratch.path() / "gone";
+  std::filesystem::create_directory(gone);
+  CurrentDirectoryGuard inside(gone);
+  std::error_code removal;
+  // Windows keeps a working folder from being deleted: there the case can't arise.
+  if (!std::filesystem::remove(gone, removal)) GTEST_SKIP() << "the system keeps the working folder: " << removal.message();
+  const struct {
+    std::vector<std::string> arguments;
+    int status;
+    const char* says;  // the start of stderr
+  } rows[] = {
+      {{}, kExitFileError, "sepic-cli: the working folder no longer exists (it was deleted or moved)"},
+      {{"--dir", "sub"}, kExitFileError, "sepic-cli: the working folder no longer exists"},
+      {{"--lang", "ru"}, kExitFileError, "sepic-cli: рабочей папки больше нет"},
+      {{"--F", "0"}, kExitFault, "Floating point division by zero."},
+      {{"--dir", scratch.path().string()}, kExitSuccess, ""},
+  };
+  for (const auto& row : rows) {
+    RecordingEdition edition;
+    EXPECT_EQ(RunWith(edition, row.arguments), row.status) << edition.err;
+    EXPECT_EQ(edition.err.rfind(row.says, 0), 0u) << edition.err;
+    EXPECT_EQ(edition.err.find("./sepic.txt"), std::string::npos) << edition.err;
+  }
+  EXPECT_TRUE(std::filesystem::is_regular_file(scratch.path() / "sepic.txt"));
 }
 
 // --open: the report is written either way; a console without a viewer says so

@@ -72,6 +72,38 @@ TEST(DecimalSeparatorTest, TheLocalesSeparatorFollowsTheSameRule) {
   }
 }
 
+// A separator's text, as typed or given, is one character of one UTF-16 unit first
+// (what is shown of the text follows the refusal), then the character's refusals.
+TEST(DecimalSeparatorTest, ATextIsOneCharacterThenRefusedByProperty) {
+  using namespace std::string_literals;
+  const struct {
+    std::string text;
+    char16_t taken;  // 0: refused
+    const char* refusal;
+  } rows[] = {
+      {",", u',', ""},
+      {"\xD9\xAB", u'\u066B', ""},
+      {"", 0, "takes exactly one character, not [shown]"},
+      {",,", 0, "takes exactly one character, not [shown]"},
+      {"\xF0\x9F\x98\x80", 0, "takes exactly one character, not [shown]"},  // U+1F600, beyond U+FFFF
+      {"\xF3\xA0\x80\xA0", 0, "takes exactly one character, not [shown]"},  // the tag character U+E0020
+      {"\xED\xA0\x80", 0, "takes exactly one character, not [shown]"},      // a lone surrogate
+      {"\xD0", 0, "takes exactly one character, not [shown]"},                // a cut sequence
+      {"\xD0\xB6\xCC\x81", 0, "takes exactly one character, not [shown]"},  // a letter and its accent
+      {"\0"s, 0, "can't be a control character: the numbers would not read back"},
+      {" ", 0, "can't be a space: the numbers would not read back"},
+      {"\xE2\x80\x8B", 0, "can't be a space or an invisible character: the numbers would not read back"},
+      {"E", 0, "can't be the exponent letter E: the numbers would not read back"},
+  };
+  for (const auto& row : rows) {
+    const SeparatorReading reading = ReadSeparatorText(row.text, "[shown]", Language::English);
+    EXPECT_EQ(reading.separator.value_or(0), row.taken) << row.text;
+    EXPECT_EQ(reading.refusal, row.refusal) << row.text;
+  }
+  EXPECT_EQ(ReadSeparatorText("ab", "ab", Language::Russian).refusal, "принимает ровно один символ, а не ab");
+  EXPECT_EQ(ReadSeparatorText("5", "5", Language::Russian).refusal, "не может быть цифрой: числа не прочтутся обратно");
+}
+
 // The Russian words say the same of each class, and the sentences around them read
 // whole in either language.
 TEST(DecimalSeparatorTest, RefusalsAndTheLocaleNoteInEitherLanguage) {

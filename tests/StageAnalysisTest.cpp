@@ -6,6 +6,7 @@
 #include <cmath>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "design/ComputeDesign.h"
 #include "tests/ExpectFault.h"
@@ -274,6 +275,46 @@ TEST(StageAnalysis, CinSharesTheRippleWithARealSource) {
           << row.what << " D " << duty;
     }
   }
+}
+
+// Cin's ESR in its branch: with a capacitance whose reactance is negligible, a resistive
+// source and the ESR divide the ripple as resistors do.
+TEST(StageAnalysis, CinsEsrSharesItsBranchWithTheSource) {
+  const double ripple = 2.0, frequency = 250e3, bound = ripple / std::sqrt(12.0);
+  const struct {
+    const char* what;
+    double Rsrc, esr, expected;
+  } rows[] = {
+      {"no ESR: Cin takes all", 0.05, 0, bound},
+      {"ESR twice the source: Cin takes a third", 0.05, 0.1, bound / 3},
+      {"ESR far above the source: the source takes nearly all", 1e-6, 1.0, bound * 1e-6},
+      {"a stiff source: the bound, whatever the ESR", 0, 0.1, bound},
+  };
+  for (const auto& row : rows) {
+    PartsInUse parts;
+    parts.Cin = 1.0;
+    parts.Rsrc = row.Rsrc;
+    EXPECT_NEAR(InputCapacitorCurrent(ripple, 0.4, frequency, parts, row.esr), row.expected, 1e-5 * bound)
+        << row.what;
+  }
+}
+
+// A capacitor's charge swings between its integral's extremes, inside a stretch where
+// its current changes sign.
+TEST(StageAnalysis, TheChargeSwingsBetweenTheExtremesOfItsIntegral) {
+  const struct {
+    const char* why;
+    std::vector<CurrentStretch> stretches;
+    double swing;
+  } rows[] = {
+      {"down and back up", {{1, -1, -1}, {1, 1, 1}}, 1},
+      {"a current through zero turns the charge inside the stretch", {{2, -1, 1}}, 0.5},
+      {"turning twice", {{1, 1, -1}, {1, -1, 1}}, 0.5},
+      {"Cp in continuous conduction: the on-time's charge", {{0.6, -4, -6}, {0.4, 13, 2}}, 3},
+      // to -0.4, up to 0.225 where the current turns, then down to -0.3
+      {"a current resting below zero", {{0.2, -1, -3}, {0.3, 5, -1}, {0.5, -1, -1}}, 0.625},
+  };
+  for (const auto& row : rows) EXPECT_NEAR(ChargeSwing(row.stretches), row.swing, 1e-12) << row.why;
 }
 
 TEST(StageAnalysis, FaultsNameTheirQuantity) {

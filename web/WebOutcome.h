@@ -8,6 +8,7 @@
 
 #include "design/DesignInputs.h"
 #include "platform/text/Language.h"
+#include "report/DecimalSeparator.h"
 
 // What every entry point for JavaScript leaves behind: a status and four byte buffers,
 // which the caller reads through sepic_status, sepic_part and sepic_part_size before
@@ -30,6 +31,13 @@ std::vector<std::string> SplitTexts(const char* data, int size);
 
 // The first kInputCount of `texts` as the fields' texts (missing ones empty).
 FieldTexts FieldTextsOf(const std::vector<std::string>& texts);
+
+// The page's decimal separator field, its text as typed (a NUL included), read by the
+// console's rule; a refusal shows the text in «» as the page shows every typed text.
+//   Ex: ReadPageSeparator("ab", English).refusal -> "takes exactly one character, not «ab»"
+inline SeparatorReading ReadPageSeparator(const std::string& text, Language language) {
+  return ReadSeparatorText(text, "\u00AB" + text + "\u00BB", language);
+}
 
 // What the second module's entry points take: the fields as the first module's press
 // read them, kInputCount doubles at the start of `data` (missing ones 0), then a NUL and

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "command/CalculateAndReport.h"
@@ -74,13 +75,13 @@ std::string FormJson(Language language) {
   return out;
 }
 
-// Whether a decimal separator can be used: status 0, or kStatusRefused with the
-// reason in part 1, in the console's words in `language`.
-void CheckSeparator(char16_t separator, Language language) {
-  const std::string problem = DecimalSeparatorProblem(separator, language);
-  if (problem.empty()) return;
+// Whether the separator field's text can be used: status 0, or kStatusRefused with
+// the refusal in part 1, in the console's words in `language`.
+void CheckSeparator(const std::string& text, Language language) {
+  SeparatorReading reading = ReadPageSeparator(text, language);
+  if (reading.separator) return;
   outcome.status = kStatusRefused;
-  outcome.parts[1] = SeparatorRefusal(problem, language);
+  outcome.parts[1] = std::move(reading.refusal);
 }
 
 }  // namespace
@@ -88,11 +89,11 @@ void CheckSeparator(char16_t separator, Language language) {
 
 extern "C" {
 
-// Whether the report can be written with this separator, told in a language (see
-// CheckSeparator and LanguageOf); the texts are unused.
-EMSCRIPTEN_KEEPALIVE int sepic_separator(const char*, int, int separator, int language) {
+// Whether the report can be written with the separator field's text, the whole of
+// `text` (a NUL included), told in a language (see CheckSeparator and LanguageOf).
+EMSCRIPTEN_KEEPALIVE int sepic_separator(const char* text, int size, int language) {
   using namespace sepic::web;
-  return Guarded([&] { CheckSeparator(static_cast<char16_t>(separator), LanguageOf(language)); });
+  return Guarded([&] { CheckSeparator(std::string(text, static_cast<std::size_t>(size)), LanguageOf(language)); });
 }
 
 // The window's description as JSON (part 0) in a language (see LanguageOf), for laying

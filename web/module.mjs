@@ -6,7 +6,7 @@
 // after it), and an outcome is a status and up to four byte parts, read before the next
 // call (web/WebOutcome.h). Each method calls an entry point of one module.
 //   const core = sepicModule(await createSepicPage({ wasmBinary }));
-//   const outcome = core.call('_sepic_press', texts, separator.charCodeAt(0));
+//   const outcome = core.call('_sepic_press', [...texts, separator], 0);
 //   outcome.status; outcome.part(0) (a copy of the bytes); outcome.text(2) (as UTF-8)
 // The page's builder inlines this file as a plain script (without the word "export"),
 // where sepicModule is a global function.
@@ -53,18 +53,19 @@ export function sepicModule(instance) {
     // The window's description in a language (WebWindow.cpp), from which the page is
     // laid out.
     form: (language = kLanguages[0]) => describe('_sepic_form', language),
-    // Why a decimal separator can't be used, in the console's words in a language, or
-    // '' when it can.
+    // Why the separator field's text can't be used, in the console's words in a
+    // language, or '' when it can: the core reads the text as typed (its bytes, a NUL
+    // included), by the console's rule (WebWindow.cpp).
     separatorProblem(separator, language = kLanguages[0]) {
-      const outcome = call('_sepic_separator', [], separator.codePointAt(0) ?? 0, languageNumber(language));
+      const outcome = call('_sepic_separator', [encoder.encode(separator)], languageNumber(language));
       return outcome.status === 0 ? '' : outcome.text(1);
     },
-    // "Ок" in the page's first module (WebPress.cpp): thirteen field texts, a
-    // one-character separator and a language. Returns the status, the report's file
-    // bytes and its UTF-8 text, the description's members and `fields`, the texts as
+    // "Ок" in the page's first module (WebPress.cpp): thirteen field texts, the
+    // separator field's text as typed and a language. Returns the status, the report's
+    // file bytes and its UTF-8 text, the description's members and `fields`, the texts as
     // read (numbers).
     press(fields, separator, language = kLanguages[0]) {
-      const outcome = call('_sepic_press', fields, separator.charCodeAt(0), languageNumber(language));
+      const outcome = call('_sepic_press', [...fields, encoder.encode(separator)], languageNumber(language));
       const result = { status: outcome.status, file: outcome.part(0), report: outcome.text(1), ...JSON.parse(outcome.text(2)) };
       result.fields = Array.from(new Float64Array(outcome.part(3).buffer));
       return result;
@@ -73,8 +74,8 @@ export function sepicModule(instance) {
     // parts, the sweeps' columns and the losses.
     stageForm: (language = kLanguages[0]) => describe('_sepic_stage_form', language),
     // The stage at work in the second module (WebStage.cpp): the fields as press() read
-    // them, the part texts ('' for the report's minimum), the separator and a
-    // language. Returns the status (0, or that of the press, which tells why), the
+    // them, the part texts ('' for the report's minimum), the separator press() took
+    // (one UTF-16 unit) and a language. Returns the status (0, or that of the press, which tells why), the
     // description's members and its numbers: `partsInUse` (one per part), `sources`
     // (Vin_min, Vin_typ, Vin_max, each with `continuous`, `critical` and `losses` by
     // the stageForm's loss names) and the sweeps' rows as objects named by its

@@ -33,7 +33,8 @@ DiscontinuousState SolveDiscontinuous(const DesignInputs& in, const PartsInUse& 
     s.D2 = s.Ipk / (slopeOff * period);
     s.Iin = s.Ipk * s.D / 2.0;
     if (settled) break;
-    const double vcp = vin - s.Iin * in.RL1 + iout * in.RL2;  // Cp's mean voltage
+    const double vcin = vin - s.Iin * parts.Rsrc;              // Cin's, below the source's drop
+    const double vcp = vcin - s.Iin * in.RL1 + iout * in.RL2;  // Cp's mean voltage
     const double drop = vf0 + rd * s.Ipk / 2.0;               // the diode's, at its mean current
     // Each inductor's mean current over either interval: its valley plus half its rise.
     const double dIL1 = pass == 0 ? vin * s.D * period / parts.L1 : s.dIL1;
@@ -42,9 +43,9 @@ DiscontinuousState SolveDiscontinuous(const DesignInputs& in, const PartsInUse& 
     const double mean1 = valley1 + dIL1 / 2.0;
     const double mean2 = -valley1 + dIL2 / 2.0;
     const double switchDrop = in.Rsw * s.Ipk / 2.0;
-    const double on1 = vin - in.RL1 * mean1 - switchDrop;
+    const double on1 = vcin - in.RL1 * mean1 - switchDrop;
     const double on2 = vcp - (in.Rcp + in.RL2) * mean2 - switchDrop;
-    const double off1 = vcp + in.Vout + drop - vin + (in.Rcp + in.RL1) * mean1;
+    const double off1 = vcp + in.Vout + drop - vcin + (in.Rcp + in.RL1) * mean1;
     const double off2 = in.Vout + drop + in.RL2 * mean2;
     s.dIL1 = on1 * s.D * period / parts.L1;
     s.dIL2 = on2 * s.D * period / parts.L2;
@@ -62,14 +63,17 @@ void RateDiscontinuous(PointRatings& r, const DiscontinuousState& s, const Parts
   const double valley2 = -s.IL1_valley;
   r.D = s.D;
   r.Iin = s.Iin;
-  r.dIL1 = s.dIL1;
-  r.dIL2 = s.dIL2;
+  // Coupled, one winding's current may fall while the switch conducts: its figures take
+  // the rise's magnitude. A peak is the current's largest magnitude: the resting one
+  // where the current circulates backwards.
+  r.dIL1 = std::fabs(s.dIL1);
+  r.dIL2 = std::fabs(s.dIL2);
   const double square1 = MeanSquare(s.IL1_valley, s.dIL1, s.D, s.D2);
   const double square2 = MeanSquare(valley2, s.dIL2, s.D, s.D2);
   r.IL1_rms = std::sqrt(square1);
-  r.IL1_pk = s.IL1_valley + s.dIL1;
+  r.IL1_pk = std::fmax(std::fabs(s.IL1_valley), std::fabs(s.IL1_valley + s.dIL1));
   r.IL2_rms = std::sqrt(square2);
-  r.IL2_pk = valley2 + s.dIL2;
+  r.IL2_pk = std::fmax(std::fabs(valley2), std::fabs(valley2 + s.dIL2));
   r.Isw_pk = s.Ipk;
   r.Isw_rms = s.Ipk * std::sqrt(s.D / 3.0);
   r.Id_avg = iout;
@@ -80,7 +84,12 @@ void RateDiscontinuous(PointRatings& r, const DiscontinuousState& s, const Parts
   // L1's share is its whole mean square less its part while the switch conducts.
   const double l1OnSquare = s.IL1_valley * s.IL1_valley + s.IL1_valley * s.dIL1 + s.dIL1 * s.dIL1 / 3.0;
   r.ICp_rms = std::sqrt(s.D * onSquare + square1 - s.D * l1OnSquare);
-  r.Vcp_ripple = std::fabs(s.D * period * (valley2 + s.dIL2 / 2.0)) / parts.Cp;
+  // Cp gives L2's current while the switch conducts, then takes L1's, which rests at
+  // its valley once the diode is off: a current that changes sign within the period.
+  const CurrentStretch cpCurrent[] = {{s.D * period, -valley2, -(valley2 + s.dIL2)},
+                                      {s.D2 * period, s.IL1_valley + s.dIL1, s.IL1_valley},
+                                      {(1.0 - s.D - s.D2) * period, s.IL1_valley, s.IL1_valley}};
+  r.Vcp_ripple = ChargeSwing(cpCurrent) / parts.Cp;
   r.ICout_rms = std::sqrt(std::fmax(r.Id_rms * r.Id_rms - iout * iout, 0.0));
   const double above = s.Ipk > iout ? (s.Ipk - iout) * (s.Ipk - iout) * s.D2 * period / (2.0 * s.Ipk) : 0.0;
   r.Vout_ripple = above / parts.Cout + parts.ESR * s.Ipk;

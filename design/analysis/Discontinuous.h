@@ -20,7 +20,8 @@ struct DiscontinuousState {
 // The duty that holds Vout at load `iout` and source voltage `vin`, and the waveforms
 // with it. Each inductor's voltage while the switch conducts and while the diode does
 // counts the drops of the interval's mean currents in RL1, RL2, Rsw, Rcp and the
-// diode's Vf0 + rd I (Vd when `vf0` is Vd and `rd` 0); a fixed-point iteration from the
+// diode's Vf0 + rd I (Vd when `vf0` is Vd and `rd` 0), and that of the mean input
+// current in the source's Rsrc (Cin takes the ripple); a fixed-point iteration from the
 // ideal closed form D = M sqrt(K), M = (Vout + Vd) / Vin, K = 2 Le F / R, settles them.
 // `parts` has L1 and L2 as their ripples see them (RippleInductances). Where D + D2
 // reaches 1 no time is left for the currents to stay: the stage conducts continuously.

@@ -4,6 +4,7 @@
 
 #include "design/analysis/Coupling.h"
 #include "design/analysis/Discontinuous.h"
+#include "design/analysis/SourceDrop.h"
 
 namespace sepic {
 
@@ -17,12 +18,21 @@ OperatingPoint RateOperatingPoint(const DesignInputs& in, const StageParts& stag
                                   double iout) {
   OperatingPoint point;
   PointRatings& r = point.ratings;
+  // The source's resistance takes its drop from the voltage the stage sees.
+  const double duty = SourceDuty(in, stage.parts.Rsrc, vin, iout, continuousDuty);
   // Alone each winding's ripple follows its own voltage; coupled, the two steer each other.
-  const PointRatings alone = RatePoint(in, stage.parts, vin, continuousDuty, iout);
-  r = stage.data.coupled
-          ? RatePoint(in, CoupledRippleParts(stage.parts, *stage.data.coupled, alone.dIL1, alone.dIL2), vin,
-                      continuousDuty, iout)
-          : alone;
+  const WindingCurrents alone = SwitchOnRises(in, stage.parts, vin, duty, iout);
+  const PartsInUse rippleParts =
+      stage.data.coupled ? CoupledRippleParts(stage.parts, *stage.data.coupled, alone.L1, alone.L2) : stage.parts;
+  point.rises = SwitchOnRises(in, rippleParts, vin, duty, iout);
+  if (stage.data.coupled) {
+    const double bend = CouplingBend(in, stage.parts, *stage.data.coupled, duty, point.rises);
+    if (!(bend <= kBendLimit)) throw CouplingBeyondRelations(bend);
+  }
+  r = RatePoint(in, rippleParts, vin, duty, iout);
+  // Cin's ESR shares its branch's part of the ripple with the source.
+  if (stage.data.ESR_in) r.ICin_rms = InputCapacitorCurrent(r.dIL1, duty, in.F, stage.parts, *stage.data.ESR_in);
+  point.closing = {r.Iin - point.rises.L1 / 2.0, iout - point.rises.L2 / 2.0};
   point.continuous = IsContinuous(r, iout);
   LossPoint loss;
   loss.Vout = in.Vout;
@@ -37,7 +47,7 @@ OperatingPoint RateOperatingPoint(const DesignInputs& in, const StageParts& stag
   }
   if (point.continuous) {
     loss.fall = 1.0 - r.D;
-    loss.Ion = r.Isw_pk - (r.dIL1 + r.dIL2);
+    loss.Ion = r.Isw_pk - (point.rises.L1 + point.rises.L2);
     loss.VswOn = r.Vsw;
     loss.VdStep = r.Vd_rev;
   } else {
@@ -45,6 +55,8 @@ OperatingPoint RateOperatingPoint(const DesignInputs& in, const StageParts& stag
     RateDiscontinuous(r, *state, stage.rippleParts, period, iout);
     CheckRatings(r);
     point.D2 = state->D2;
+    point.rises = {state->dIL1, state->dIL2};
+    point.closing = {state->IL1_valley, -state->IL1_valley};
     // The switch closes on no current, the node sitting at the source voltage; the
     // diode, already off, steps from Vout to Vin + Vout.
     loss.fall = state->D2;
@@ -55,8 +67,8 @@ OperatingPoint RateOperatingPoint(const DesignInputs& in, const StageParts& stag
   }
   loss.rise = r.D;
   // Each winding's volt-seconds while the switch conducts, whatever the coupling.
-  loss.voltSecondsL1 = point.continuous ? alone.dIL1 * stage.parts.L1 : r.dIL1 * stage.rippleParts.L1;
-  loss.voltSecondsL2 = point.continuous ? alone.dIL2 * stage.parts.L2 : r.dIL2 * stage.rippleParts.L2;
+  loss.voltSecondsL1 = point.continuous ? alone.L1 * stage.parts.L1 : point.rises.L1 * stage.rippleParts.L1;
+  loss.voltSecondsL2 = point.continuous ? alone.L2 * stage.parts.L2 : point.rises.L2 * stage.rippleParts.L2;
   loss.Ioff = r.Isw_pk;
   loss.VswOff = r.Vsw;
   loss.Isw_rms = r.Isw_rms;

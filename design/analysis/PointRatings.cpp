@@ -7,6 +7,7 @@
 #include <iterator>
 #include <limits>
 
+#include "design/analysis/SourceDrop.h"
 #include "platform/numeric/FloatingPointFault.h"
 #include "platform/numeric/SignedZero.h"
 
@@ -28,6 +29,20 @@ double ParabolaPeak(double length, At at, double top) {
 
 }  // namespace
 
+WindingCurrents SwitchOnRises(const DesignInputs& in, const PartsInUse& parts, double vin, double duty, double iout) {
+  const double off = 1.0 - duty;
+  const double period = 1.0 / in.F;
+  const double iin = iout * duty / off;
+  const double stepCurrent = iout / off;
+  // While the switch conducts, L1 holds the source less the drops in the source, RL1
+  // and the switch; L2 holds Cp, whose mean is the source less L1's and the source's
+  // drops plus L2's, less the drops in Rcp, RL2 and the switch: L1's voltage less Rcp's.
+  const double cinVoltage = vin - iin * parts.Rsrc;
+  const double l1On = cinVoltage - iin * in.RL1 - stepCurrent * in.Rsw;
+  const double l2On = l1On - iout * in.Rcp;
+  return {l1On * duty * period / parts.L1, l2On * duty * period / parts.L2};
+}
+
 PointRatings RatePoint(const DesignInputs& in, const PartsInUse& parts, double vin, double duty, double iout) {
   PointRatings r;
   const double off = 1.0 - duty;
@@ -36,15 +51,13 @@ PointRatings RatePoint(const DesignInputs& in, const PartsInUse& parts, double v
   r.D = duty;
   r.Iin = iout * duty / off;
   const double stepCurrent = iout / off;  // Iin + Iout: what the switch and diode carry on average while they conduct
-  // While the switch conducts, L1 holds the source less the drops in the source, RL1
-  // and the switch; L2 holds Cp, whose mean is the source less L1's and the source's
-  // drops plus L2's, less the drops in Rcp, RL2 and the switch: L1's voltage less Rcp's.
-  const double cinVoltage = vin - r.Iin * parts.Rsrc;
-  const double l1On = cinVoltage - r.Iin * in.RL1 - stepCurrent * in.Rsw;
-  const double l2On = l1On - iout * in.Rcp;
-  r.dIL1 = l1On * duty * period / parts.L1;
-  r.dIL2 = l2On * duty * period / parts.L2;
-  const double ripple = r.dIL1 + r.dIL2;  // of the switch and diode currents
+  // Each winding's current change while the switch conducts: coupled, one may fall
+  // (its ripple runs opposite), so its figures take the magnitude and the switch and
+  // the diode carry the signed sum.
+  const WindingCurrents rises = SwitchOnRises(in, parts, vin, duty, iout);
+  r.dIL1 = std::fabs(rises.L1);
+  r.dIL2 = std::fabs(rises.L2);
+  const double ripple = rises.L1 + rises.L2;  // of the switch and diode currents
   r.IL1_rms = std::sqrt(r.Iin * r.Iin + r.dIL1 * r.dIL1 / 12.0);
   r.IL1_pk = r.Iin + r.dIL1 / 2.0;
   r.IL2_rms = std::sqrt(iout * iout + r.dIL2 * r.dIL2 / 12.0);
@@ -57,7 +70,13 @@ PointRatings RatePoint(const DesignInputs& in, const PartsInUse& parts, double v
   r.Id_rms = std::sqrt(off * trapezoidSquare);
   // Cp carries L2's current while the switch conducts and L1's while it is open.
   r.ICp_rms = std::sqrt(duty * r.IL2_rms * r.IL2_rms + off * r.IL1_rms * r.IL1_rms);
-  r.Vcp_ripple = iout * duty * period / parts.Cp;
+  // Cp gives L2's current while the switch conducts and takes L1's while it is open;
+  // where either changes sign within its phase the charge swings beyond Iout D T.
+  const double l2Closing = iout - rises.L2 / 2.0, l1Opening = r.Iin + rises.L1 / 2.0;
+  const CurrentStretch cpCurrent[] = {{duty * period, -l2Closing, -(l2Closing + rises.L2)},
+                                      {off * period, l1Opening, l1Opening - rises.L1}};
+  const bool oneWay = l2Closing > 0 && l2Closing + rises.L2 > 0 && l1Opening > 0 && l1Opening - rises.L1 > 0;
+  r.Vcp_ripple = oneWay ? iout * duty * period / parts.Cp : ChargeSwing(cpCurrent) / parts.Cp;
   r.ICout_rms = std::sqrt(iout * iout * duty / off + off * ripple * ripple / 12.0);
   r.Vout_ripple = OutputRipple(iout, duty, period, ripple, parts.Cout, parts.ESR);
   r.ICin_rms = InputCapacitorCurrent(r.dIL1, duty, in.F, parts);
@@ -65,13 +84,14 @@ PointRatings RatePoint(const DesignInputs& in, const PartsInUse& parts, double v
   // -Iout D T / 2 + T (D^2 dIL2 + (1 - D)^2 dIL1) / 12 below its value as the switch
   // closes, which puts Cp there (at the top of its ripple, unless L1's current turns
   // negative late in the open phase) at:
-  const double cpClosing = CouplingCapacitorAtClosing(in, parts, r, iout);
+  const double cpClosing = CouplingCapacitorAtClosing(in, parts, r, rises, iout);
   // Open, the switch sees Cp and L1's current through Rcp over the conducting diode;
   // blocking, the diode sees Cp over the output less the closed switch's and Rcp's
   // drops. Each is a downward parabola in time within its phase (t from its start).
   const double onTime = duty * period, offTime = off * period;
-  const double fall1 = r.dIL1 / offTime, rise1 = r.dIL1 / onTime, rise2 = r.dIL2 / onTime;
-  const double l1Peak = r.IL1_pk, l2Valley = iout - r.dIL2 / 2.0, switchValley = stepCurrent - ripple / 2.0;
+  const double fall1 = rises.L1 / offTime, rise1 = rises.L1 / onTime, rise2 = rises.L2 / onTime;
+  const double l1Peak = r.Iin + rises.L1 / 2.0, l2Valley = iout - rises.L2 / 2.0;
+  const double switchValley = stepCurrent - ripple / 2.0;
   r.Vsw = ParabolaPeak(offTime, [&](double t) {
     const double chargeStillToCome = l1Peak * (offTime - t) - fall1 * (offTime * offTime - t * t) / 2.0;
     return cpClosing - chargeStillToCome / parts.Cp + (l1Peak - fall1 * t) * in.Rcp + in.Vout + in.Vd;
@@ -100,17 +120,18 @@ double CriticalLoadAtDuty(const DesignInputs& in, const PartsInUse& parts, doubl
   return share * vin * (1.0 / parts.L1 + 1.0 / parts.L2) / (1.0 + share * (k1 / parts.L1 + k2 / parts.L2));
 }
 
-}  // namespace
-
+// The duty of continuous conduction at load `iout`, as the operating point takes it
+// (SourceRatio, the source beside RL1); NaN where the losses leave that load none.
 double DutyAtLoad(const DesignInputs& in, const PartsInUse& parts, double vin, double iout) {
-  const double a = (parts.Rsrc + in.RL1 + in.Rsw) * iout;
-  const double b = (vin - in.Rsw * iout) - in.Rcp * iout;
-  const double c = in.RL2 * iout + (in.Vout + in.Vd);
-  const double discriminant = b * b - 4.0 * a * c;
-  if (!(b > 0) || !(discriminant >= 0)) return std::numeric_limits<double>::quiet_NaN();
-  const double ratio = 2.0 * c / (b + std::sqrt(discriminant));  // the smaller root, also where a is 0
-  return ratio / (1.0 + ratio);
+  try {
+    const double ratio = SourceRatio(in, parts.Rsrc, vin, iout);
+    return ratio / (1.0 + ratio);
+  } catch (const FloatingPointFault&) {
+    return std::numeric_limits<double>::quiet_NaN();
+  }
 }
+
+}  // namespace
 
 double CriticalLoad(const DesignInputs& in, const PartsInUse& parts, double vin, double duty) {
   double load = CriticalLoadAtDuty(in, parts, vin, duty);
@@ -138,30 +159,54 @@ double CouplingCapacitorMean(const DesignInputs& in, const PartsInUse& parts, do
 }
 
 double CouplingCapacitorAtClosing(const DesignInputs& in, const PartsInUse& parts, const PointRatings& r,
-                                  double iout) {
+                                  const WindingCurrents& rises, double iout) {
   const double off = 1.0 - r.D;
   return CouplingCapacitorMean(in, parts, r.Vin, r.Iin, iout) + r.Vcp_ripple / 2.0 -
-         (r.D * r.D * r.dIL2 + off * off * r.dIL1) / (12.0 * parts.Cp * in.F);
+         (r.D * r.D * rises.L2 + off * off * rises.L1) / (12.0 * parts.Cp * in.F);
 }
 
-double InputCapacitorCurrent(double rippleL1, double duty, double frequency, const PartsInUse& parts) {
+double InputCapacitorCurrent(double rippleL1, double duty, double frequency, const PartsInUse& parts,
+                             double esrIn) {
   const double bound = rippleL1 / std::sqrt(12.0);
   if (parts.Rsrc == 0 && parts.Lsrc == 0) return bound;
   // L1's ripple, a triangle rising for D of the period, has at the n-th harmonic the
   // amplitude dIL1 |sin(n pi D)| / (pi^2 n^2 D (1 - D)); its squares' halves sum to
-  // dIL1^2 / 12. Cin takes Zs / (Zs + Zc) of each, the source the rest. Above
-  // kSourceHarmonics Cin's impedance is so far below the source's that it takes all.
+  // dIL1^2 / 12. Cin's branch (Zc = ESR + 1 / (j w Cin)) takes Zs / (Zs + Zc) of each,
+  // the source the rest. The harmonics above kSourceHarmonics, a few millionths of the
+  // square (1 / n^4), are shared as the last one is: the share has settled there.
   const double pi = std::numbers::pi;
   double square = bound * bound;
+  double counted = 0;  // the harmonics' part of the square so far
+  double share = 1;
   for (int n = 1; n <= kSourceHarmonics; ++n) {
     const double amplitude = rippleL1 * std::fabs(std::sin(n * pi * duty)) / (pi * pi * n * n * duty * (1.0 - duty));
     const double omega = 2.0 * pi * n * frequency;
     const std::complex<double> source(parts.Rsrc, omega * parts.Lsrc);
-    const std::complex<double> capacitor(0.0, -1.0 / (omega * parts.Cin));
-    const double share = std::abs(source / (source + capacitor));
+    const std::complex<double> capacitor(esrIn, -1.0 / (omega * parts.Cin));
+    share = std::abs(source / (source + capacitor));
     square += amplitude * amplitude / 2.0 * (share * share - 1.0);
+    counted += amplitude * amplitude / 2.0;
   }
+  square += AtLeastZero(bound * bound - counted) * (share * share - 1.0);
   return std::sqrt(AtLeastZero(square));
+}
+
+double ChargeSwing(std::span<const CurrentStretch> stretches) {
+  double charge = 0, lowest = 0, highest = 0;
+  const auto reach = [&](double value) {
+    lowest = std::min(lowest, value);
+    highest = std::max(highest, value);
+  };
+  for (const CurrentStretch& s : stretches) {
+    // The current crosses zero inside the stretch: the charge turns there.
+    if ((s.from < 0) != (s.to < 0) && s.from != s.to) {
+      const double at = s.length * s.from / (s.from - s.to);
+      reach(charge + s.from * at / 2.0);
+    }
+    charge += (s.from + s.to) * s.length / 2.0;
+    reach(charge);
+  }
+  return highest - lowest;
 }
 
 double OutputRipple(double iout, double duty, double period, double switchRipple, double cout, double esr) {

@@ -49,7 +49,8 @@ void BudgetEsr(StageAnalysis& a) {
     for (const SourcePoint& point : a.points) {
       if (!point.continuous) continue;
       const PointRatings& r = point.ratings;
-      const double ripple = OutputRipple(a.inputs.Iout, r.D, period, r.dIL1 + r.dIL2, a.parts.Cout, esr);
+      const double ripple =
+          OutputRipple(a.inputs.Iout, r.D, period, point.rises.L1 + point.rises.L2, a.parts.Cout, esr);
       worst = worst ? std::max(*worst, ripple) : ripple;
     }
     return worst;
@@ -120,14 +121,26 @@ StageAnalysis AnalyseStage(const DesignInputs& inputs, const DesignResults& resu
     const OperatingPoint rated = RateOperatingPoint(inputs, stage, vins[i], duties[i], inputs.Iout);
     a.points[i].ratings = rated.ratings;
     a.points[i].continuous = rated.continuous;
+    a.points[i].rises = rated.rises;
     a.points[i].losses = rated.losses;
   }
 
   WarnPartsBelowMinimum(a, stage.rippleParts, choice, a.warnings);
   BudgetEsr(a);
-  Worst cpRipple, duty, load;
+  Worst cpRipple, duty, load, steering;
   for (const SourcePoint& point : a.points) {
     const PointRatings& r = point.ratings;
+    if (data.coupled && point.continuous) {
+      // Each winding's ripple against the one it would have alone, at the same duty.
+      const WindingCurrents alone = SwitchOnRises(inputs, a.parts, r.Vin, r.D, inputs.Iout);
+      const double coupled[] = {r.dIL1, r.dIL2};
+      const double own[] = {std::fabs(alone.L1), std::fabs(alone.L2)};
+      const char* names[] = {"dIL1", "dIL2"};
+      for (int w = 0; w < 2; ++w) {
+        const double steered = kSteeredShare * own[w];
+        if (coupled[w] < steered) steering.Offer(WarningKind::RippleSteering, names[w], coupled[w], steered, Unit::Ampere, true);
+      }
+    }
     if (!point.continuous) {
       load.Offer(WarningKind::LoadBelowCritical, "Iout", inputs.Iout, r.Iout_crit, Unit::Ampere, true);
     }
@@ -138,7 +151,7 @@ StageAnalysis AnalyseStage(const DesignInputs& inputs, const DesignResults& resu
       cpRipple.Offer(WarningKind::CpRippleAboveGcp, "Vcp_ripple", r.Vcp_ripple, allowed, Unit::Volt);
     }
   }
-  for (const Worst* worst : {&cpRipple, &duty, &load}) {
+  for (const Worst* worst : {&cpRipple, &duty, &load, &steering}) {
     if (worst->warning) a.warnings.push_back(*worst->warning);
   }
   WarnSourceResonance(a);

@@ -28,6 +28,7 @@ enum class WarningKind {
   SourceResonance,    // the source's inductance and Cin resonate near F
   LeakageResonance,   // coupled windings' leakage rings with Cp near the switching frequency
   SwitchingBeyondPeriod,  // the gate charges make the switch's turn-on or turn-off longer than the period
+  RippleSteering,     // coupling all but cancels one winding's ripple
 };
 
 // A resonance within this factor of F, either way, is near it: the switching's
@@ -50,6 +51,7 @@ struct AnalysisWarning {
 struct SourcePoint {
   PointRatings ratings;
   bool continuous = true;  // false: discontinuous conduction, at the duty that holds Vout there
+  WindingCurrents rises;   // each winding's signed current change while the switch conducts
   LossBreakdown losses;
 };
 

@@ -1,6 +1,7 @@
 #include "design/analysis/Sweep.h"
 
 #include "design/ComputeDesign.h"
+#include "design/analysis/SourceDrop.h"
 
 namespace sepic {
 namespace {
@@ -34,8 +35,14 @@ SweepPoint EvaluateSweepPoint(const DesignInputs& inputs, const StageParts& stag
     const OperatingPoint rated = RateOperatingPoint(inputs, stage, vin, r.Al_min, iout);
     point.ratings = rated.ratings;
     point.continuous = rated.continuous;
+    point.rises = rated.rises;
+    point.closing = rated.closing;
     point.losses = rated.losses;
-    point.Aa = point.continuous ? r.Aa_min : point.ratings.Iin / iout;
+    // With a source resistance the ratio is the one that holds the power balance with
+    // the source's drop (SourceRatio); the losses follow the currents either way.
+    point.Aa = !point.continuous ? point.ratings.Iin / iout
+               : stage.parts.Rsrc != 0 ? SourceRatio(inputs, stage.parts.Rsrc, vin, iout)
+                                      : r.Aa_min;
     ConductionFigures(inputs, point);
   } catch (const FloatingPointFault& fault) {
     point.fault = fault;

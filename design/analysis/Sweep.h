@@ -51,7 +51,8 @@ struct SweepPlan {
 // the duty is the one that holds Vout in discontinuous conduction and the ratio is
 // Iin / Iout. The report's five losses and the efficiency with them are those of the
 // point's waveforms in either mode (RMS currents, ripple included): without part data
-// KPD is KPD_total, and it has no step where the mode changes.
+// KPD is KPD_total, and it has no step where the mode changes. With a source
+// resistance the ratio is SourceRatio's (design/analysis/SourceDrop.h).
 struct SweepPoint {
   double Vin = 0;
   double Iout = 0;
@@ -61,6 +62,8 @@ struct SweepPoint {
   double Pcp = 0, Psw = 0, Prl1 = 0, Prl2 = 0, Pd1 = 0;  // W, with the waveforms' RMS currents
   double KPD = 0;                           // efficiency with these losses alone, percent
   PointRatings ratings;
+  WindingCurrents rises;                    // each winding's signed current change while the switch conducts
+  WindingCurrents closing;                  // each winding's current as the switch closes
   LossBreakdown losses;                     // every part's, by kind
 };
 

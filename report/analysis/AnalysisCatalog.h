@@ -23,7 +23,7 @@ struct NamedText {
 };
 
 inline constexpr std::size_t kUnitCount = static_cast<std::size_t>(Unit::Second) + 1;  // the last unit
-inline constexpr std::size_t kWarningKindCount = static_cast<std::size_t>(WarningKind::SwitchingBeyondPeriod) + 1;
+inline constexpr std::size_t kWarningKindCount = static_cast<std::size_t>(WarningKind::RippleSteering) + 1;
 inline constexpr std::size_t kPrefixCount = 7;  // pico to mega
 
 struct AnalysisCatalog {
@@ -49,6 +49,9 @@ struct AnalysisCatalog {
   const char* warningsHeading;
   const char* limit;
   const char* noWarnings;
+  // Why coupled windings are refused (CouplingBeyondRelations): "{bend}" and "{limit}"
+  // stand for the figure and its limit, written with proseSeparator.
+  const char* couplingBeyond;
 };
 
 // The catalog of `language`.
@@ -69,7 +72,7 @@ constexpr bool IsComplete(const AnalysisCatalog& c) {
   return EachBesideItsField(c.ratings, kRatingFields) && EachBesideItsField(c.losses, kLossFields) && NoneMissing(c.units) && NoneMissing(c.prefixes) && NoneMissing(c.warnings) &&
          NoneMissing({c.title, c.partsHeading, c.reportMinimum, c.chosen, c.ratingsHeading, c.discontinuousNote,
                       c.discontinuousHow, c.lossesHeading, c.coreLossCaveat, c.esrBudget, c.noEsrBudget,
-                      c.warningsHeading, c.limit, c.noWarnings});
+                      c.warningsHeading, c.limit, c.noWarnings, c.couplingBeyond});
 }
 
 }  // namespace sepic

@@ -69,6 +69,8 @@ constexpr AnalysisCatalog kEnglish{
         "the gate charges leave the switch's turn-on or turn-off longer than the period, so the switching "
         "losses are far beyond what the stage can run with: raise --Vdrive above --Vplateau, lower --Rdrive "
         "and --Rg, or choose a switch with less gate charge",
+        "ripple steering: the coupling all but cancels this winding's ripple, so its small ripple rests on K "
+        "and the inductances exactly as built: measure it on the wound part",
     },
     .proseSeparator = u'.',
     .title = "SEPIC design: the stage at work",
@@ -86,6 +88,9 @@ constexpr AnalysisCatalog kEnglish{
     .warningsHeading = "Warnings:",
     .limit = "limit",
     .noWarnings = "No warnings.",
+    .couplingBeyond = "the coupling magnifies the drops of the windings' own ripples in RL1, RL2 and Rcp until "
+                      "their currents bend by {bend} of the larger ripple (limit {limit}), and the triangular "
+                      "currents the analysis rates no longer hold: lower K, lower RL1 and RL2, or raise L1 and L2",
 };
 static_assert(IsComplete(kEnglish), "an English text of the analysis is missing or labels another row");
 

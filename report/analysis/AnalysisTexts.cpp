@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/text/Utf8Character.h"
+#include "design/analysis/Coupling.h"
 #include "report/analysis/AnalysisCatalog.h"
 
 namespace sepic {
@@ -48,6 +49,21 @@ std::string WarningText(WarningKind kind, Language language) {
   std::string text = texts.warnings.at(static_cast<std::size_t>(kind));
   if (const std::size_t at = text.find(kLimitPlace); at != std::string::npos) {
     text.replace(at, kLimitPlace.size(), FormatQuantity(kDutyLimit, Unit::None, texts.proseSeparator, language));
+  }
+  return text;
+}
+
+std::string CouplingBeyondText(double bend, Language language) {
+  const AnalysisCatalog& texts = AnalysisTexts(language);
+  std::string text = texts.couplingBeyond;
+  const struct {
+    std::string_view place;
+    double value;
+  } figures[] = {{"{bend}", bend}, {"{limit}", kBendLimit}};
+  for (const auto& figure : figures) {
+    if (const std::size_t at = text.find(figure.place); at != std::string::npos) {
+      text.replace(at, figure.place.size(), FormatQuantity(figure.value, Unit::None, texts.proseSeparator, language));
+    }
   }
   return text;
 }

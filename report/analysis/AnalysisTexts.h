@@ -26,6 +26,11 @@ const char* UnitSymbol(Unit unit, Language language);
 //   Ex: WarningText(WarningKind::NoEsrBudget, Language::Russian) -> "емкость Cout одна дает ... : увеличьте Cout"
 std::string WarningText(WarningKind kind, Language language);
 
+// Why coupled windings with CouplingBend `bend` are refused, and what to change.
+//   Ex: CouplingBeyondText(1.598, Language::English) -> "the coupling magnifies ... bend by 1.598 of the larger
+//       ripple (limit 0.5) ..."
+std::string CouplingBeyondText(double bend, Language language);
+
 // `value` with an SI prefix and four significant digits, `separator` as the decimal
 // point, then the unit, both in `language`.
 //   Ex: (6.7315e-6, Henry, ',', Russian) -> "6,731 мкГн"   (6.7315e-6, Henry, '.', English) -> "6.731 uH"

@@ -104,9 +104,9 @@ std::string LossMeasures(const DesignInputs& in, double esrOut, const PartData& 
 namespace {
 
 // What a run of light load states: the figures that settle within a period from the
-// solved waveform's start (the inductors' currents), and the output voltage.
+// solved waveform's start (the inductors' currents, Cp's ripple), and the output voltage.
 bool SettlesAtLightLoad(std::string_view name) {
-  for (const char* settled : {"Vout_avg", "IL1_pk", "IL2_pk", "dIL1", "dIL2"}) {
+  for (const char* settled : {"Vout_avg", "IL1_pk", "IL2_pk", "dIL1", "dIL2", "Vcp_ripple"}) {
     if (name == settled) return true;
   }
   return false;
@@ -144,6 +144,10 @@ std::string SpiceRefusal(const DesignInputs& in, const PartsInUse& parts, const 
       return std::string(positive.name) + " is " + Number(positive.value) + ", not above 0: no circuit to simulate";
     }
   }
+  // The load resistor is Vout / Iout: a load too light for a double leaves no resistor.
+  if (const double load = in.Vout / point.Iout; !std::isfinite(load)) {
+    return "Iout is " + Number(point.Iout) + " A: the load Vout / Iout is beyond any resistance a netlist can hold";
+  }
   return "";
 }
 
@@ -159,13 +163,15 @@ std::string SpiceStage(const DesignInputs& in, const PartsInUse& parts, const Sw
   const PointRatings& r = point.ratings;
   // In discontinuous conduction the valleys are the currents that circulate while both
   // the switch and the diode are off.
-  const double iL1Valley = point.continuous ? r.Iin - r.dIL1 / 2 : r.IL1_pk - r.dIL1;
-  const double iL2Valley = point.continuous ? point.Iout - r.dIL2 / 2 : r.IL2_pk - r.dIL2;
+  // Coupled, a winding whose ripple runs opposite is at its top as the switch closes.
+  const WindingCurrents& rises = point.rises;
+  const double iL1Valley = point.closing.L1;
+  const double iL2Valley = point.closing.L2;
   // Cp holds the switch node's mean (the source less L1's drop) less that of L2's end
   // (below ground by L2's drop); as the switch closes it is at the top of its ripple,
   // and so is Cout, which fed the load nothing but charge while the switch was open.
-  const double cpVoltage = point.continuous ? CouplingCapacitorAtClosing(in, parts, r, point.Iout)
-                                            : r.Vin - r.Iin * in.RL1 + point.Iout * in.RL2 + r.Vcp_ripple / 2;
+  const double cpVoltage = point.continuous ? CouplingCapacitorAtClosing(in, parts, r, rises, point.Iout)
+                                            : CouplingCapacitorMean(in, parts, r.Vin, r.Iin, point.Iout) + r.Vcp_ripple / 2;
   const double coutVoltage = in.Vout + (r.Vout_ripple - parts.ESR * r.Isw_pk) / 2;
   std::string out = "Vsrc src 0 DC " + Number(r.Vin) + "\n";
   if (parts.Lsrc > 0) {
@@ -202,7 +208,7 @@ std::string SpiceStage(const DesignInputs& in, const PartsInUse& parts, const Sw
   if (data.rd) junction += " RS=" + Number(*data.rd);
   if (data.Cj) junction += " CJO=" + Number(*data.Cj) + " M=0";
   // The stored charge is TT times the current: Qrr at the current the switch turns on against.
-  const double turnOnCurrent = r.Isw_pk - (r.dIL1 + r.dIL2);
+  const double turnOnCurrent = r.Isw_pk - (rises.L1 + rises.L2);
   if (data.Qrr && point.continuous && turnOnCurrent > 0) junction += " TT=" + Number(*data.Qrr / turnOnCurrent);
   out += ".model junction D(" + junction + ")\n";
   out += "Vdrop db out DC " + Number(data.Vf0.value_or(in.Vd)) + "\n";
@@ -237,6 +243,8 @@ std::string SpiceNetlist(const DesignInputs& in, const PartsInUse& parts, const 
   }
   out += "* the diode's reverse voltage, for its measure\n";
   out += "Bd_rev d_rev 0 V=v(out)-v(x)\n";
+  out += "* Cp's voltage, for its ripple's measure\n";
+  out += "Bcp_v cp_v 0 V=v(cpa)-v(cpb)\n";
   // The run ends half a gate edge past the last period: a stop on the gate's own
   // breakpoint can leave the simulator a step too small to take.
   out += ".tran " + Number(period / kSpiceStepsPerPeriod) + " " + Number(stop + edge / 2) + " " +
@@ -255,13 +263,14 @@ std::string SpiceNetlist(const DesignInputs& in, const PartsInUse& parts, const 
       {"ICp_rms", "RMS i(Vcp_i)", r.ICp_rms, false},      {"ICout_rms", "RMS i(Vcout_i)", r.ICout_rms, false},
       {"dIL1", "PP i(L1)", r.dIL1, true},                 {"dIL2", "PP i(L2)", r.dIL2, true},
       {"Vsw", "MAX v(sw)", r.Vsw, false},                 {"Vd_rev", "MAX v(d_rev)", r.Vd_rev, false},
+      {"Vcp_ripple", "PP v(cp_v)", r.Vcp_ripple, true},
       // With a stiff source the analysis gives Cin's current as a bound, not a figure.
       {"ICin_rms", "RMS i(Vcin_i)", r.ICin_rms, false},
   };
   if (!point.continuous) {
     out += "* discontinuous conduction: the run starts on the solved light-load waveform; the\n"
-           "* inductors' peaks and ripples settle within a period and show a wrong duty at once,\n"
-           "* while the output voltage takes far longer than the run to move\n";
+           "* inductors' peaks and ripples and Cp's ripple settle within a period and show a wrong\n"
+           "* duty at once, while the output voltage takes far longer than the run to move\n";
   }
   for (const auto& measure : measures) {
     if (!point.continuous && !SettlesAtLightLoad(measure.name)) continue;

@@ -38,7 +38,7 @@ expect_eq "analyse json exit" 0 "$STATUS"
 expect_has "json inputs and results first" '{"inputs": {"Vin_min": 12, ' "$OUT"
 expect_has "json parts in use" '"parts": {"L1": 6.731498208730957e-06, "L2": 1.4068501791269043e-05, "Cp": 2.3193490612733544e-05, "Cout": 0.0031831145016289106, "Cin": 0.00031831145016289106, "ESR": 0.001, "Rsrc": 0, "Lsrc": 0}' "$OUT"
 expect_has "json points" '"points": [{"Vin": 12, "D": 0.6958047183820063, "Iin": 11.436809845982308, "dIL1": ' "$OUT"
-expect_has "json point ends with Iout_crit and the mode" '"Vd_rev": 37.84002833253649, "Iout_crit": 1.2558398891472906, "ccm": true}]' "$OUT"
+expect_has "json point ends with Iout_crit and the mode" '"Vd_rev": 37.84002833253649, "Iout_crit": 1.255839889147291, "ccm": true}]' "$OUT"
 expect_has "json losses at each source voltage" '"losses": [{"Psw_cond": 1.907257936656634, "Psw_on": 0, ' "$OUT"
 expect_has "json losses count Cout's ESR" '"PCout": 0.05838242754497854, "P_total": 12.446741209875782, "KPD_total": 90.94431697666074}' "$OUT"
 expect_has "json ESR budget" '"ESR_max": 0.000432967' "$OUT"
@@ -79,7 +79,7 @@ run sweep --json --vin 12:13:3 --load=0.5:1:2
 expect_has "sweep json rows" '"rows": [
 {"Vin": 12, "Iout": 2.5, "ccm": true, "D": ' "$OUT"
 expect_eq "sweep json: points" 6 "$(printf '%s\n' "$OUT" | grep -c '^[,]*{"Vin"')"
-expect_has "sweep json closes" '"Iout_crit": 1.2558398891472906, "Psw_cond": ' "$OUT"
+expect_has "sweep json closes" '"Iout_crit": 1.255839889147291, "Psw_cond": ' "$OUT"
 expect_has "sweep json closes with the efficiency" '"KPD_total": 91.90356319333874}]}' "$OUT"
 run sweep --json --vin 0:0:1 --load 1:1:1
 expect_has "sweep json fault row" '"KPD_total": null, "error": "Floating point division by zero", "fault": "zero-divide", "at": "Ai_min"}' "$OUT"
@@ -148,6 +148,9 @@ analyse --Qg abc|--Qg takes a number, not abc
 analyse --Qgd -1e-9|--Qgd can't be negative
 analyse --Vdrive 0|--Vdrive must be above 0
 analyse --coupled 1|--coupled must be above 0 and below 1
+analyse --coupled 0.999|--coupled: the coupling magnifies the drops of the windings' own ripples
+sweep --coupled 0.99|--coupled: the coupling magnifies the drops
+spice --coupled 0.99|--coupled: the coupling magnifies the drops
 analyse --Qgd 1e-8 --Vdrive 10|--Qgd needs --Vdrive, --Vplateau and --Rdrive or --Rg
 analyse --Qgs 1e-8 --Vdrive 5 --Vplateau 5 --Rg 1|--Vplateau must be below --Vdrive
 sweep --Coss 1e-10 --Qoss 1e-9|give --Coss or --Qoss, not both

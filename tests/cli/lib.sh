@@ -22,8 +22,36 @@ expect() {  # expect NAME CONDITION-RESULT
 expect_eq() { [ "$2" = "$3" ]; local r=$?; [ $r = 0 ] || printf '  expected: %s\n  actual:   %s\n' "$2" "$3"; expect "$1" $r; }
 expect_has() { case "$3" in *"$2"*) expect "$1" 0 ;; *) printf '  missing: %s\n  in: %s\n' "$2" "$3"; expect "$1" 1 ;; esac; }
 
+# Cases: a script of several simulations runs each as a case of its own, so that ctest
+# runs them side by side (sepic_add_simulation_cases in tests/CMakeLists.txt):
+#   script.sh --list                          the cases' names, one a line
+#   script.sh CASE PATH/TO/sepic-cli [EMULATOR...]   the case named CASE
+#   script.sh --all PATH/TO/sepic-cli [EMULATOR...]  every case, one after another
+# take_case_arguments "$@" sets CASE, CLI and RUNNER from the command line.
+take_case_arguments() {
+  CASE="${1:-}"
+  CLI="${2:-}"
+  RUNNER=("${@:3}")
+  if [ -z "$CASE" ] || { [ "$CASE" != --list ] && [ -z "$CLI" ]; }; then
+    echo "usage: $(basename "$0") --list | CASE | --all PATH/TO/sepic-cli [EMULATOR...]" >&2
+    exit 2
+  fi
+}
+cases_run=0
+# wanted NAME: whether the case NAME is to run; under --list, prints NAME instead.
+#   Ex: wanted "coupled 0.9" || continue
+wanted() {
+  if [ "${CASE:-}" = --list ]; then
+    echo "$1"
+    return 1
+  fi
+  [ "$CASE" = --all ] || [ "$CASE" = "$1" ] || return 1
+  cases_run=$((cases_run + 1))
+}
+
 # Ends a simulator's check as skipped (ctest's SKIP_RETURN_CODE 77) where ngspice is missing.
 require_ngspice() {
+  [ "${CASE:-}" = --list ] && return
   command -v ngspice >/dev/null && return
   echo "SKIPPED: ngspice is not installed (scripts/test installs Debian's ngspice)"
   exit 77
@@ -33,6 +61,11 @@ require_ngspice() {
 names_in() { (cd "$1" && ls -A | tr '\n' ' '); }
 
 finish() {
+  [ "${CASE:-}" = --list ] && exit 0
+  if [ -n "${CASE:-}" ] && [ "$cases_run" = 0 ]; then
+    echo "FAIL: no case is named \"$CASE\" (--list names them)"
+    failures=$((failures + 1))
+  fi
   echo "$passes passed, $failures failed"
   [ "$failures" = 0 ]
 }

@@ -4,26 +4,24 @@
 # run; each within 2 % of the simulation, the output voltage within 1 %. The same netlist
 # with the duty cut by a tenth must miss its own statement: the output voltage alone,
 # which moves far slower than the run, could not tell the two apart.
-#   usage: light_load_agreement.sh PATH/TO/sepic-cli CASE [EMULATOR...]
-#   CASE: one of the names below
+#   usage: light_load_agreement.sh --list | CASE PATH/TO/sepic-cli [EMULATOR...]
+#   CASE: one of the names below (a single point; --all is not taken)
 set -u
-CLI="$1"
-CASE="$2"
-shift 2
-RUNNER=("$@")
 source "$(dirname "$0")/lib.sh"
+take_case_arguments "$@"
 require_ngspice
 
 # NAME|the point's options: the parts fixed, a load below the critical one. A small Cout
 # lets the output settle within the run too; with the report's, only the currents do.
 design=""
 while IFS="|" read -r name args; do
-  [ "$name" = "$CASE" ] && design="$args"
+  wanted "$name" && design="$args"
 done <<'CASES'
 default at 0.4 A|--Vin_min 12 --Iout 0.4 --L1 6.731498208730957e-06 --L2 1.4068501791269043e-05 --Cp 2.3193490612733544e-05 --Cout 2e-6 --Cin 3.2e-4
 default at 0.5 A with the report's Cout|--Vin_min 12 --Iout 0.5 --L1 6.731498208730957e-06 --L2 1.4068501791269043e-05 --Cp 2.3193490612733544e-05 --Cout 0.0031831145016289106 --Cin 3.2e-4
 wide-input 9 V at 0.15 A|--Vin_min 9 --Vin_typ 12 --Vin_max 36 --Vout 12 --Iout 0.15 --F 200000 --L1 47e-6 --L2 47e-6 --Cp 4.7e-6 --Cout 2e-6 --Cin 22e-6
 CASES
+[ "$CASE" = --list ] && exit 0
 [ -n "$design" ] || { echo "no case named '$CASE'"; exit 2; }
 
 # judge NETLIST LOG: "ok"/"FAR" for each figure the netlist states after "* analysis".

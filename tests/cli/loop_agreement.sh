@@ -6,12 +6,11 @@
 #    with a sine in the duty: Gvd at four frequencies below F/5 within 1 dB and 5 deg,
 #    and the phase margin at the crossover within 10 deg of the one achieved;
 #  - a load step from half to full load that settles without sustained oscillation.
-# usage: loop_agreement.sh PATH/TO/sepic-cli [EMULATOR...]
+# Each simulation is a case (lib.sh).
+# usage: loop_agreement.sh --list | CASE | --all PATH/TO/sepic-cli [EMULATOR...]
 set -u
-CLI="$1"
-shift
-RUNNER=("$@")
 source "$(dirname "$0")/lib.sh"
+take_case_arguments "$@"
 require_ngspice
 
 # ac_agreement NAME CSV LOG FMAX: ngspice's printed rows (index, f, dB, radians) beside
@@ -63,6 +62,7 @@ within() { awk -v a="$1" -v limit="$2" 'BEGIN { exit !(a <= limit) }'; }
 
 # 1. The averaged netlist on three designs.
 while IFS="|" read -r name fmax args; do
+  wanted "averaged netlist: $name" || continue
   # shellcheck disable=SC2086
   cli loop --csv $args >"$SCRATCH/$name.csv" && cli spice --ac $args >"$SCRATCH/$name.cir"
   expect "$name: model and netlist written" $?
@@ -77,8 +77,9 @@ CASES
 
 # 2. Duty injection in the closed switching loop (the default design): at the CSV's
 # frequencies nearest F/100, F/40, F/15 and F/6, and at the achieved crossover.
-cli loop --csv >"$SCRATCH/default.csv"
 for divisor in 100 40 15 6; do
+  wanted "injection near F/$divisor" || continue
+  [ -f "$SCRATCH/default.csv" ] || cli loop --csv >"$SCRATCH/default.csv"
   row="$(awk -F, -v target="$((250000 / divisor))" 'NR > 1 { d = log($1 / target); if (d < 0) d = -d; if (best == "" || d < best) { best = d; line = $0 } } END { print line }' "$SCRATCH/default.csv")"
   f="${row%%,*}"
   IFS=, read -r _ model_db model_deg _ <<<"$row"
@@ -98,6 +99,7 @@ done
 crossover_margin() {
   local mode="$1" json fc pm t_db t_deg measured_pm
   shift
+  wanted "$mode at the crossover" || return 0
   json="$(cli loop --json "$@")"
   fc="$(grep -o '"fc": [-0-9.e+]*, "pm"' <<<"$json" | tail -1 | sed 's/"fc": \([^,]*\),.*/\1/')"
   pm="$(grep -o '"pm": [-0-9.e+]*, "gm"' <<<"$json" | sed 's/"pm": \([^,]*\),.*/\1/')"
@@ -114,6 +116,8 @@ crossover_margin "voltage mode"
 crossover_margin "current mode" --mode current --rsense 0.01
 
 # 3. The load step from half to full load.
+# (The last case: the others end here.)
+wanted "load step" || { finish; exit; }
 cli spice --loop >"$SCRATCH/step.cir"
 (cd "$SCRATCH" && ngspice -b step.cir >step.log 2>&1)
 expect "load step: ngspice ran" $?

@@ -9,12 +9,11 @@
 #  - coupled windings: each winding's ripple within 3 % of the relation;
 #  - light load: open loop at the duty solved for discontinuous conduction, the output
 #    voltage within 1 % of Vout at a tenth and at half the critical load.
-# Every figure is printed. usage: losses_agreement.sh PATH/TO/sepic-cli [EMULATOR...]
+# Every figure is printed. Each simulation is a case (lib.sh).
+# usage: losses_agreement.sh --list | CASE | --all PATH/TO/sepic-cli [EMULATOR...]
 set -u
-CLI="$1"
-shift
-RUNNER=("$@")
 source "$(dirname "$0")/lib.sh"
+take_case_arguments "$@"
 require_ngspice
 
 # judge NAME NETLIST LOG JUDGED: each figure the netlist names after "* analysis" whose
@@ -45,10 +44,11 @@ judge() {
   expect "$1: every figure within its bound" $?
 }
 
-# simulate NAME JUDGED ARGS...: writes the netlist, runs it, judges it.
+# simulate NAME JUDGED ARGS...: writes the netlist, runs it, judges it: the case NAME.
 simulate() {
   local name="$1" judged="$2"
   shift 2
+  wanted "$name" || return 0
   cli spice "$@" >"$SCRATCH/$name.cir"
   expect "$name: netlist written" $?
   (cd "$SCRATCH" && ngspice -b "$name.cir" >"$name.log" 2>&1)
@@ -64,8 +64,9 @@ report_parts() {
 }
 
 while IFS="|" read -r name design data; do
+  parts=""
   # shellcheck disable=SC2086
-  parts="$(report_parts $design)"
+  [ "$CASE" = --list ] || parts="$(report_parts $design)"
   iout="$(sed -nE 's/.*--Iout ([^ ]+).*/\1/p' <<<"$design")"
   half="$(awk -v i="${iout:-5}" 'BEGIN { print i / 2 }')"
   # shellcheck disable=SC2086
@@ -88,10 +89,13 @@ simulate "coupled 0.5" "^dil" --L1 10e-6 --L2 10e-6 --coupled 0.5 "${small[@]}"
 # Below the critical load of Vin_min, with the report's parts but a small Cout, so that
 # the output settles within the simulated time.
 while IFS="|" read -r name design; do
-  # shellcheck disable=SC2086
-  parts="$(report_parts $design | sed -E 's/--Cout [^ ]+//')"
-  # shellcheck disable=SC2086
-  critical="$(cli analyse --json $design | grep -o '"Iout_crit": [0-9.e+-]*' | head -1 | cut -d' ' -f2)"
+  parts="" critical=""
+  if [ "$CASE" != --list ]; then
+    # shellcheck disable=SC2086
+    parts="$(report_parts $design | sed -E 's/--Cout [^ ]+//')"
+    # shellcheck disable=SC2086
+    critical="$(cli analyse --json $design | grep -o '"Iout_crit": [0-9.e+-]*' | head -1 | cut -d' ' -f2)"
+  fi
   for fraction in 0.1 0.5; do
     load="$(awk -v c="$critical" -v f="$fraction" 'BEGIN { print c * f }')"
     # shellcheck disable=SC2086

@@ -2,12 +2,11 @@
 # The analysis against a switching simulation: for nine designs, sepic-cli spice
 # writes the netlist, ngspice runs it unchanged, and every measured figure must be
 # within 2 % of the analysis's figure the netlist states beside its .meas line.
-# usage: spice_agreement.sh PATH/TO/sepic-cli [EMULATOR...]
+# Each design is a case (lib.sh).
+# usage: spice_agreement.sh --list | CASE | --all PATH/TO/sepic-cli [EMULATOR...]
 set -u
-CLI="$1"
-shift
-RUNNER=("$@")  # the emulator that runs the program, if any (lib.sh's cli uses it)
 source "$(dirname "$0")/lib.sh"
+take_case_arguments "$@"
 require_ngspice
 
 # compare NAME NETLIST LOG: one expectation per .meas line.
@@ -32,6 +31,7 @@ compare() {
 }
 
 while IFS="|" read -r name args; do
+  wanted "$name" || continue
   # shellcheck disable=SC2086
   cli spice $args >"$SCRATCH/$name.cir"
   expect "$name: netlist written" $?

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # scripts/check-layers against a scratch copy of the tree's sources: it passes on the
 # copy as it is, fails naming the file when one include pointing up is planted (one
-# case per layer and sub-layer, and web/), and still passes a planted include that the
-# layers allow.
+# case per layer and sub-layer, web/ and cli/'s own order), and still passes a planted
+# include that the layers allow. A planted file that exists gets the include appended.
 # Usage: planted_includes.sh SOURCE_DIR
 set -euo pipefail
 source_dir="$(cd "$1" && pwd)"
@@ -51,13 +51,25 @@ cases=(
   "command/Planted.h|report/loop/LoopTable.h|pass"
   "web/Planted.cpp|cli/CommandLine.h|pass"
   "web/Planted.cpp|platform/os/SystemFileSystem.h|pass"
+  "cli/OptionTable.h|cli/CommandLine.h|fail"
+  "cli/Options.h|cli/Console.h|fail"
+  "cli/Planted.h|cli/Options.h|fail"
+  "cli/CommandLine.cpp|cli/Options.h|pass"
+  "cli/Console.cpp|cli/Console.h|pass"
 )
 for case in "${cases[@]}"; do
   IFS='|' read -r planted included expected <<<"$case"
   folder_existed=1
   [ -d "$scratch/$(dirname "$planted")" ] || folder_existed=0
   mkdir -p "$scratch/$(dirname "$planted")"
-  printf '#pragma once\n#include "%s"\n' "$included" >"$scratch/$planted"
+  file_existed=0
+  if [ -f "$scratch/$planted" ]; then
+    file_existed=1
+    cp "$scratch/$planted" "$scratch/saved"
+    printf '#include "%s"\n' "$included" >>"$scratch/$planted"
+  else
+    printf '#pragma once\n#include "%s"\n' "$included" >"$scratch/$planted"
+  fi
   if output="$(check)"; then result=pass; else result=fail; fi
   if [ "$result" != "$expected" ]; then
     echo "FAIL: $planted including $included: expected $expected, got $result"; echo "$output"; failures=1
@@ -65,7 +77,7 @@ for case in "${cases[@]}"; do
     echo "FAIL: $planted including $included: the message names neither the file nor its folder"
     echo "$output"; failures=1
   fi
-  rm "$scratch/$planted"
+  if [ "$file_existed" = 1 ]; then mv "$scratch/saved" "$scratch/$planted"; else rm "$scratch/$planted"; fi
   [ "$folder_existed" = 1 ] || rmdir "$scratch/$(dirname "$planted")"
 done
 [ "$failures" -eq 0 ] && echo "check-layers: ${#cases[@]} planted includes judged right"

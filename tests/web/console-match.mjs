@@ -92,6 +92,8 @@ const fixed = [
   ['--decimal-separator', '-'],
   ['--decimal-separator', '\t'],
   ['--decimal-separator', ',,'],
+  ['--decimal-separator', '\u{1F600}'],
+  ['--decimal-separator', '\u{E0020}', '--lang', 'ru'],
   ['--bogus'],
   ['--F'],
   ['--F', '0', '--stdout'],
@@ -137,6 +139,10 @@ const fixed = [
   ['loop', '--lang', 'en'],
   ['loop', '--lang', 'ru', '--pm', '100'],
   ['loop', '--lang', 'en', '--mode', 'current', '--rsense', '0.01'],
+  // Values whose netlist numbers are not finite or are denormal: the same bytes, no crash.
+  ['spice', '--loop', '--F', '1e300'],
+  ['spice', '--loop', '--fc', '4.9e-324'],
+  ['loop', '--fc', '4.9e-324'],
 ];
 
 const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'sepic-console-match-'));
@@ -292,7 +298,7 @@ const hostile = [
     prepare: (d) => fs.mkdirSync(path.join(d, 'gone')),
     args: () => [],
     shell: 'cd gone && rmdir ../gone && exec "$@"',
-    check: (d, r) => r.status === 3 && r.stderr.toString().startsWith('Ошибка открытия файла'),
+    check: (d, r) => r.status === 3 && r.stderr.toString().startsWith('sepic-cli: the working folder no longer exists') && !r.stderr.includes('./sepic.txt'),
   },
   {
     what: 'a closed stdout',

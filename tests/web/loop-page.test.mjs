@@ -228,6 +228,31 @@ try {
     await setControl(page, 'mode', 'voltage');
   }
 
+  // A link that names a parameter twice takes the first of each, whoever reads it (the
+  // design, the separator, the language, a part, a loop setting), and a long text is cut
+  // as typing it would be: the fields to their 10 characters, a part and a setting to
+  // what their boxes take; the address written back holds the same.
+  {
+    const page = await context.newPage();
+    const long = '1'.repeat(300000);  // three of them: within the browser's 2 MB address
+    await page.goto(`${origin}/#Vin_min=9&Vin_min=10&sep=.&sep=,&lang=en&lang=ru&fc=3000&fc=4000&L1=2.2e-5&L1=3.3e-5` +
+      `&Vin_typ=${long}&Cout=${long}&pm=${long}`);
+    await loopInSight(page);
+    const shown = await Promise.all(['#Edit1', '#separator', '#loop-fc', '#part-L1', '#Edit2', '#part-Cout', '#loop-pm']
+      .map((id) => page.inputValue(id)));
+    const language = await page.evaluate(() => document.documentElement.lang);
+    check(JSON.stringify(shown.slice(0, 4)) === JSON.stringify(['9', '.', '3000', '2.2e-5']) && language === 'en',
+      `a parameter given twice takes its first value, for every parameter (${shown.slice(0, 4)}, ${language})`);
+    const lengths = shown.slice(4).map((text) => text.length);
+    const problems = (await page.$$eval('.problem, #readings, #status', (nodes) => nodes.map((node) => node.textContent))).join('');
+    check(lengths[0] === 10 && lengths[1] > 10 && lengths[1] <= 40 && lengths[2] === lengths[1] && problems.length < 4000,
+      `a long text is cut as its control cuts typing (${lengths}), and no text on the page echoes it whole (${problems.length} characters)`);
+    const hash = new URLSearchParams((await page.getAttribute('#designLink', 'href')).split('#')[1]);
+    check(hash.getAll('fc').join() === '3000' && hash.getAll('L1').join() === '2.2e-5' && hash.getAll('lang').join() === 'en' &&
+      hash.get('pm').length === lengths[2], `the address written back names each once, as read (${[...hash.keys()].length} names)`);
+    await page.close();
+  }
+
   // A link's texts for the choices that are none of them: each told at its control.
   {
     const { page } = await openLink({ mode: 'sideways', type: '4' });

@@ -495,39 +495,73 @@ try {
   }
 
   // Offline after the first visit: the service worker serves the site from its cache; a
-  // new build replaces it.
+  // new build replaces it whole, fresh from the network, though the host lets the
+  // browser's HTTP cache keep every file for ten minutes; a build with a file that
+  // can't be fetched leaves the one before whole. The builds differ in one line of
+  // the report (in the first module), so that the page shows which module it runs.
   {
-    const copy = fs.mkdtempSync(path.join(os.tmpdir(), 'sepic-site-'));
-    fs.cpSync(site, copy, { recursive: true });
-    const local = await serveSite(copy);
-    const { page, context } = await openPage(`${local.origin}/`, local.origin);
+    const kOld = 'Given source voltage';
+    const kNew = 'Given source VOLTAGE';
+    const live = fs.mkdtempSync(path.join(os.tmpdir(), 'sepic-site-'));
+    fs.cpSync(site, live, { recursive: true });
+    // The next build: its own first module and the worker with its own cache name.
+    const worker = fs.readFileSync(path.join(site, 'sw.js'), 'utf8');
+    const wasm = fs.readFileSync(path.join(site, 'sepic-page.wasm'));
+    const deploy = (version, { missing = null } = {}) => {
+      const at = wasm.indexOf(kOld);
+      const changed = Buffer.concat([wasm.subarray(0, at), Buffer.from(kNew), wasm.subarray(at + kNew.length)]);
+      fs.writeFileSync(path.join(live, 'sepic-page.wasm'), changed);
+      if (missing) fs.rmSync(path.join(live, missing));
+      fs.writeFileSync(path.join(live, 'sw.js'), worker.replace(/sepic-[0-9a-f]+/, `sepic-${version}`));
+    };
+    const local = await serveSite(live, {}, { 'Cache-Control': 'max-age=600' });
+    const link = `${local.origin}/#Vin_min=12&lang=en`;
+    const { page, context } = await openPage(link, local.origin);
+    const reportShows = async (target) => {
+      await target.waitForSelector('#status[data-kind="done"]');
+      const report = await target.textContent('#report');
+      return report.includes(kNew) ? 'new' : report.includes(kOld) ? 'old' : 'neither';
+    };
+    check(await reportShows(page) === 'old', 'the first visit shows the first build');
     await page.evaluate(() => navigator.serviceWorker.ready);
     await page.reload();
     await page.waitForSelector('html[data-ready="true"]');
     check(await page.evaluate(() => navigator.serviceWorker.controller !== null), 'the service worker controls the page');
-    // A new build: another page and another worker; the browser's next check takes it.
-    const kMarker = '<!-- the next build -->';
-    fs.appendFileSync(path.join(copy, 'index.html'), kMarker);
-    const worker = path.join(copy, 'sw.js');
-    fs.writeFileSync(worker, fs.readFileSync(worker, 'utf8').replace(/sepic-[0-9a-f]+/, 'sepic-0123456789abcdef'));
-    await page.evaluate(() => new Promise((resolve) => {
-      navigator.serviceWorker.addEventListener('controllerchange', resolve);
-      navigator.serviceWorker.getRegistration().then((registration) => registration.update());
+    // Updates: the browser's check takes the next worker; it installs, or fails to, and
+    // the page is told only when it holds the whole next build.
+    const update = (target) => target.evaluate(() => navigator.serviceWorker.getRegistration().then(async (registration) => {
+      await registration.update().catch(() => {});
+      while (registration.installing) await new Promise((resolve) => setTimeout(resolve, 50));
+      return { waiting: registration.waiting !== null, caches: (await caches.keys()).length };
     }));
-    check((await page.textContent('#status')).includes('новая версия'), 'the page says a new version has been taken');
-    await page.reload();
-    const served = await page.evaluate(() => fetch('./').then((r) => r.text()));
-    check(served.includes(kMarker), 'the next load is the new build');
+    deploy('0123456789abcdef');
+    const updated = await update(page);
+    check(updated.waiting, 'the next build is installed beside the first');
+    await page.waitForFunction(() => document.getElementById('status').textContent.includes('new version'));
+    check(true, 'the page says a new version has been loaded');
+    // What the open page fetches from now on (the modules it loads later) is still its own build's.
+    const fetched = await page.evaluate(() => fetch('sepic-page.wasm').then((r) => r.arrayBuffer()).then((b) => new TextDecoder('latin1').decode(b)));
+    check(fetched.includes(kOld) && !fetched.includes(kNew), 'the open page is served its own build\'s files, no mix');
+    // The next start: the page closed and opened again.
+    await page.close();
+    const next = await context.newPage();
+    await next.goto(link);
+    check(await reportShows(next) === 'new', 'online, the next start runs the next build, not the first build\'s files from the HTTP cache');
+    // A build with a file the host can't serve: the worker can't install it.
+    deploy('fedcba9876543210', { missing: 'sepic-loop.wasm' });
+    const failed = await update(next);
+    check(!failed.waiting && failed.caches === 1, `a build with a missing file is not installed and leaves no cache (${JSON.stringify(failed)})`);
     local.server.close();
     await context.setOffline(true);
-    await page.reload();
-    await page.waitForSelector('html[data-ready="true"]');
-    await press(page, { Edit1: '10' }, ',');
-    check((await page.textContent('#report')).includes('Vin_min=10'), 'offline, the page reloads from the cache and computes');
-    const staged = await page.waitForSelector('html[data-charts="3"]', { timeout: 10000 }).then(() => true, () => false);
+    await next.reload();
+    await next.waitForSelector('html[data-ready="true"]');
+    check(await reportShows(next) === 'new', 'offline, the page reloads the whole build it had from the cache');
+    await press(next, { Edit1: '10' }, ',');
+    check((await next.textContent('#report')).includes('Vin_min=10'), 'offline, the page computes');
+    const staged = await next.waitForSelector('html[data-charts="3"]', { timeout: 10000 }).then(() => true, () => false);
     check(staged, 'offline, the second module and the charts come from the cache too');
     await context.close();
-    fs.rmSync(copy, { recursive: true, force: true });
+    fs.rmSync(live, { recursive: true, force: true });
   }
 
   // The locale's separator, region included.
@@ -539,15 +573,25 @@ try {
     await context.close();
   }
 
-  // A crafted link's separator that draws nothing (a grapheme joiner, a variation
-  // selector, a Hangul filler, the braille blank) or sits on the digit before it (a
-  // combining accent) is refused in the console's (English) words: "12" + it + "5" would
-  // show 125.
+  // A crafted link's separator is read by the console's rule, in the core, with the
+  // console's words: one character of one UTF-16 unit (not an emoji, a tag character or
+  // two characters), then refused when it draws nothing (a grapheme joiner, a variation
+  // selector, a Hangul filler, the braille blank), sits on the digit before it (a
+  // combining accent) or is a control character (a NUL): "12" + it + "5" would show 125.
+  // The press it starts computes nothing and offers no report.
   const invisible = "can't be a space or an invisible character";
+  const notOne = (shown) => `takes exactly one character, not «${shown}»`;
   for (const [encoded, refusal] of [['%CD%8F', invisible], ['%EF%B8%8F', invisible], ['%E3%85%A4', invisible],
-    ['%E2%A0%80', invisible], ['%CC%80', "can't be a combining mark"]]) {
+    ['%E2%A0%80', invisible], ['%CC%80', "can't be a combining mark"], ['%00', "can't be a control character"],
+    ['%F0%9F%98%80', notOne('\u{1F600}')], ['%F3%A0%80%A0', notOne('\u{E0020}')], ['ab', notOne('ab')],
+    ['%D0%B6%CC%81', notOne('\u0436\u0301')]]) {
     const { page, context } = await openPage(`${origin}/#sep=${encoded}&lang=en`, origin);
-    check((await page.textContent('#separatorProblem')).includes(refusal), `the link's separator ${encoded} is refused beside the field`);
+    const told = await page.textContent('#separatorProblem');
+    check(told.includes(refusal), `the link's separator ${encoded} is refused beside the field (${told})`);
+    await page.waitForSelector('#status[data-kind="fault"]');
+    const status = await page.textContent('#status');
+    check(status.includes(refusal) && (await page.textContent('#report')) === '' && await page.isDisabled('#download'),
+      `the link's separator ${encoded} computes nothing and offers no report (${status})`);
     await context.close();
   }
 

@@ -1,6 +1,7 @@
 // A folder served on a free loopback port, for the browser checks and the web benchmark:
 // "/" is index.html, nothing outside the folder is reachable, and `pages` adds fixed
-// pages by path ({"/bare.html": html}).
+// pages by path ({"/bare.html": html}). `headers` go with every file (a host's caching:
+// {'Cache-Control': 'max-age=600'}).
 //   const { server, origin } = await serveSite(dir);  ...  server.close();
 import fs from 'node:fs';
 import http from 'node:http';
@@ -11,7 +12,7 @@ const types = {
   '.svg': 'image/svg+xml', '.webmanifest': 'application/manifest+json',
 };
 
-export async function serveSite(site, pages = {}) {
+export async function serveSite(site, pages = {}, headers = {}) {
   const server = http.createServer((request, response) => {
     const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
     if (Object.hasOwn(pages, name)) {
@@ -23,7 +24,7 @@ export async function serveSite(site, pages = {}) {
       response.writeHead(404).end();
       return;
     }
-    response.writeHead(200, { 'Content-Type': types[path.extname(file)] ?? 'application/octet-stream' });
+    response.writeHead(200, { 'Content-Type': types[path.extname(file)] ?? 'application/octet-stream', ...headers });
     fs.createReadStream(file).pipe(response);
   });
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));

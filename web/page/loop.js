@@ -6,12 +6,13 @@
 // values, the crossover and margins beside their targets, and the warnings; or, in
 // their place, why a setting is refused or why the operating point has no loop.
 // page.js makes the view and shows it after each press:
-//   const loopView = sepicLoopView({ say, withUnit, chartLibrary, onSettingsChange: writeAddress });
+//   const loopView = sepicLoopView({ say, withUnit, chartLibrary, onSettingsChange: writeAddress, maxLength: 32 });
+//   (maxLength: the longest text a setting's control takes, a link's cut to it)
 //   loopView.show(loadModule, fields, partTexts, separator, language);   (loadModule:
 //     a function that returns a promise of the module's wrapper)
 //   loopView.linkParameters()  -> [[name, text], ...] for the address
 'use strict';
-function sepicLoopView({ say, withUnit: quantity, chartLibrary, onSettingsChange }) {
+function sepicLoopView({ say, withUnit: quantity, chartLibrary, onSettingsChange, maxLength }) {
   const $ = (id) => document.getElementById(id);
   const view = $('loop');
   // The console's loop options the page takes, by their names; `mode`: shown (and
@@ -28,10 +29,12 @@ function sepicLoopView({ say, withUnit: quantity, chartLibrary, onSettingsChange
     { name: 'pm' },
     { name: 'vref' },
   ];
-  // The settings' texts as given ('' or missing: the console's default), from the link first.
+  // The settings' texts as given ('' or missing: the console's default), from the link
+  // first: as page.js reads every parameter, a name given twice takes its first value,
+  // cut to what the control takes.
   const settings = new Map();
   const linked = new URLSearchParams(location.hash.slice(1));
-  for (const { name } of kSettings) if (linked.has(name)) settings.set(name, linked.get(name));
+  for (const { name } of kSettings) if (linked.has(name)) settings.set(name, [...linked.get(name)].slice(0, maxLength).join(''));
   const modeOf = () => (settings.get('mode') === 'current' ? 'current' : 'voltage');
   const applies = (setting) => !setting.mode || setting.mode === modeOf();
 
@@ -81,7 +84,7 @@ function sepicLoopView({ say, withUnit: quantity, chartLibrary, onSettingsChange
   for (const setting of kSettings) {
     const { name, choices } = setting;
     const control = element(choices ? 'select' : 'input', { id: `loop-${name}` });
-    if (!choices) Object.assign(control, { autocomplete: 'off', spellcheck: false, inputMode: 'decimal' });
+    if (!choices) Object.assign(control, { autocomplete: 'off', spellcheck: false, inputMode: 'decimal', maxLength });
     control.setAttribute('aria-describedby', `loop-${name}-problem`);
     const label = element('label', { htmlFor: control.id });
     const problem = element('span', { id: `loop-${name}-problem`, className: 'problem' });

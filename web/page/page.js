@@ -26,6 +26,9 @@
   const stageView = $('stage');
   const kStatusFault = 1;
   const kStatusRefused = 2;
+  // The longest text a part's box or a loop setting's takes (typed or from a link): the
+  // longest part text with its unit or a setting reads in well under this.
+  const kTextMaxLength = 32;
 
   // The module: a file of the site, already compiling since early.js asked for it,
   // or inline as base64 in the one-file edition, compiled from a data: address.
@@ -77,11 +80,9 @@
     separatorInput.value = decimal ? decimal.value : '.';
   }
 
-  // Why a separator can't be used (the console's own words), or '' when it can.
-  function separatorProblemText(separator) {
-    if ([...separator].length !== 1) return say('separatorLength');
-    return core.separatorProblem(separator, language);
-  }
+  // Why a separator can't be used (the console's rule and words, in the core), or ''
+  // when it can.
+  const separatorProblemText = (separator) => core.separatorProblem(separator, language);
 
   // The status line: a text of the catalog, kept so that it can be said again in
   // another language.
@@ -132,16 +133,23 @@
   // The link's parameters this script doesn't read (the loop's settings), kept as they
   // came until the loop view, which reads them, is there.
   const otherParameters = [];
+  // The link's one rule for every parameter, the design's, the separator, the language,
+  // the parts and the loop's settings alike: a name given twice takes its first value,
+  // and a text longer than its control takes is cut as typing it would be (the fields
+  // to the window's length, the separator to two characters, so that a longer one is
+  // still refused, the parts and the loop's settings to kTextMaxLength).
+  const cut = (text, length) => [...text].slice(0, length).join('');
   function readAddress() {
     const parameters = new URLSearchParams(location.hash.slice(1));
-    // A text longer than a field takes is cut as typing it would be.
     form.fields.forEach((field, i) => {
-      if (parameters.has(field.name)) edits[i].value = [...parameters.get(field.name)].slice(0, form.fieldMaxLength).join('');
+      if (parameters.has(field.name)) edits[i].value = cut(parameters.get(field.name), form.fieldMaxLength);
     });
-    if (parameters.has('sep')) separatorInput.value = [...parameters.get('sep')].slice(0, 2).join('');
-    for (const name of partNames) if (parameters.has(name)) partValues.set(name, parameters.get(name));
+    if (parameters.has('sep')) separatorInput.value = cut(parameters.get('sep'), 2);
+    for (const name of partNames) if (parameters.has(name)) partValues.set(name, cut(parameters.get(name), kTextMaxLength));
     const own = new Set([...form.fields.map((field) => field.name), 'sep', 'lang', ...partNames]);
-    otherParameters.push(...[...parameters].filter(([name]) => !own.has(name)));
+    for (const [name, value] of parameters) {
+      if (!own.has(name) && !otherParameters.some(([other]) => other === name)) otherParameters.push([name, cut(value, kTextMaxLength)]);
+    }
     return [...parameters.keys()].some((key) => key !== 'lang');
   }
   function writeAddress() {
@@ -220,12 +228,12 @@
     fillSeparator();
     writeAddress();
     const separator = separatorInput.value;
-    const lengthProblem = [...separator].length === 1 ? '' : say('separatorLength');
     pressed = true;
-    const outcome = core.press(edits.map((edit) => edit.value), lengthProblem ? '.' : separator, language);
-    showReadings(outcome.fields, lengthProblem ? '.' : separator);
-    if (lengthProblem || outcome.status === kStatusRefused) {
-      const text = lengthProblem || outcome.separator;
+    const outcome = core.press(edits.map((edit) => edit.value), separator, language);
+    const refused = outcome.status === kStatusRefused;
+    showReadings(outcome.fields, refused ? '.' : separator);
+    if (refused) {
+      const text = outcome.separator;
       separatorProblem.textContent = text;
       separatorInput.setAttribute('aria-invalid', 'true');
       showStatus('fault', 'statusSeparator', { text });
@@ -279,7 +287,8 @@
       const script = document.createElement('script');
       const ready = () => {
         for (const name of Object.keys(catalogs)) Object.assign(catalogs[name], window.sepicLoopTexts[name]);
-        loopView = sepicLoopView({ say, withUnit, chartLibrary: () => chartLibrary(), onSettingsChange: () => writeAddress() });
+        loopView = sepicLoopView({ say, withUnit, chartLibrary: () => chartLibrary(), onSettingsChange: () => writeAddress(),
+          maxLength: kTextMaxLength });
         resolve(loopView);
       };
       if (held.dataset.src) {
@@ -383,7 +392,7 @@
       if (!input) {
         const wrap = Object.assign(document.createElement('div'), { className: 'part' });
         const label = Object.assign(document.createElement('label'), { htmlFor: `part-${name}`, textContent: name });
-        input = Object.assign(document.createElement('input'), { id: `part-${name}`, autocomplete: 'off', spellcheck: false });
+        input = Object.assign(document.createElement('input'), { id: `part-${name}`, autocomplete: 'off', spellcheck: false, maxLength: kTextMaxLength });
         input.setAttribute('form', 'form');
         input.setAttribute('aria-describedby', `problem-${name}`);
         const problem = Object.assign(document.createElement('span'), { id: `problem-${name}`, className: 'problem' });
@@ -724,13 +733,19 @@
       // before the first report.
       const icon = $('icon');
       icon.href = icon.dataset.href;
-      // Offline after the first visit, where the page is served.
+      // Offline after the first visit, where the page is served. A new build, once its
+      // worker holds every file, waits for the next start (sw.js): the page says so.
       if ('serviceWorker' in navigator && location.protocol.startsWith('http')) {
-        const hadController = navigator.serviceWorker.controller !== null;
-        navigator.serviceWorker.addEventListener('controllerchange', () => {
-          if (hadController) showStatus('ready', 'statusNewVersion');
-        });
-        navigator.serviceWorker.register('sw.js').catch(() => {});
+        navigator.serviceWorker.register('sw.js').then((registration) => {
+          const tell = () => {
+            if (registration.waiting && navigator.serviceWorker.controller) showStatus('ready', 'statusNewVersion');
+          };
+          tell();
+          registration.addEventListener('updatefound', () => {
+            const worker = registration.installing;
+            worker?.addEventListener('statechange', () => { if (worker.state === 'installed') tell(); });
+          });
+        }).catch(() => {});
       }
     });
   }, (error) => {

@@ -78,7 +78,7 @@ struct Reading {
   }
   // Records `name` as given; false (and a problem noted) when it was given before.
   bool FirstTime(const std::string& name, const OptionRow& row) {
-    if (std::find(given.begin(), given.end(), name) != given.end()) {
+    if (row.kind != OptionKind::Repeated && std::find(given.begin(), given.end(), name) != given.end()) {
       Note(name + " may be given once");
       return false;
     }

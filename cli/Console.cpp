@@ -1,7 +1,9 @@
 #include "cli/Console.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "cli/CommandLine.h"
 #include "cli/OptionTable.h"
@@ -26,6 +28,7 @@
 #include "report/loop/LoopNetlist.h"
 #include "report/loop/LoopTable.h"
 #include "report/loop/LoopTexts.h"
+#include "report/tolerance/ToleranceOutput.h"
 
 namespace sepic::cli {
 namespace {
@@ -200,6 +203,42 @@ int Loop(const Options& options, char16_t separator, Output& output) {
   return output.Status();
 }
 
+// The threads a run takes: those asked for, else the machine's cores (at most kMostThreads).
+MonteCarloPlan PlanOf(const Options& options) {
+  MonteCarloPlan plan = options.monteCarlo;
+  if (!options.threadsGiven) plan.threads = std::clamp(std::thread::hardware_concurrency(), 1u, kMostThreads);
+  return plan;
+}
+
+int Tolerance(const Options& options, char16_t separator, Output& output) {
+  const BuiltStudy built =
+      BuildStudy(ParseInputs(options.texts), options.parts, options.partData, options.tolerance);
+  const WorstCase worst = FindWorstCase(built.study);
+  const MonteCarloPlan plan = PlanOf(options);
+  if (options.format == Format::Csv) {
+    std::string block = ToleranceCsvHeader(built.study);
+    bool writing = true;
+    RunMonteCarlo(built.study, worst, plan, [&](std::uint64_t first, const auto& values, const auto& outcomes) {
+      AppendToleranceCsvRows(block, first, values, outcomes);
+      if (block.size() >= kBlockSize) {
+        writing = output.Write(block);
+        block.clear();
+      }
+      return writing;
+    });
+    if (writing) output.Write(block);
+    return output.Status();
+  }
+  const MonteCarloSummary summary = RunMonteCarlo(built.study, worst, plan, nullptr);
+  const ToleranceRun run{built, worst, plan, summary};
+  if (options.format == Format::Json) {
+    output.Write(ToleranceJson(run) + "\n");
+  } else {
+    output.WriteText(ToleranceTable(run, separator, ReportLanguage(options)));
+  }
+  return output.Status();
+}
+
 int Spice(const Options& options, Output& output) {
   const DesignInputs inputs = ParseInputs(options.texts);
   const PartsInUse parts = ResolveParts(ComputeDesign(inputs), options.parts);
@@ -269,6 +308,7 @@ int Run(const Options& options, ConsoleEdition& edition) {
       case Command::Sweep: return Sweep(options, output);
       case Command::Spice: return Spice(options, output);
       case Command::Loop: return Loop(options, separator, output);
+      case Command::Tolerance: return Tolerance(options, separator, output);
     }
   } catch (const LoopError& error) {
     // Options the loop can't be designed with: a usage error naming the option.
@@ -279,6 +319,11 @@ int Run(const Options& options, ConsoleEdition& edition) {
   } catch (const CouplingBeyondRelations& refusal) {
     // Windings whose coupling leaves the ratings' currents: the option and why.
     output.Error("sepic-cli: --coupled: " + CouplingBeyondText(refusal.bend(), MessageLanguage(options)) + "\n" +
+                 std::string(CommandRowOf(options.command).reminder));
+    return kExitUsage;
+  } catch (const ToleranceError& error) {
+    // A tolerance the design's own values can't take: a usage error naming the option.
+    output.Error("sepic-cli: --" + error.option() + " " + error.words() + "\n" +
                  std::string(CommandRowOf(options.command).reminder));
     return kExitUsage;
   } catch (const FloatingPointFault& fault) {

@@ -7,6 +7,7 @@
 #include <system_error>
 #include <utility>
 
+#include "cli/ToleranceOptions.h"
 #include "cli/VisibleText.h"
 #include "design/analysis/PartValue.h"
 #include "report/DecimalSeparator.h"
@@ -212,7 +213,7 @@ void CompleteSweep(Options& options, const std::vector<std::string>& given) {
 }  // namespace
 
 // In the order each command's help lists them.
-constinit const std::array<OptionRow, 35> kOptions{{
+constinit const std::array<OptionRow, 57> kOptions{{
     {OptionKind::Help, "-h,--help", "", kEveryCommand, kEveryFormat, {}, nullptr, "Print this help message and exit"},
     {OptionKind::Version, "--version", "", kReport, kEveryFormat, {}, nullptr,
      "Display program version information and exit"},
@@ -277,13 +278,60 @@ constinit const std::array<OptionRow, 35> kOptions{{
      "compensator type (default: 3 in voltage mode, 2 in current mode)"},
     {OptionKind::Setting, "--points", "N", kSpice | kLoop, Formats(Format::Csv) | Formats(Format::AveragedNetlist), {},
      ReadPoints, "Bode points a decade, a whole number from 1 to 10000 (default 50)"},
+    // The tolerance study.
+    {OptionKind::Flag, "--json", "", kTolerance, kEveryFormat, Format::Json, nullptr,
+     "print the worst case, statistics, histograms and yield as JSON"},
+    {OptionKind::Flag, "--csv", "", kTolerance, kEveryFormat, Format::Csv, nullptr,
+     "print CSV, one row per sample (streamed): index, status, each tolerance's value, each figure"},
+    {OptionKind::Setting, "--decimal-separator", "C", kTolerance, Formats(Format::Table), {}, ReadDecimalSeparator,
+     "the table's decimal separator (default: the locale's)"},
+    {OptionKind::Repeated, "--tol", "NAME=SPEC", kTolerance, kEveryFormat, {}, ReadTolerance,
+     "a tolerance, as often as needed: SPEC ±20% (or +-20%), -20%+80%, or absolute ±5m; NAME a part, "
+     "RL1 RL2 Rsw Rcp Vd F, or a data-sheet figure"},
+    {OptionKind::Setting, "--dist", "normal|uniform|corner", kTolerance, kEveryFormat, {}, ReadDistribution,
+     "how samples lie within a tolerance: normal, 3 sigma at its ends, truncated there (default), uniform, or "
+     "its two ends"},
+    {OptionKind::Setting, "--samples", "N", kTolerance, kEveryFormat, {}, ReadSamples,
+     "Monte Carlo samples, 1 to 10000000 (default 10000)"},
+    {OptionKind::Setting, "--seed", "S", kTolerance, kEveryFormat, {}, ReadSeed,
+     "the samples' seed (default 1): the same seed gives the same output on any edition and threads"},
+    {OptionKind::Setting, "--threads", "N", kTolerance, kEveryFormat, {}, ReadThreads,
+     "threads to rate the samples on, 1 to 256 (default: the machine's cores)"},
+    {OptionKind::Setting, "--ambient", "FROM:TO", kTolerance, kEveryFormat, {}, ReadAmbient,
+     "ambient temperature range, °C, a tolerance of its own (default 25)"},
+    {OptionKind::Setting, "--theta-sw", "K/W", kTolerance, kEveryFormat, {}, ReadThetaSwitch,
+     "switch: thermal resistance junction to ambient, K/W (rates its Tj)"},
+    {OptionKind::Setting, "--theta-d", "K/W", kTolerance, kEveryFormat, {}, ReadThetaDiode,
+     "diode: thermal resistance junction to ambient, K/W (rates its Tj)"},
+    {OptionKind::Setting, "--theta-L1", "K/W", kTolerance, kEveryFormat, {}, ReadThetaL1,
+     "L1: hot-spot thermal resistance to ambient, K/W (its copper at 0.393 %/K)"},
+    {OptionKind::Setting, "--theta-L2", "K/W", kTolerance, kEveryFormat, {}, ReadThetaL2,
+     "L2: as --theta-L1"},
+    {OptionKind::Setting, "--Rds-tc", "TC", kTolerance, kEveryFormat, {}, ReadRdsTc,
+     "Rds against Tj from Rsw at 25 °C: below 0.5 a factor per kelvin, else the exponent of (T/298.15 K)"},
+    {OptionKind::Setting, "--Vf-tc", "V/K", kTolerance, kEveryFormat, {}, ReadVfTc,
+     "the diode's drop against Tj from 25 °C, V/K (about -0.002)"},
+    {OptionKind::Setting, "--load-min", "X", kTolerance, kEveryFormat, {}, ReadLoadMin,
+     "the least load, times Iout: a limit that conduction stays continuous there"},
+    {OptionKind::Setting, "--Isat-L1", "A", kTolerance, kEveryFormat, {}, ReadIsatL1,
+     "a limit: L1's saturation current against its peak, A"},
+    {OptionKind::Setting, "--Isat-L2", "A", kTolerance, kEveryFormat, {}, ReadIsatL2,
+     "a limit: L2's saturation current against its peak, A"},
+    {OptionKind::Setting, "--Vds-rating", "V", kTolerance, kEveryFormat, {}, ReadVdsRating,
+     "a limit: the switch's voltage rating against Vsw, V"},
+    {OptionKind::Setting, "--Vr-rating", "V", kTolerance, kEveryFormat, {}, ReadVrRating,
+     "a limit: the diode's reverse rating against Vd_rev, V"},
+    {OptionKind::Setting, "--pm-min", "DEG", kTolerance, kEveryFormat, {}, ReadPmMin,
+     "a limit: the least phase margin, degrees (default 45; the gain margin's is 10 dB)"},
+    {OptionKind::Setting, "--Tj-max", "C", kTolerance, kEveryFormat, {}, ReadTjMax,
+     "a limit: the junctions' highest temperature, °C (needs --theta-sw or --theta-d)"},
     {OptionKind::Parts, "--NAME", "", kStageCommands, kEveryFormat, {}, ReadPart, ""},
     // Not the loop's: its averaged model has no switching edges, charges, cores or coupling.
-    {OptionKind::PartData, "--NAME", "", kAnalyse | kSweep | kSpice, kEveryFormat, {}, ReadPartData, ""},
+    {OptionKind::PartData, "--NAME", "", kAnalyse | kSweep | kSpice | kTolerance, kEveryFormat, {}, ReadPartData, ""},
     {OptionKind::Fields, "--NAME", "TEXT", kEveryCommand, kEveryFormat, {}, ReadField, ""},
 }};
 
-constinit const std::array<CommandRow, 5> kCommands{{
+constinit const std::array<CommandRow, 6> kCommands{{
     {Command::Report, "", Format::ReportFile,
      "SEPIC converter design calculator: computes a design from 13 parameters and writes the report sepic.txt.",
      "Usage: sepic-cli [OPTIONS]\n"
@@ -319,6 +367,15 @@ constinit const std::array<CommandRow, 5> kCommands{{
      "Usage: sepic-cli loop [OPTIONS]\n", "usage: sepic-cli loop [OPTIONS]; see sepic-cli loop --help\n",
      "Numbers are in SI units (V, A, H, F, ohm, Hz); phases in degrees, gains in dB. Peak current mode "
      "follows Ridley's sampled-data model (1991).\n",
+     nullptr},
+    {Command::Tolerance, "tolerance", Format::Table,
+     "Holds the design to its parts' tolerances and temperature: the worst case of every rating, loss, "
+     "temperature and loop margin over the tolerance box (the corner named, the swings ranked), Monte Carlo "
+     "statistics of each (mean, sigma, percentiles) and the yield against each limit.",
+     "Usage: sepic-cli tolerance [OPTIONS]\n", "usage: sepic-cli tolerance [OPTIONS]; see sepic-cli tolerance --help\n",
+     "Numbers are in SI units (V, A, H, F, ohm, W, Hz); temperatures in °C. A tolerance multiplies the "
+     "nominal value (the report's minimum or the part chosen). The loop keeps the nominal design's "
+     "compensator.\n",
      nullptr},
 }};
 
@@ -370,10 +427,6 @@ std::vector<HelpLine> HelpLines(Command command) {
 
 std::string_view PartDataValueName(std::size_t index) {
   return index < kPartDataFields.size() ? kPartDataFields[index].unit : "K,ALPHA,BETA,N,AE,VE";
-}
-
-std::string ShownArgument(std::string_view argument) {
-  return argument.empty() ? std::string("\"\"") : VisibleText(argument);
 }
 
 }  // namespace sepic::cli

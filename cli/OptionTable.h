@@ -42,7 +42,8 @@ inline constexpr CommandSet kAnalyse = Commands(Command::Analyse);
 inline constexpr CommandSet kSweep = Commands(Command::Sweep);
 inline constexpr CommandSet kSpice = Commands(Command::Spice);
 inline constexpr CommandSet kLoop = Commands(Command::Loop);
-inline constexpr CommandSet kStageCommands = kAnalyse | kSweep | kSpice | kLoop;  // those that take the parts
+inline constexpr CommandSet kTolerance = Commands(Command::Tolerance);
+inline constexpr CommandSet kStageCommands = kAnalyse | kSweep | kSpice | kLoop | kTolerance;  // those that take the parts
 inline constexpr CommandSet kEveryCommand = kReport | kStageCommands;
 inline constexpr FormatSet kEveryFormat = 0;
 
@@ -51,6 +52,7 @@ enum class OptionKind {
   Version,  // --version
   Flag,     // no value: chooses a format, or is read by `read` with an empty value
   Setting,  // one value
+  Repeated, // one value each time it is given, as often as it is given
   Fields,   // --NAME TEXT for each of the 13 inputs (kInputFields)
   Parts,    // --NAME VALUE for each part in use (kPartFields)
   PartData, // --NAME VALUE for each data-sheet figure (kPartDataFields, kCoreOptions)
@@ -85,8 +87,8 @@ struct CommandRow {
   void (*complete)(Options& options, const std::vector<std::string>& given);
 };
 
-extern const std::array<OptionRow, 35> kOptions;
-extern const std::array<CommandRow, 5> kCommands;
+extern const std::array<OptionRow, 57> kOptions;
+extern const std::array<CommandRow, 6> kCommands;
 
 const CommandRow& CommandRowOf(Command command);
 
@@ -108,7 +110,5 @@ std::vector<HelpLine> HelpLines(Command command);
 // What a data-sheet figure's value is called in the help and in "needs ...".
 std::string_view PartDataValueName(std::size_t index);
 
-// An argument as a message echoes it: VisibleText, and "" for an empty one.
-std::string ShownArgument(std::string_view argument);
 
 }  // namespace sepic::cli

@@ -9,6 +9,8 @@
 #include "design/analysis/Sweep.h"
 #include "design/loop/LoopDesign.h"
 #include "design/losses/PartData.h"
+#include "design/tolerance/MonteCarlo.h"
+#include "design/tolerance/Request.h"
 #include "platform/text/Language.h"
 
 // What a console command line comes to: the command, its format and every option's
@@ -25,6 +27,7 @@ enum class Command {
   Sweep,    // operating points over source voltage and load
   Spice,    // a circuit simulator's netlist of the stage at one source voltage
   Loop,     // the control loop: model, poles and zeros, compensator, margins, Bode data
+  Tolerance,  // the parts' tolerances and temperature: worst case, Monte Carlo, yield
 };
 
 // What the command prints or writes; each command has a default and the format flags
@@ -51,6 +54,10 @@ struct Options {
   // The control loop (loop, spice --ac and spice --loop); its vin is spiceVin.
   LoopOptions loop;
   std::optional<double> injectHz;  // spice --loop: a sine into the duty at this frequency
+  // The tolerance study.
+  ToleranceRequest tolerance;
+  MonteCarloPlan monteCarlo;
+  bool threadsGiven = false;  // unset: as many threads as the machine has cores
 };
 
 // The language of the report, the tables and their warnings: --lang, else Russian.

@@ -81,4 +81,8 @@ std::string VisibleText(std::string_view utf8) {
   return out;
 }
 
+std::string ShownArgument(std::string_view argument) {
+  return argument.empty() ? std::string("\"\"") : VisibleText(argument);
+}
+
 }  // namespace sepic::cli

@@ -19,4 +19,8 @@ namespace sepic::cli {
 //       VisibleText("a\x1B[31mb")   -> "$'a\\e[31mb'"
 std::string VisibleText(std::string_view utf8);
 
+// An argument as a message echoes it: VisibleText, and "" for an empty one.
+//   Ex: ShownArgument("") -> "\"\""   ShownArgument("a\rb") -> "$'a\\rb'"
+std::string ShownArgument(std::string_view argument);
+
 }  // namespace sepic::cli

@@ -50,6 +50,7 @@ constexpr std::string_view kValues[] = {
     "current", "voltage",   "auto",    "1:1:1",                   "0:1e308:3", "9:36:5", "0.1:1:5",
     "1e-9:1:2", "5:1e9:1e9", "utf-8",  "cp1251",                  "en",     "ru",    ",",
     "\xF0\x9F\x98\x80",     "\xE2\x80\x8B", "",       "-",        "--",     ",5",    "250k",
+    "L1=\xC2\xB1" "20%",    "Cout=-20%+80%", "Rsw=-0%+9000%", "L1=\xC2\xB1" "100%", "F=\xC2\xB1" "5m", "0:70", "70:0",
 };
 
 // An option the console knows, and whether a value follows it.
@@ -86,6 +87,7 @@ const std::vector<Option>& Options() {
           all.push_back({std::string(row.name), false});
           break;
         case OptionKind::Setting:
+        case OptionKind::Repeated:
           all.push_back({std::string(row.name), true});
           break;
       }

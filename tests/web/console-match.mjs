@@ -143,6 +143,10 @@ const fixed = [
   ['spice', '--loop', '--F', '1e300'],
   ['spice', '--loop', '--fc', '4.9e-324'],
   ['loop', '--fc', '4.9e-324'],
+  ['tolerance', '--tol', 'L1=±20%', '--tol', 'Cout=-20%+80%', '--samples', '2000', '--json'],
+  ['tolerance', '--tol', 'L1=±20%', '--ambient', '0:70', '--theta-sw', '20', '--Rds-tc', '2.2', '--samples', '500', '--csv'],
+  ['tolerance', '--lang', 'en', '--tol', 'Rsw=-0%+9000%', '--dist', 'uniform', '--samples', '300'],
+  ['tolerance', '--tol', 'L1=±100%'],
 ];
 
 const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'sepic-console-match-'));

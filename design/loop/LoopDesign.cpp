@@ -94,7 +94,7 @@ Characteristic ScaledCharacteristic(const AveragedModel& m, double w0) {
   return Characterise(scaled);
 }
 
-std::optional<double> LowestRhpZero(const std::vector<Singularity>& zeros) {
+std::optional<double> LowestOnTheRight(const std::vector<Singularity>& zeros) {
   std::optional<double> lowest;
   for (const Singularity& z : zeros) {
     if (z.rhp && (!lowest || z.f < *lowest)) lowest = z.f;
@@ -115,7 +115,21 @@ double UnwrappedPhase(const LoopDesign& d, double f) {
   return phase;
 }
 
+bool MarginsAboveZero(const LoopMargins& m) { return m.pm && *m.pm > 0 && (!m.gm || *m.gm > 0); }
+
+LoopVerdict Judge(const ClosedLoopPoles& poles, const LoopMargins& margins) {
+  if (!poles.stable) return LoopVerdict::Unknown;
+  if (*poles.stable) return MarginsAboveZero(margins) ? LoopVerdict::Stable : LoopVerdict::StableDespiteMargins;
+  return MarginsAboveZero(margins) ? LoopVerdict::UnstableHiddenMode : LoopVerdict::Unstable;
+}
+
 }  // namespace
+
+SquareMatrix ClosedLoopMatrix(const LoopDesign& d) {
+  const StateSpace plant = d.options.mode == ControlMode::Voltage ? VoltageModePlant(d.model, d.vramp)
+                                                                   : CurrentModePlant(d.model, d.currentLoop);
+  return CloseLoop(plant, CompensatorStateSpace(d.compensator));
+}
 
 std::vector<Singularity> DescribeRoots(const std::vector<std::complex<double>>& roots) {
   std::vector<Singularity> out;
@@ -204,7 +218,10 @@ LoopDesign DesignLoop(const DesignInputs& inputs, const PartChoice& choice, cons
       d.warnings.push_back({LoopWarningKind::HalfFrequencyPeaking, q, kMostHalfFrequencyQ});
     }
   }
-  d.rhpZero = LowestRhpZero(d.zeros);
+  d.rhpZero = LowestOnTheRight(d.zeros);
+  if (const std::optional<double> rhpPole = LowestOnTheRight(d.poles)) {
+    d.warnings.push_back({LoopWarningKind::UnstablePlant, *rhpPole, NAN});  // no limit: any is too many
+  }
 
   d.targetFc = options.fc.value_or(
       std::min(inputs.F * kCrossoverFraction, d.rhpZero ? *d.rhpZero * kRhpZeroShare : INFINITY));
@@ -231,6 +248,11 @@ LoopDesign DesignLoop(const DesignInputs& inputs, const PartChoice& choice, cons
     d.warnings.push_back({LoopWarningKind::LowGainMargin, *d.margins.gm, kLeastGainMargin});
   }
   if (d.margins.crossings > 1) d.warnings.push_back({LoopWarningKind::SeveralCrossings, double(d.margins.crossings), 1});
+  d.closedLoop = JudgeClosedLoop(ClosedLoopMatrix(d), w0);
+  d.verdict = Judge(d.closedLoop, d.margins);
+  if (d.verdict != LoopVerdict::Stable && d.verdict != LoopVerdict::StableDespiteMargins) {
+    d.warnings.push_back({LoopWarningKind::UnstableClosedLoop, double(d.closedLoop.rightHalfPlane), 0});
+  }
   if (!ContinuousAt(inputs, d.parts, d.Vin, d.Iout / 2)) {
     d.warnings.push_back({LoopWarningKind::LeavesContinuous, d.Iout / 2, point.ratings.Iout_crit});
   }

@@ -9,6 +9,7 @@
 #include "design/DesignResults.h"
 #include "design/analysis/PartsInUse.h"
 #include "design/loop/AveragedModel.h"
+#include "design/loop/ClosedLoop.h"
 #include "design/loop/Compensator.h"
 #include "design/loop/CurrentMode.h"
 
@@ -89,6 +90,17 @@ enum class LoopWarningKind {
   LeavesContinuous,       // half the load (the load step's start) is in discontinuous conduction
   BoostOutOfReach,        // the phase boost needed exceeds what the type gives
   HalfFrequencyPeaking,   // current mode: the F/2 pole pair's Q above 2 (or unstable)
+  UnstablePlant,          // Gp has right-half-plane poles (current mode: the Cp resonance)
+  UnstableClosedLoop,     // a closed-loop pole lies in the right half plane
+};
+
+// What the closed loop's poles say beside the margins: the poles decide.
+enum class LoopVerdict {
+  Stable,                 // every pole on the left, and the margins agree
+  StableDespiteMargins,   // every pole on the left, though a margin is below 0 (several crossings)
+  Unstable,               // a pole on the right, as the margins say
+  UnstableHiddenMode,     // a pole on the right though the margins are above 0: a mode the output hardly shows
+  Unknown,                // the poles could not be found
 };
 
 struct LoopWarning {
@@ -119,6 +131,8 @@ struct LoopDesign {
   double boost = 0;                       // deg, what the compensator was asked to add at fc
   Compensator exact, compensator;         // before and after snapping
   LoopMargins margins;                    // with the snapped values
+  ClosedLoopPoles closedLoop;             // the stage, the current loop and the compensator together
+  LoopVerdict verdict = LoopVerdict::Unknown;
   std::vector<LoopWarning> warnings;
 };
 
@@ -132,6 +146,9 @@ LoopDesign DesignLoop(const DesignInputs& inputs, const PartChoice& choice, cons
 
 // Every response at `f` Hz.
 LoopResponse RespondAt(const LoopDesign& design, double f);
+// The closed loop's state matrix: the plant (the current loop closed in current mode)
+// and the compensator as built.
+SquareMatrix ClosedLoopMatrix(const LoopDesign& design);
 // Gp alone (what the margins and the synthesis need).
 std::complex<double> PlantAt(const LoopDesign& design, double f);
 

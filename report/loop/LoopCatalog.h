@@ -14,12 +14,14 @@ namespace sepic {
 // static_assert).
 
 inline constexpr std::size_t kLoopWarningKindCount =
-    static_cast<std::size_t>(LoopWarningKind::HalfFrequencyPeaking) + 1;  // the last kind
+    static_cast<std::size_t>(LoopWarningKind::UnstableClosedLoop) + 1;  // the last kind
+inline constexpr std::size_t kLoopVerdictCount = static_cast<std::size_t>(LoopVerdict::Unknown) + 1;
 inline constexpr std::size_t kLoopProblemCount = static_cast<std::size_t>(LoopProblem::NoSteadyState) + 1;
 
 struct LoopCatalog {
   std::array<const char*, kLoopWarningKindCount> warnings;  // by LoopWarningKind
   std::array<const char*, kLoopProblemCount> problems;      // by LoopProblem, to follow the option's name
+  std::array<const char*, kLoopVerdictCount> verdicts;      // by LoopVerdict, a sentence
   // The table.
   const char* title;
   const char* operatingPoint;
@@ -47,6 +49,11 @@ struct LoopCatalog {
   const char* warningsHeading;
   const char* limit;
   const char* noWarnings;
+  const char* closedLoopPoles;
+  const char* leastDamped;   // followed by its frequency
+  const char* dampingRatio;  // followed by zeta
+  const char* envelope;      // followed by Re s
+  const char* perSecond;
 };
 
 // The catalog of `language`.
@@ -54,11 +61,12 @@ struct LoopCatalog {
 const LoopCatalog& LoopTexts(Language language);
 
 constexpr bool IsComplete(const LoopCatalog& c) {
-  return NoneMissing(c.warnings) && NoneMissing(c.problems) &&
+  return NoneMissing(c.warnings) && NoneMissing(c.problems) && NoneMissing(c.verdicts) &&
          NoneMissing({c.title, c.operatingPoint, c.modelVout, c.voltageMode, c.currentMode, c.poles, c.zeros, c.real,
                       c.leftHalf, c.rightHalf, c.rhpZero, c.noRhpZero, c.compensator, c.compensatorNote, c.snapped,
                       c.exact, c.quantityHeading, c.targetHeading, c.achievedHeading, c.crossover, c.phaseMargin,
-                      c.gainMargin, c.decibel, c.warningsHeading, c.limit, c.noWarnings});
+                      c.gainMargin, c.decibel, c.warningsHeading, c.limit, c.noWarnings, c.closedLoopPoles, c.leastDamped,
+                      c.dampingRatio, c.envelope, c.perSecond});
 }
 
 }  // namespace sepic

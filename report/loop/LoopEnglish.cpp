@@ -17,6 +17,10 @@ constexpr LoopCatalog kEnglish{
         "the phase boost needed exceeds what this compensator type gives: choose type III or lower --fc",
         "the Q of the poles at F/2 is above 2 (or the current loop is unstable): raise the slope "
         "compensation --se",
+        "the plant Gp has poles in the right half plane (in current mode: the resonance of Cp with L1 and L2, "
+        "which the current loop undamps): damp Cp with an Rd–Cd branch across it (--damping auto), couple the "
+        "windings or change the ratio of L1 to L2; a lower crossover does not help against this mode",
+        "the closed loop has poles in the right half plane: it oscillates whatever the margins say",
     },
     .problems{
         "must be a number above 0",
@@ -29,6 +33,15 @@ constexpr LoopCatalog kEnglish{
         "puts the operating point in discontinuous conduction, where the averaged model does not hold "
         "(raise --load or --vin, or choose larger --L1 and --L2)",
         "and the other parts give the stage no steady state",
+    },
+    .verdicts{
+        "Stable: every closed-loop pole lies in the left half plane.",
+        "Stable: every closed-loop pole lies in the left half plane; the negative margin comes from a crossing "
+        "that does not decide stability (the poles decide).",
+        "UNSTABLE: closed-loop poles lie in the right half plane, as the margins say.",
+        "UNSTABLE: closed-loop poles lie in the right half plane although the margins are positive: the growing "
+        "mode hardly reaches the output, so the loop gain does not show it (the poles decide).",
+        "The closed loop's poles could not be found: its stability is not known.",
     },
     .title = "SEPIC design: the control loop",
     .operatingPoint = "Operating point (averaged model, continuous conduction):",
@@ -56,6 +69,11 @@ constexpr LoopCatalog kEnglish{
     .warningsHeading = "Warnings:",
     .limit = "limit",
     .noWarnings = "No warnings.",
+    .closedLoopPoles = "Closed-loop poles (the stage with its compensator):",
+    .leastDamped = "Least-damped pole: ",
+    .dampingRatio = "damping ζ ",
+    .envelope = "envelope ",
+    .perSecond = " 1/s",
 };
 static_assert(IsComplete(kEnglish), "an English text of the loop is missing");
 

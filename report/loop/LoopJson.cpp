@@ -1,5 +1,7 @@
 #include "report/loop/LoopJson.h"
 
+#include <array>
+#include <cmath>
 #include <optional>
 
 #include "report/JsonText.h"
@@ -7,6 +9,10 @@
 
 namespace sepic {
 namespace {
+
+// By LoopVerdict: names, the same in every language.
+constexpr std::array<const char*, 5> kVerdictNames{"stable", "stable_despite_margins", "unstable",
+                                                   "unstable_hidden_mode", "unknown"};
 
 void Member(std::string& out, const char* name, std::optional<double> value, bool first = false) {
   if (!first) out += ", ";
@@ -92,13 +98,28 @@ std::string LoopJson(const LoopDesign& d, Language language) {
   Member(out, "gm", d.margins.gm);
   Member(out, "fgm", d.margins.fgm);
   Member(out, "crossings", d.margins.crossings);
+  Singularities(out, "closed_loop_poles", DescribeRoots(d.closedLoop.poles));
+  out += d.closedLoop.stable ? (*d.closedLoop.stable ? ", \"stable\": true" : ", \"stable\": false") : ", \"stable\": null";
+  out += ", \"least_damped\": ";
+  if (const auto& least = d.closedLoop.leastDamped) {
+    out += "{";
+    Member(out, "f", least->f, true);
+    Member(out, "damping", least->damping);
+    Member(out, "sigma", least->sigma);
+    Member(out, "f_ring", least->fOscillation);
+    out += "}";
+  } else {
+    out += "null";
+  }
+  out += ", \"verdict\": ";
+  AppendJsonString(out, kVerdictNames.at(static_cast<std::size_t>(d.verdict)));
   out += ", \"warnings\": [";
   for (std::size_t i = 0; i < d.warnings.size(); ++i) {
     const LoopWarning& w = d.warnings[i];
     out += i == 0 ? "{\"quantity\": " : ", {\"quantity\": ";
     AppendJsonString(out, LoopWarningQuantity(w.kind));
     Member(out, "value", std::isfinite(w.value) ? std::optional(w.value) : std::nullopt);
-    Member(out, "limit", w.limit);
+    Member(out, "limit", std::isfinite(w.limit) ? std::optional(w.limit) : std::nullopt);
     out += ", \"text\": ";
     AppendJsonString(out, LoopWarningText(w.kind, language));
     out += "}";

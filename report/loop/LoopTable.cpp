@@ -41,13 +41,15 @@ struct Formatter {
   std::string Warned(LoopWarningKind kind, double value) const {
     if (!std::isfinite(value)) return kNone;
     switch (kind) {
-      case LoopWarningKind::CrossoverAboveRhpZero: return (*this)(value, Unit::Hertz);
+      case LoopWarningKind::CrossoverAboveRhpZero:
+      case LoopWarningKind::UnstablePlant: return (*this)(value, Unit::Hertz);
       case LoopWarningKind::LowPhaseMargin:
       case LoopWarningKind::BoostOutOfReach: return Degrees(value);
       case LoopWarningKind::LowGainMargin: return Decibels(value);
       case LoopWarningKind::LeavesContinuous: return (*this)(value, Unit::Ampere);
       case LoopWarningKind::SeveralCrossings:
-      case LoopWarningKind::HalfFrequencyPeaking: break;
+      case LoopWarningKind::HalfFrequencyPeaking:
+      case LoopWarningKind::UnstableClosedLoop: break;
     }
     return (*this)(value, Unit::None);
   }
@@ -69,6 +71,17 @@ void AppendPart(std::string& out, const char* name, double snapped, double exact
   Pad(out, name, 4);
   Pad(out, format(snapped, unit), kValueWidth);
   out += std::string("(") + format.texts.exact + " " + format(exact, unit) + ")\n";
+}
+
+void AppendClosedLoop(std::string& out, const LoopDesign& d, const Formatter& format) {
+  const LoopCatalog& texts = format.texts;
+  if (!d.closedLoop.poles.empty()) AppendSingularities(out, texts.closedLoopPoles, DescribeRoots(d.closedLoop.poles), format);
+  if (const auto& least = d.closedLoop.leastDamped) {
+    out += std::string(texts.leastDamped) + format(least->f, Unit::Hertz) + ", " + texts.dampingRatio +
+           format(least->damping, Unit::None) + ", " + texts.envelope + format(least->sigma, Unit::None) +
+           texts.perSecond + "\n";
+  }
+  out += std::string(texts.verdicts.at(static_cast<std::size_t>(d.verdict))) + "\n";
 }
 
 }  // namespace
@@ -127,6 +140,8 @@ std::string LoopTable(const LoopDesign& d, char16_t separator, Language language
   row(texts.phaseMargin, format.Degrees(d.targetPm), m.pm ? format.Degrees(*m.pm) : kNone);
   row(texts.gainMargin, kNone, m.gm ? format.Decibels(*m.gm) + " (" + format(*m.fgm, Unit::Hertz) + ")" : kNone);
 
+  out += "\n";
+  AppendClosedLoop(out, d, format);
   out += "\n";
   if (d.warnings.empty()) return out + texts.noWarnings + "\n";
   out += std::string(texts.warningsHeading) + "\n";

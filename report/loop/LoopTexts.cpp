@@ -25,6 +25,8 @@ const char* LoopWarningQuantity(LoopWarningKind kind) {
     case LoopWarningKind::LeavesContinuous: return "Iout";
     case LoopWarningKind::BoostOutOfReach: return "boost";
     case LoopWarningKind::HalfFrequencyPeaking: return "Q_half";
+    case LoopWarningKind::UnstablePlant: return "f_rhp_pole";
+    case LoopWarningKind::UnstableClosedLoop: return "rhp_poles";
   }
   return "";
 }

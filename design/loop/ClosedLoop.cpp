@@ -9,11 +9,12 @@ namespace {
 
 StateSpace Empty(std::size_t n) { return {ZeroMatrix(n), std::vector<double>(n, 0.0), std::vector<double>(n, 0.0), 0}; }
 
-// The stage's four states with the duty as the input, scaled by `perControl`.
+// The stage's states in use with the duty as the input, scaled by `perControl`, in a
+// system of `size` states.
 StateSpace Stage(const AveragedModel& m, std::size_t size, double perControl) {
   StateSpace p = Empty(size);
-  for (std::size_t i = 0; i < kStateCount; ++i) {
-    for (std::size_t j = 0; j < kStateCount; ++j) p.A(i, j) = m.A[i][j];
+  for (std::size_t i = 0; i < ActiveStates(m); ++i) {
+    for (std::size_t j = 0; j < ActiveStates(m); ++j) p.A(i, j) = m.A[i][j];
     p.C[i] = m.C[i];
     p.B[i] = m.duty.b[i] * perControl;
   }
@@ -52,14 +53,14 @@ std::complex<double> TransferAt(const StateSpace& sys, std::complex<double> s) {
 }
 
 StateSpace VoltageModePlant(const AveragedModel& m, double vramp) {
-  StateSpace p = Stage(m, kStateCount, 1 / vramp);
+  StateSpace p = Stage(m, ActiveStates(m), 1 / vramp);
   p.D = m.duty.d / vramp;
   return p;
 }
 
 StateSpace CurrentModePlant(const AveragedModel& m, const CurrentLoop& loop) {
-  constexpr std::size_t n = kStateCount + 1, duty = kStateCount;
-  StateSpace p = Stage(m, n, 1);
+  const std::size_t states = ActiveStates(m), duty = states;
+  StateSpace p = Stage(m, states + 1, 1);
   const double wn2 = loop.wn * loop.wn, first = 1 / (loop.wn * loop.Qz);
   // Rows of S A and S A^2, and S Bd, S A Bd (S sums iL1 and iL2).
   StateVector sa{}, saa{};
@@ -71,7 +72,7 @@ StateSpace CurrentModePlant(const AveragedModel& m, const CurrentLoop& loop) {
   double sab = 0;
   for (std::size_t k = 0; k < kStateCount; ++k) sab += sa[k] * m.duty.b[k];
   const double g = loop.Fm * loop.Rsense * sb / wn2;
-  for (std::size_t j = 0; j < kStateCount; ++j) {
+  for (std::size_t j = 0; j < states; ++j) {
     const double sensed = (j < 2 ? 1.0 : 0.0) + first * sa[j] + saa[j] / wn2;
     p.A(duty, j) = -loop.Fm * (loop.Rsense * sensed + loop.kx[j]) / g;
     p.A(j, duty) = m.duty.b[j];

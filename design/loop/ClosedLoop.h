@@ -21,7 +21,7 @@ struct StateSpace {
 std::complex<double> TransferAt(const StateSpace& system, std::complex<double> s);
 
 // The plant from the control voltage vc to the output vo.
-// Voltage mode: the stage's four states, d = vc / Vramp.
+// Voltage mode: the stage's states in use (ActiveStates), d = vc / Vramp.
 // Peak current mode: the stage's states and the duty d itself. Ridley's sampling gain
 // He(s) = 1 + s/(wn Qz) + s^2/wn^2 acts on the sensed current i = S x; with
 // S x' = S A x + S Bd d the law d = Fm [vc - Rsense He i - kx x] holds d' once, so d

@@ -73,8 +73,9 @@ bool ContinuousAt(const DesignInputs& in, const PartsInUse& parts, double vin, d
   return !point.fault && point.continuous;
 }
 
-std::vector<std::complex<double>> ScaledRoots(const Polynomial& p, double w0) {
-  std::vector<std::complex<double>> roots = Roots(p);
+// The roots of p (in s/w0) in rad/s, without the held state's factor.
+std::vector<std::complex<double>> ScaledRoots(const Polynomial& p, const AveragedModel& m, double w0) {
+  std::vector<std::complex<double>> roots = Roots(m.damped ? p : DivideByRoot(p, -m.heldRate / w0));
   for (auto& r : roots) r *= w0;
   return roots;
 }
@@ -148,8 +149,8 @@ std::vector<Singularity> DescribeRoots(const std::vector<std::complex<double>>& 
 void StageSingularities(const AveragedModel& m, double w0, std::vector<Singularity>& poles,
                         std::vector<Singularity>& zeros) {
   const Characteristic scaled = ScaledCharacteristic(m, w0);
-  poles = DescribeRoots(ScaledRoots(scaled.denominator, w0));
-  zeros = DescribeRoots(ScaledRoots(DutyNumerator(scaled, m, w0), w0));
+  poles = DescribeRoots(ScaledRoots(scaled.denominator, m, w0));
+  zeros = DescribeRoots(ScaledRoots(DutyNumerator(scaled, m, w0), m, w0));
 }
 
 std::complex<double> PlantAt(const LoopDesign& d, double f) {
@@ -203,16 +204,16 @@ LoopDesign DesignLoop(const DesignInputs& inputs, const PartChoice& choice, cons
   const double period = 1 / inputs.F;
   const double w0 = kTwoPi * inputs.F;
   const Characteristic scaled = ScaledCharacteristic(d.model, w0);
-  d.zeros = DescribeRoots(ScaledRoots(DutyNumerator(scaled, d.model, w0), w0));
+  d.zeros = DescribeRoots(ScaledRoots(DutyNumerator(scaled, d.model, w0), d.model, w0));
   if (options.mode == ControlMode::Voltage) {
     d.vramp = options.vramp.value_or(kDefaultVramp);
-    d.poles = DescribeRoots(ScaledRoots(scaled.denominator, w0));
+    d.poles = DescribeRoots(ScaledRoots(scaled.denominator, d.model, w0));
   } else {
     d.control.Rsense = *options.rsense;
     const double downSlope = -(d.model.dxOff[0] + d.model.dxOff[1]) * d.control.Rsense;
     d.control.Se = options.se.value_or(downSlope);
     d.currentLoop = CloseCurrentLoop(d.model, d.control, period);
-    d.poles = DescribeRoots(ScaledRoots(CurrentLoopDenominator(scaled, w0, d.model, d.currentLoop), w0));
+    d.poles = DescribeRoots(ScaledRoots(CurrentLoopDenominator(scaled, w0, d.model, d.currentLoop), d.model, w0));
     const double q = HalfFrequencyQ(d.currentLoop, d.D);
     if (!(q > 0 && q <= kMostHalfFrequencyQ)) {
       d.warnings.push_back({LoopWarningKind::HalfFrequencyPeaking, q, kMostHalfFrequencyQ});

@@ -176,6 +176,14 @@ std::string ReadInject(std::string_view value, std::size_t, Options& o) {
   return problem;
 }
 
+std::string ReadDamping(std::string_view value, std::size_t, Options& o) {
+  if (value != "auto") return "is auto, not " + ShownArgument(value);
+  o.loop.dampingAuto = true;
+  return {};
+}
+std::string ReadRd(std::string_view value, std::size_t, Options& o) { return ReadLoopOptional(value, "ohm", o.loop.Rd); }
+std::string ReadCd(std::string_view value, std::size_t, Options& o) { return ReadLoopOptional(value, "F", o.loop.Cd); }
+
 std::string ReadMode(std::string_view value, std::size_t, Options& o) {
   if (value == "voltage") {
     o.loop.mode = ControlMode::Voltage;
@@ -207,7 +215,7 @@ void CompleteSweep(Options& options, const std::vector<std::string>& given) {
 }  // namespace
 
 // In the order each command's help lists them.
-constinit const std::array<OptionRow, 35> kOptions{{
+constinit const std::array<OptionRow, 38> kOptions{{
     {OptionKind::Help, "-h,--help", "", kEveryCommand, kEveryFormat, {}, nullptr, "Print this help message and exit"},
     {OptionKind::Version, "--version", "", kReport, kEveryFormat, {}, nullptr,
      "Display program version information and exit"},
@@ -270,6 +278,12 @@ constinit const std::array<OptionRow, 35> kOptions{{
      "the error amplifier's reference, V, below Vout (default 1.25)"},
     {OptionKind::Setting, "--type", "2|3", kSpice | kLoop, kLoopFormats, {}, ReadType,
      "compensator type (default: 3 in voltage mode, 2 in current mode)"},
+    {OptionKind::Setting, "--damping", "auto", kSpice | kLoop, kLoopFormats, {}, ReadDamping,
+     "an Rd-Cd branch across Cp, sized by the rule Cd = 4 Cp, Rd for the lowest resonant peak"},
+    {OptionKind::Setting, "--Rd", "OHM", kSpice | kLoop, kLoopFormats, {}, ReadRd,
+     "the damping branch's resistance across Cp, ohm (with --Cd)"},
+    {OptionKind::Setting, "--Cd", "F", kSpice | kLoop, kLoopFormats, {}, ReadCd,
+     "the damping branch's capacitance across Cp, F (with --Rd)"},
     {OptionKind::Setting, "--points", "N", kSpice | kLoop, Formats(Format::Csv) | Formats(Format::AveragedNetlist), {},
      ReadPoints, "Bode points a decade (default 50)"},
     {OptionKind::Parts, "--NAME", "", kStageCommands, kEveryFormat, {}, ReadPart, ""},

@@ -7,6 +7,7 @@
 #include "design/ComputeDesign.h"
 #include "design/analysis/Sweep.h"
 #include "design/loop/Polynomial.h"
+#include "design/loop/PreferredValues.h"
 
 namespace sepic {
 namespace {
@@ -49,6 +50,20 @@ void CheckOptions(const DesignInputs& in, const LoopOptions& o) {
   Require(o.vref > 0, LoopProblem::NotPositive, "vref");
   Require(o.vref < in.Vout, LoopProblem::VrefNotBelowVout, "vref");
   Require(o.pointsPerDecade >= 1, LoopProblem::NotPositive, "points");
+}
+
+// Beside the other options' checks: the damping branch's.
+void CheckDamping(const LoopOptions& o) {
+  Require(o.Rd.has_value() == o.Cd.has_value(), LoopProblem::DampingIncomplete, o.Rd ? "Cd" : "Rd");
+  Require(!(o.dampingAuto && o.Rd), LoopProblem::DampingTwice, "damping");
+  Require(!o.Rd || *o.Rd > 0, LoopProblem::NotPositive, "Rd");
+  Require(!o.Cd || *o.Cd > 0, LoopProblem::NotPositive, "Cd");
+}
+
+std::optional<DampingBranch> ChosenDamping(const LoopOptions& o, const PartsInUse& parts) {
+  if (o.dampingAuto) return SizeDamping(parts.L1, parts.L2, parts.Cp);
+  if (!o.Rd) return std::nullopt;
+  return DampingBranch{*o.Rd, *o.Cd, *o.Rd, *o.Cd, false};
 }
 
 StageCircuit Circuit(const DesignInputs& in, const PartsInUse& parts, double vin, double R) {
@@ -126,6 +141,18 @@ LoopVerdict Judge(const ClosedLoopPoles& poles, const LoopMargins& margins) {
 
 }  // namespace
 
+DampingBranch SizeDamping(double L1, double L2, double Cp) {
+  constexpr double n = 4;  // Cd / Cp: a larger n damps a little better for much more capacitance
+  const double r0 = std::sqrt((L1 + L2) / Cp);
+  DampingBranch b;
+  b.exactCd = n * Cp;
+  b.exactRd = r0 * std::sqrt((2 + n) * (4 + 3 * n) / (2 * n * n * (4 + n)));
+  b.Rd = NearestPreferred(b.exactRd, PreferredSeries::E24);
+  b.Cd = NearestPreferred(b.exactCd, PreferredSeries::E12);
+  b.automatic = true;
+  return b;
+}
+
 SquareMatrix ClosedLoopMatrix(const LoopDesign& d) {
   const StateSpace plant = d.options.mode == ControlMode::Voltage ? VoltageModePlant(d.model, d.vramp)
                                                                    : CurrentModePlant(d.model, d.currentLoop);
@@ -186,6 +213,7 @@ std::vector<double> BodeFrequencies(double F, double pointsPerDecade) {
 
 LoopDesign DesignLoop(const DesignInputs& inputs, const PartChoice& choice, const LoopOptions& options) {
   CheckOptions(inputs, options);
+  CheckDamping(options);
   LoopDesign d;
   d.inputs = inputs;
   d.options = options;
@@ -198,7 +226,13 @@ LoopDesign DesignLoop(const DesignInputs& inputs, const PartChoice& choice, cons
   Require(point.continuous, LoopProblem::Discontinuous, "load");
   d.D = point.ratings.D;
   d.R = inputs.Vout / d.Iout;
-  d.model = AverageStage(Circuit(inputs, d.parts, d.Vin, d.R), d.D);
+  d.damping = ChosenDamping(options, d.parts);
+  StageCircuit circuit = Circuit(inputs, d.parts, d.Vin, d.R);
+  if (d.damping) {
+    circuit.Rd = d.damping->Rd;
+    circuit.Cd = d.damping->Cd;
+  }
+  d.model = AverageStage(circuit, d.D);
   Require(std::isfinite(d.model.Vout), LoopProblem::NoSteadyState, "L1");
 
   const double period = 1 / inputs.F;
@@ -253,6 +287,12 @@ LoopDesign DesignLoop(const DesignInputs& inputs, const PartChoice& choice, cons
   d.verdict = Judge(d.closedLoop, d.margins);
   if (d.verdict != LoopVerdict::Stable && d.verdict != LoopVerdict::StableDespiteMargins) {
     d.warnings.push_back({LoopWarningKind::UnstableClosedLoop, double(d.closedLoop.rightHalfPlane), 0});
+  }
+  if (LowestOnTheRight(d.poles) && !d.damping) {
+    LoopOptions damped = options;
+    damped.dampingAuto = true;
+    const LoopDesign again = DesignLoop(inputs, choice, damped);
+    d.withDamping = DampedSummary{*again.damping, again.poles, again.margins, again.closedLoop, again.verdict};
   }
   if (!ContinuousAt(inputs, d.parts, d.Vin, d.Iout / 2)) {
     d.warnings.push_back({LoopWarningKind::LeavesContinuous, d.Iout / 2, point.ratings.Iout_crit});

@@ -31,6 +31,8 @@ struct LoopOptions {
   double vref = 1.25;            // the error amplifier's reference
   std::optional<CompensatorType> type;  // Type III in voltage mode, Type II in current mode
   double pointsPerDecade = 50;   // of the Bode data
+  bool dampingAuto = false;      // an Rd-Cd branch across Cp sized by the rule (DampingBranch)
+  std::optional<double> Rd, Cd;  // a branch of these values, ohm and farad (both or neither)
 };
 
 inline constexpr double kDefaultVramp = 1.0;
@@ -49,6 +51,8 @@ enum class LoopProblem {
   VrefNotBelowVout,     // the divider can't make Vout from Vref
   Discontinuous,        // the operating point is in discontinuous conduction
   NoSteadyState,        // the model has no finite operating point (a zero part)
+  DampingIncomplete,    // --Rd without --Cd or the other way round
+  DampingTwice,         // --damping auto beside --Rd and --Cd
 };
 
 // An option the loop can't be designed with, or an operating point it can't be
@@ -109,6 +113,31 @@ struct LoopWarning {
   double limit;
 };
 
+// The damping branch across Cp (and Rcp): Rd in series with Cd.
+struct DampingBranch {
+  double Rd = 0, Cd = 0;            // in use (snapped when sized by the rule)
+  double exactRd = 0, exactCd = 0;  // the rule's, or as given
+  bool automatic = false;
+};
+
+// The rule for damping a resonance of characteristic impedance R0 = sqrt(L/C) with
+// Rd + Cd across C (the input-filter damping of the textbooks): Cd = n C, and
+//   Rd = R0 sqrt((2 + n)(4 + 3n) / (2 n^2 (4 + n)))
+// for the lowest peak; here L = L1 + L2, the difference mode's loop, and n = 4. Snapped:
+// Rd to E24, Cd to E12.
+//   Ex: L1 = L2 = 33 uH, Cp 10 uF -> R0 2.569 ohm, Rd 1.573 ohm (1.6), Cd 40 uF (39 uF)
+DampingBranch SizeDamping(double L1, double L2, double Cp);
+
+// The figures of the same design with its Cp damped by the rule, shown beside one whose
+// plant has right-half-plane poles.
+struct DampedSummary {
+  DampingBranch branch;
+  std::vector<Singularity> poles;  // of Gp
+  LoopMargins margins;
+  ClosedLoopPoles closedLoop;
+  LoopVerdict verdict = LoopVerdict::Unknown;
+};
+
 // Every response at one frequency.
 struct LoopResponse {
   double f = 0;
@@ -131,6 +160,8 @@ struct LoopDesign {
   double boost = 0;                       // deg, what the compensator was asked to add at fc
   Compensator exact, compensator;         // before and after snapping
   LoopMargins margins;                    // with the snapped values
+  std::optional<DampingBranch> damping;   // across Cp, when asked for
+  std::optional<DampedSummary> withDamping;  // Gp unstable and no damping asked: the remedy's figures
   ClosedLoopPoles closedLoop;             // the stage, the current loop and the compensator together
   LoopVerdict verdict = LoopVerdict::Unknown;
   std::vector<LoopWarning> warnings;

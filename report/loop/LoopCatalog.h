@@ -16,7 +16,7 @@ namespace sepic {
 inline constexpr std::size_t kLoopWarningKindCount =
     static_cast<std::size_t>(LoopWarningKind::UnstableClosedLoop) + 1;  // the last kind
 inline constexpr std::size_t kLoopVerdictCount = static_cast<std::size_t>(LoopVerdict::Unknown) + 1;
-inline constexpr std::size_t kLoopProblemCount = static_cast<std::size_t>(LoopProblem::NoSteadyState) + 1;
+inline constexpr std::size_t kLoopProblemCount = static_cast<std::size_t>(LoopProblem::DampingTwice) + 1;
 
 struct LoopCatalog {
   std::array<const char*, kLoopWarningKindCount> warnings;  // by LoopWarningKind
@@ -54,6 +54,10 @@ struct LoopCatalog {
   const char* dampingRatio;  // followed by zeta
   const char* envelope;      // followed by Re s
   const char* perSecond;
+  const char* damping;        // followed by Rd and Cd: the branch in use
+  const char* dampingRule;    // the rule's sizing
+  const char* dampingGiven;   // as given
+  const char* withDamping;    // followed by Rd and Cd: the remedy's figures
 };
 
 // The catalog of `language`.
@@ -66,7 +70,8 @@ constexpr bool IsComplete(const LoopCatalog& c) {
                       c.leftHalf, c.rightHalf, c.rhpZero, c.noRhpZero, c.compensator, c.compensatorNote, c.snapped,
                       c.exact, c.quantityHeading, c.targetHeading, c.achievedHeading, c.crossover, c.phaseMargin,
                       c.gainMargin, c.decibel, c.warningsHeading, c.limit, c.noWarnings, c.closedLoopPoles, c.leastDamped,
-                      c.dampingRatio, c.envelope, c.perSecond});
+                      c.dampingRatio, c.envelope, c.perSecond, c.damping, c.dampingRule, c.dampingGiven,
+                      c.withDamping});
 }
 
 }  // namespace sepic

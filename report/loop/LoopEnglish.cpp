@@ -33,6 +33,8 @@ constexpr LoopCatalog kEnglish{
         "puts the operating point in discontinuous conduction, where the averaged model does not hold "
         "(raise --load or --vin, or choose larger --L1 and --L2)",
         "and the other parts give the stage no steady state",
+        "is required as well: the damping branch takes both --Rd and --Cd",
+        "auto and --Rd, --Cd exclude each other",
     },
     .verdicts{
         "Stable: every closed-loop pole lies in the left half plane.",
@@ -74,6 +76,10 @@ constexpr LoopCatalog kEnglish{
     .dampingRatio = "damping ζ ",
     .envelope = "envelope ",
     .perSecond = " 1/s",
+    .damping = "Damping across Cp: Rd ",
+    .dampingRule = "by the rule Cd = 4 Cp, Rd for the lowest peak of the Cp–(L1 + L2) resonance",
+    .dampingGiven = "as given",
+    .withDamping = "With Cp damped (--damping auto): Rd ",
 };
 static_assert(IsComplete(kEnglish), "an English text of the loop is missing");
 

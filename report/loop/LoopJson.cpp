@@ -52,6 +52,35 @@ void Components(std::string& out, const Compensator& c) {
   }
 }
 
+void Branch(std::string& out, const DampingBranch& b) {
+  out += "{";
+  Member(out, "Rd", b.Rd, true);
+  Member(out, "Cd", b.Cd);
+  out += b.automatic ? ", \"rule\": true" : ", \"rule\": false";
+  out += ", \"exact\": {";
+  Member(out, "Rd", b.exactRd, true);
+  Member(out, "Cd", b.exactCd);
+  out += "}}";
+}
+
+void LeastDamped(std::string& out, const std::optional<LeastDampedPole>& least) {
+  out += ", \"least_damped\": ";
+  if (!least) {
+    out += "null";
+    return;
+  }
+  out += "{";
+  Member(out, "f", least->f, true);
+  Member(out, "damping", least->damping);
+  Member(out, "sigma", least->sigma);
+  Member(out, "f_ring", least->fOscillation);
+  out += "}";
+}
+
+void Stable(std::string& out, const ClosedLoopPoles& poles) {
+  out += poles.stable ? (*poles.stable ? ", \"stable\": true" : ", \"stable\": false") : ", \"stable\": null";
+}
+
 }  // namespace
 
 std::string LoopJson(const LoopDesign& d, Language language) {
@@ -99,20 +128,32 @@ std::string LoopJson(const LoopDesign& d, Language language) {
   Member(out, "fgm", d.margins.fgm);
   Member(out, "crossings", d.margins.crossings);
   Singularities(out, "closed_loop_poles", DescribeRoots(d.closedLoop.poles));
-  out += d.closedLoop.stable ? (*d.closedLoop.stable ? ", \"stable\": true" : ", \"stable\": false") : ", \"stable\": null";
-  out += ", \"least_damped\": ";
-  if (const auto& least = d.closedLoop.leastDamped) {
-    out += "{";
-    Member(out, "f", least->f, true);
-    Member(out, "damping", least->damping);
-    Member(out, "sigma", least->sigma);
-    Member(out, "f_ring", least->fOscillation);
+  Stable(out, d.closedLoop);
+  LeastDamped(out, d.closedLoop.leastDamped);
+  out += ", \"verdict\": ";
+  AppendJsonString(out, kVerdictNames.at(static_cast<std::size_t>(d.verdict)));
+  out += ", \"damping\": ";
+  if (d.damping) {
+    Branch(out, *d.damping);
+  } else {
+    out += "null";
+  }
+  out += ", \"with_damping\": ";
+  if (const auto& w = d.withDamping) {
+    out += "{\"damping\": ";
+    Branch(out, w->branch);
+    Singularities(out, "poles", w->poles);
+    Member(out, "fc", w->margins.fc);
+    Member(out, "pm", w->margins.pm);
+    Member(out, "gm", w->margins.gm);
+    Stable(out, w->closedLoop);
+    LeastDamped(out, w->closedLoop.leastDamped);
+    out += ", \"verdict\": ";
+    AppendJsonString(out, kVerdictNames.at(static_cast<std::size_t>(w->verdict)));
     out += "}";
   } else {
     out += "null";
   }
-  out += ", \"verdict\": ";
-  AppendJsonString(out, kVerdictNames.at(static_cast<std::size_t>(d.verdict)));
   out += ", \"warnings\": [";
   for (std::size_t i = 0; i < d.warnings.size(); ++i) {
     const LoopWarning& w = d.warnings[i];

@@ -32,6 +32,8 @@ constexpr LoopCatalog kRussian{
         "переводит рабочую точку в режим прерывистого тока, где усредненная модель не действует "
         "(поднимите --load или --vin либо выберите большие --L1 и --L2)",
         "вместе с остальными деталями не дает каскаду установившегося режима",
+        "тоже обязательно: демпфирующая цепь задается обоими --Rd и --Cd",
+        "auto и --Rd, --Cd исключают друг друга",
     },
     .verdicts{
         "Устойчив: все полюса замкнутого контура в левой полуплоскости.",
@@ -73,6 +75,10 @@ constexpr LoopCatalog kRussian{
     .dampingRatio = "затухание ζ ",
     .envelope = "огибающая ",
     .perSecond = " 1/с",
+    .damping = "Демпфирование Cp: Rd ",
+    .dampingRule = "по правилу Cd = 4 Cp, Rd для наименьшего пика резонанса Cp–(L1 + L2)",
+    .dampingGiven = "как задано",
+    .withDamping = "С демпфированием Cp (--damping auto): Rd ",
 };
 static_assert(IsComplete(kRussian), "a Russian text of the loop is missing");
 

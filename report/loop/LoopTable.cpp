@@ -73,15 +73,41 @@ void AppendPart(std::string& out, const char* name, double snapped, double exact
   out += std::string("(") + format.texts.exact + " " + format(exact, unit) + ")\n";
 }
 
+std::string LeastDamped(const LeastDampedPole& least, const Formatter& format) {
+  return std::string(format.texts.leastDamped) + format(least.f, Unit::Hertz) + ", " + format.texts.dampingRatio +
+         format(least.damping, Unit::None) + ", " + format.texts.envelope + format(least.sigma, Unit::None) +
+         format.texts.perSecond;
+}
+
+std::string Branch(const DampingBranch& b, const Formatter& format) {
+  return format(b.Rd, Unit::Ohm) + ", Cd " + format(b.Cd, Unit::Farad);
+}
+
 void AppendClosedLoop(std::string& out, const LoopDesign& d, const Formatter& format) {
   const LoopCatalog& texts = format.texts;
   if (!d.closedLoop.poles.empty()) AppendSingularities(out, texts.closedLoopPoles, DescribeRoots(d.closedLoop.poles), format);
-  if (const auto& least = d.closedLoop.leastDamped) {
-    out += std::string(texts.leastDamped) + format(least->f, Unit::Hertz) + ", " + texts.dampingRatio +
-           format(least->damping, Unit::None) + ", " + texts.envelope + format(least->sigma, Unit::None) +
-           texts.perSecond + "\n";
-  }
+  if (const auto& least = d.closedLoop.leastDamped) out += LeastDamped(*least, format) + "\n";
   out += std::string(texts.verdicts.at(static_cast<std::size_t>(d.verdict))) + "\n";
+  if (const auto& w = d.withDamping) {
+    const LoopMargins& m = w->margins;
+    out += "\n";
+    out += texts.withDamping;
+    out += Branch(w->branch, format) + "\n";
+    AppendSingularities(out, texts.poles, w->poles, format);
+    const std::string fc = m.fc ? format(*m.fc, Unit::Hertz) : kNone;
+    const std::string pm = m.pm ? format.Degrees(*m.pm) : kNone;
+    const std::string gm = m.gm ? format.Decibels(*m.gm) : kNone;
+    for (const std::string& piece : {std::string("  "), std::string(texts.crossover), std::string(" "), fc,
+                                     std::string(", "), std::string(texts.phaseMargin), std::string(" "), pm,
+                                     std::string(", "), std::string(texts.gainMargin), std::string(" "), gm}) {
+      out += piece;
+    }
+    out += "\n";
+    if (const auto& least = w->closedLoop.leastDamped) out += "  " + LeastDamped(*least, format) + "\n";
+    out += "  ";
+    out += texts.verdicts.at(static_cast<std::size_t>(w->verdict));
+    out += "\n";
+  }
 }
 
 }  // namespace
@@ -109,6 +135,10 @@ std::string LoopTable(const LoopDesign& d, char16_t separator, Language language
   } else {
     out += texts.currentMode + format(d.control.Rsense, Unit::Ohm) + ", Se " +
            format(d.control.Se, Unit::VoltPerSecond) + ", Sn " + format(d.currentLoop.Sn, Unit::VoltPerSecond) + "\n\n";
+  }
+  if (const auto& b = d.damping) {
+    out += texts.damping + Branch(*b, format) + " (" + (b->automatic ? texts.dampingRule : texts.dampingGiven) + "; " +
+           texts.exact + " Rd " + format(b->exactRd, Unit::Ohm) + ", Cd " + format(b->exactCd, Unit::Farad) + ")\n\n";
   }
   AppendSingularities(out, texts.poles, d.poles, format);
   AppendSingularities(out, texts.zeros, d.zeros, format);

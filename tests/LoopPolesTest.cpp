@@ -14,7 +14,9 @@ namespace {
 
 constexpr double kTwoPi = 2 * std::numbers::pi;
 
-SquareMatrix Matrix(std::size_t n, std::vector<double> rows) { return {n, std::move(rows)}; }
+SquareMatrix Matrix(std::size_t n, std::vector<double> rows) {
+  return {n, std::move(rows)};
+}
 
 // The companion matrix of a monic polynomial (lowest power first, leading 1 left out).
 SquareMatrix Companion(const std::vector<double>& lower) {
@@ -65,7 +67,8 @@ TEST(Eigenvalues, KnownMatrices) {
   wide(1, 1) = -2e2 * 1e-2;
   wide(2, 2) = -1e9;
   wide(2, 0) = 1e5;
-  ExpectEigenvalues(wide, {C(-1, std::sqrt(1e8 - 1)), C(-1, -std::sqrt(1e8 - 1)), -1e9}, 1e-11, "wide scales");
+  ExpectEigenvalues(wide, {C(-1, std::sqrt(1e8 - 1)), C(-1, -std::sqrt(1e8 - 1)), -1e9}, 1e-11,
+                    "wide scales");
 }
 
 TEST(Eigenvalues, NoValueRatherThanAGuess) {
@@ -97,18 +100,37 @@ struct Case {
 
 Case FirstDesign() {
   return {"12 V 2 A",
-          Inputs({{"Vin_min", "9"}, {"Vin_typ", "24"}, {"Vin_max", "36"}, {"Vout", "12"}, {"Iout", "2"},
-                  {"dVout", "0.06"}, {"RL1", "0.03"}, {"RL2", "0.03"}, {"Rsw", "0.02"}, {"Rcp", "0.005"},
-                  {"Vd", "0.45"}, {"Gcp", "5"}, {"F", "250000"}}),
+          Inputs({{"Vin_min", "9"},
+                  {"Vin_typ", "24"},
+                  {"Vin_max", "36"},
+                  {"Vout", "12"},
+                  {"Iout", "2"},
+                  {"dVout", "0.06"},
+                  {"RL1", "0.03"},
+                  {"RL2", "0.03"},
+                  {"Rsw", "0.02"},
+                  {"Rcp", "0.005"},
+                  {"Vd", "0.45"},
+                  {"Gcp", "5"},
+                  {"F", "250000"}}),
           {33e-6, 33e-6, 10e-6, 220e-6, std::nullopt, 0.01},
           0.05};
 }
 
 Case SecondDesign() {
   return {"48 V 0.5 A",
-          Inputs({{"Vin_min", "20"}, {"Vin_typ", "24"}, {"Vin_max", "28"}, {"Vout", "48"}, {"Iout", "0.5"},
-                  {"dVout", "0.1"}, {"RL1", "0.03"}, {"RL2", "0.03"}, {"Rsw", "0.02"}, {"Rcp", "0.005"},
-                  {"Vd", "0.45"}, {"F", "100000"}}),
+          Inputs({{"Vin_min", "20"},
+                  {"Vin_typ", "24"},
+                  {"Vin_max", "28"},
+                  {"Vout", "48"},
+                  {"Iout", "0.5"},
+                  {"dVout", "0.1"},
+                  {"RL1", "0.03"},
+                  {"RL2", "0.03"},
+                  {"Rsw", "0.02"},
+                  {"Rcp", "0.005"},
+                  {"Vd", "0.45"},
+                  {"F", "100000"}}),
           {470e-6, 220e-6, 2.2e-6, 100e-6, std::nullopt, 0.02},
           0.2};
 }
@@ -133,8 +155,9 @@ TEST(ClosedLoop, RealisationsGiveThePlantAndTheCompensator) {
                  {"current mode", Design(first, false)},
                  {"current mode damped", Design(first, true)}};
   for (const auto& c : designs) {
-    const StateSpace plant = c.d.options.mode == ControlMode::Voltage ? VoltageModePlant(c.d.model, c.d.vramp)
-                                                                       : CurrentModePlant(c.d.model, c.d.currentLoop);
+    const StateSpace plant = c.d.options.mode == ControlMode::Voltage
+                                 ? VoltageModePlant(c.d.model, c.d.vramp)
+                                 : CurrentModePlant(c.d.model, c.d.currentLoop);
     Compensator noC2 = c.d.compensator;
     noC2.C2 = 0;
     for (double f : {100.0, 3e3, 6.2e3, 40e3}) {
@@ -196,7 +219,8 @@ TEST(ClosedLoop, HiddenCpModeIsUnstableAndTheRuleDampsIt) {
     EXPECT_GT(d.closedLoop.leastDamped->sigma, 0) << c.name;
     EXPECT_NEAR(d.closedLoop.leastDamped->fOscillation / ringHz, 1, 0.01) << c.name;
     const auto warned = [&](LoopWarningKind kind) {
-      return std::any_of(d.warnings.begin(), d.warnings.end(), [&](const LoopWarning& w) { return w.kind == kind; });
+      return std::any_of(d.warnings.begin(), d.warnings.end(),
+                         [&](const LoopWarning& w) { return w.kind == kind; });
     };
     EXPECT_TRUE(warned(LoopWarningKind::UnstablePlant)) << c.name;
     EXPECT_TRUE(warned(LoopWarningKind::UnstableClosedLoop)) << c.name;
@@ -272,7 +296,8 @@ TEST(ClosedLoop, PolesAgreeWithMarginsWhereTheyCan) {
     o.fc = r.fc;
     o.pm = r.pm;
     const LoopDesign d = DesignLoop(ParseInputs(DefaultFieldTexts()), {}, o);
-    const bool plantStable = std::none_of(d.poles.begin(), d.poles.end(), [](const Singularity& p) { return p.rhp; });
+    const bool plantStable =
+        std::none_of(d.poles.begin(), d.poles.end(), [](const Singularity& p) { return p.rhp; });
     if (d.margins.crossings != 1 || !plantStable) continue;
     ++compared;
     ASSERT_TRUE(d.closedLoop.stable) << r.what;

@@ -7,7 +7,9 @@
 namespace sepic {
 namespace {
 
-StateSpace Empty(std::size_t n) { return {ZeroMatrix(n), std::vector<double>(n, 0.0), std::vector<double>(n, 0.0), 0}; }
+StateSpace Empty(std::size_t n) {
+  return {ZeroMatrix(n), std::vector<double>(n, 0.0), std::vector<double>(n, 0.0), 0};
+}
 
 // The stage's states in use with the duty as the input, scaled by `perControl`, in a
 // system of `size` states.
@@ -155,7 +157,8 @@ ClosedLoopPoles JudgeClosedLoop(const SquareMatrix& closedLoop, double w0) {
       ++out.rightHalfPlane;
     }
     const double size = std::abs(s);
-    LeastDampedPole pole{size / (2 * std::numbers::pi), size > 0 ? -s.real() / size : 0, s.real(), std::abs(s.imag()) / (2 * std::numbers::pi)};
+    LeastDampedPole pole{size / (2 * std::numbers::pi), size > 0 ? -s.real() / size : 0, s.real(),
+                         std::abs(s.imag()) / (2 * std::numbers::pi)};
     if (!out.leastDamped || pole.damping < out.leastDamped->damping ||
         (pole.damping == out.leastDamped->damping && pole.f < out.leastDamped->f)) {
       out.leastDamped = pole;

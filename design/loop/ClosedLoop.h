@@ -26,7 +26,8 @@ std::complex<double> TransferAt(const StateSpace& system, std::complex<double> s
 // He(s) = 1 + s/(wn Qz) + s^2/wn^2 acts on the sensed current i = S x; with
 // S x' = S A x + S Bd d the law d = Fm [vc - Rsense He i - kx x] holds d' once, so d
 // becomes a fifth state (the F/2 pole pair's place):
-//   g d' = Fm vc - Fm [Rsense S (I + A/(wn Qz) + A^2/wn^2) + kx] x - (1 + Fm Rsense S (I/(wn Qz) + A/wn^2) Bd) d
+//   g d' = Fm vc - Fm [Rsense S (I + A/(wn Qz) + A^2/wn^2) + kx] x - (1 + Fm Rsense S (I/(wn Qz) + A/wn^2)
+//   Bd) d
 // with g = Fm Rsense S Bd / wn^2 (above 0: the duty raises the current's slope).
 //   Ex: TransferAt(PlantStateSpace(m, loop), j w) equals ControlToOutput(m, loop, j w)
 StateSpace VoltageModePlant(const AveragedModel& model, double vramp);
@@ -46,9 +47,9 @@ SquareMatrix CloseLoop(const StateSpace& plant, const StateSpace& compensator);
 // What the closed loop's poles say. `damping` is the least-damped pole's -Re s / |s|:
 // 1 for a real pole on the left, 0 on the axis, below 0 on the right.
 struct LeastDampedPole {
-  double f = 0;        // |s| / 2 pi, Hz
-  double damping = 0;  // zeta
-  double sigma = 0;    // Re s, 1/s: the envelope's growth (> 0) or decay (< 0)
+  double f = 0;             // |s| / 2 pi, Hz
+  double damping = 0;       // zeta
+  double sigma = 0;         // Re s, 1/s: the envelope's growth (> 0) or decay (< 0)
   double fOscillation = 0;  // Im s / 2 pi, Hz: what a transient rings at (0 for a real pole)
 };
 

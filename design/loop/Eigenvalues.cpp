@@ -73,7 +73,9 @@ void ReduceToHessenberg(SquareMatrix& a) {
   }
 }
 
-double WithSign(double magnitude, double sign) { return sign >= 0 ? std::abs(magnitude) : -std::abs(magnitude); }
+double WithSign(double magnitude, double sign) {
+  return sign >= 0 ? std::abs(magnitude) : -std::abs(magnitude);
+}
 
 // The Francis double-shift QR iteration on an upper Hessenberg matrix, deflating one
 // real eigenvalue or a 2x2 block at a time from the bottom.
@@ -203,7 +205,9 @@ bool HessenbergEigenvalues(SquareMatrix& a, std::vector<std::complex<double>>& o
 
 }  // namespace
 
-SquareMatrix ZeroMatrix(std::size_t size) { return {size, std::vector<double>(size * size, 0.0)}; }
+SquareMatrix ZeroMatrix(std::size_t size) {
+  return {size, std::vector<double>(size * size, 0.0)};
+}
 
 std::optional<std::vector<std::complex<double>>> Eigenvalues(SquareMatrix a) {
   for (double v : a.elements) {

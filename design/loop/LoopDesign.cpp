@@ -26,6 +26,14 @@ constexpr double kMostHalfFrequencyQ = 2;
 // Snapping moves the crossover a few percent, and the default sits on the RHP zero's
 // limit: only a crossover this far above it is warned of.
 constexpr double kSnapSlack = 1.05;
+// A design meets its target when the crossover is within this share of it, the phase
+// margin at most this far below the lower of the target and 45 deg (snapping moves it
+// a little), the gain margin at least 10 dB, one crossing and every pole on the left.
+constexpr double kCrossoverTolerance = 0.1;
+constexpr double kPhaseSlack = 3;  // deg
+// Where it does not, the crossover is lowered by this factor a step, to a thirtieth.
+constexpr double kLowering = 0.9;
+constexpr double kLowestLowering = 1.0 / 30;
 // A root whose real part is this far below its size lies on the imaginary axis.
 constexpr double kOnAxis = 1e-9;
 
@@ -138,6 +146,36 @@ LoopVerdict Judge(const ClosedLoopPoles& poles, const LoopMargins& margins) {
   if (*poles.stable) return MarginsAboveZero(margins) ? LoopVerdict::Stable : LoopVerdict::StableDespiteMargins;
   return MarginsAboveZero(margins) ? LoopVerdict::UnstableHiddenMode : LoopVerdict::Unstable;
 }
+
+// The compensator for crossover `fc`, snapped, and what it achieves: margins and poles.
+void Synthesise(LoopDesign& d, CompensatorType type, double fc, double w0) {
+  const DesignInputs& inputs = d.inputs;
+  d.targetFc = fc;
+  d.boost = d.targetPm - 90 - UnwrappedPhase(d, fc);
+  const double plantGain = std::abs(PlantAt(d, fc));
+  d.exact = SizeCompensator(PlaceCompensator(type, fc, d.boost), fc, 1 / plantGain, kDividerUpper, d.options.vref,
+                            inputs.Vout);
+  d.compensator = SnapCompensator(d.exact);
+  d.margins = FindMargins([&](double f) { return PlantAt(d, f) * CompensatorGain(d.compensator, f); },
+                          inputs.F * kLowestFraction, inputs.F * kHighestFraction);
+  d.closedLoop = JudgeClosedLoop(ClosedLoopMatrix(d), w0);
+  d.verdict = Judge(d.closedLoop, d.margins);
+}
+
+TargetMiss Assess(const LoopDesign& d) {
+  const LoopMargins& m = d.margins;
+  TargetMiss miss;
+  miss.fc = d.targetFc;
+  miss.margins = m;
+  miss.crossoverOff = !m.fc || std::abs(*m.fc / d.targetFc - 1) > kCrossoverTolerance;
+  miss.marginsShort = !m.pm || *m.pm < std::min(d.targetPm, kLeastPhaseMargin) - kPhaseSlack ||
+                      (m.gm && *m.gm < kLeastGainMargin);
+  miss.severalCrossings = m.crossings > 1;
+  miss.unstable = !d.closedLoop.stable || !*d.closedLoop.stable;
+  return miss;
+}
+
+bool Missed(const TargetMiss& m) { return m.crossoverOff || m.marginsShort || m.severalCrossings || m.unstable; }
 
 }  // namespace
 
@@ -263,28 +301,37 @@ LoopDesign DesignLoop(const DesignInputs& inputs, const PartChoice& choice, cons
   d.targetPm = options.pm;
   const CompensatorType type =
       options.type.value_or(options.mode == ControlMode::Voltage ? CompensatorType::TypeIII : CompensatorType::TypeII);
-  d.boost = d.targetPm - 90 - UnwrappedPhase(d, d.targetFc);
-  if (d.boost > MaximumBoost(type)) d.warnings.push_back({LoopWarningKind::BoostOutOfReach, d.boost, MaximumBoost(type)});
-  const double plantGain = std::abs(PlantAt(d, d.targetFc));
-  d.exact = SizeCompensator(PlaceCompensator(type, d.targetFc, d.boost), d.targetFc, 1 / plantGain, kDividerUpper,
-                            options.vref, inputs.Vout);
-  d.compensator = SnapCompensator(d.exact);
-  d.margins = FindMargins([&](double f) { return PlantAt(d, f) * CompensatorGain(d.compensator, f); },
-                          inputs.F * kLowestFraction,
-                          inputs.F * kHighestFraction);
-
+  Synthesise(d, type, d.targetFc, w0);
+  if (TargetMiss miss = Assess(d); Missed(miss)) {
+    LoopDesign trial = d;
+    // Down to a thirtieth, and no nearer the margins' lowest frequency than an octave.
+    const double lowest = std::max(d.targetFc * kLowestLowering, 2 * inputs.F * kLowestFraction);
+    for (double fc = d.targetFc * kLowering; fc >= lowest; fc *= kLowering) {
+      Synthesise(trial, type, fc, w0);
+      if (!Missed(Assess(trial))) {
+        d = trial;
+        miss.lowered = true;
+        break;
+      }
+    }
+    d.miss = miss;
+  }
+  const bool three = type == CompensatorType::TypeIII;
+  if (d.boost > MaximumBoost(type)) {
+    d.warnings.push_back({three ? LoopWarningKind::BoostBeyondTypeIII : LoopWarningKind::BoostOutOfReach, d.boost,
+                          MaximumBoost(type)});
+  }
   if (d.rhpZero && d.margins.fc && *d.margins.fc > *d.rhpZero * kRhpZeroShare * kSnapSlack) {
     d.warnings.push_back({LoopWarningKind::CrossoverAboveRhpZero, *d.margins.fc, *d.rhpZero * kRhpZeroShare});
   }
   if (!d.margins.pm || *d.margins.pm < kLeastPhaseMargin) {
-    d.warnings.push_back({LoopWarningKind::LowPhaseMargin, d.margins.pm.value_or(NAN), kLeastPhaseMargin});
+    d.warnings.push_back({three ? LoopWarningKind::LowPhaseMarginTypeIII : LoopWarningKind::LowPhaseMargin,
+                          d.margins.pm.value_or(NAN), kLeastPhaseMargin});
   }
   if (d.margins.gm && *d.margins.gm < kLeastGainMargin) {
     d.warnings.push_back({LoopWarningKind::LowGainMargin, *d.margins.gm, kLeastGainMargin});
   }
   if (d.margins.crossings > 1) d.warnings.push_back({LoopWarningKind::SeveralCrossings, double(d.margins.crossings), 1});
-  d.closedLoop = JudgeClosedLoop(ClosedLoopMatrix(d), w0);
-  d.verdict = Judge(d.closedLoop, d.margins);
   if (d.verdict != LoopVerdict::Stable && d.verdict != LoopVerdict::StableDespiteMargins) {
     d.warnings.push_back({LoopWarningKind::UnstableClosedLoop, double(d.closedLoop.rightHalfPlane), 0});
   }

@@ -79,7 +79,8 @@ struct Singularity {
 };
 
 // What the loop achieves: the crossover fc is its last 0 dB crossing (where the gain
-// leaves 1 for good), the phase margin the least at any crossing, and the gain margin
+// leaves 1 for good), the phase margin the least at any crossing where the gain falls
+// through 0 dB (an upward crossing is no margin), and the gain margin
 // -|T| in dB where the phase first reaches -180 deg above fc (none: not below F/2).
 struct LoopMargins {
   std::optional<double> fc, pm, gm, fgm;  // Hz, deg, dB, Hz
@@ -96,6 +97,8 @@ enum class LoopWarningKind {
   HalfFrequencyPeaking,   // current mode: the F/2 pole pair's Q above 2 (or unstable)
   UnstablePlant,          // Gp has right-half-plane poles (current mode: the Cp resonance)
   UnstableClosedLoop,     // a closed-loop pole lies in the right half plane
+  LowPhaseMarginTypeIII,  // below 45 deg with a type III already
+  BoostBeyondTypeIII,     // the boost needed exceeds even a type III's
 };
 
 // What the closed loop's poles say beside the margins: the poles decide.
@@ -138,6 +141,19 @@ struct DampedSummary {
   LoopVerdict verdict = LoopVerdict::Unknown;
 };
 
+// Why the synthesis missed the crossover asked for: then the design is not the one asked
+// for. When a lower crossover holds, the design shown is the highest such (the same
+// synthesis, fc lowered step by step), marked by `lowered`.
+struct TargetMiss {
+  double fc = 0;           // Hz, the target asked for
+  LoopMargins margins;     // what the synthesis achieved there
+  bool crossoverOff = false;       // the achieved crossover not within 10 % of it
+  bool marginsShort = false;       // pm below min(target, 45 deg) less 3 deg, or gm below 10 dB
+  bool severalCrossings = false;
+  bool unstable = false;           // a closed-loop pole on the right (or not found)
+  bool lowered = false;            // a lower crossover holds: the design offered is it
+};
+
 // Every response at one frequency.
 struct LoopResponse {
   double f = 0;
@@ -160,6 +176,7 @@ struct LoopDesign {
   double boost = 0;                       // deg, what the compensator was asked to add at fc
   Compensator exact, compensator;         // before and after snapping
   LoopMargins margins;                    // with the snapped values
+  std::optional<TargetMiss> miss;         // the target asked for was not met
   std::optional<DampingBranch> damping;   // across Cp, when asked for
   std::optional<DampedSummary> withDamping;  // Gp unstable and no damping asked: the remedy's figures
   ClosedLoopPoles closedLoop;             // the stage, the current loop and the compensator together

@@ -14,7 +14,7 @@ namespace sepic {
 // static_assert).
 
 inline constexpr std::size_t kLoopWarningKindCount =
-    static_cast<std::size_t>(LoopWarningKind::UnstableClosedLoop) + 1;  // the last kind
+    static_cast<std::size_t>(LoopWarningKind::BoostBeyondTypeIII) + 1;  // the last kind
 inline constexpr std::size_t kLoopVerdictCount = static_cast<std::size_t>(LoopVerdict::Unknown) + 1;
 inline constexpr std::size_t kLoopProblemCount = static_cast<std::size_t>(LoopProblem::DampingTwice) + 1;
 
@@ -22,6 +22,9 @@ struct LoopCatalog {
   std::array<const char*, kLoopWarningKindCount> warnings;  // by LoopWarningKind
   std::array<const char*, kLoopProblemCount> problems;      // by LoopProblem, to follow the option's name
   std::array<const char*, kLoopVerdictCount> verdicts;      // by LoopVerdict, a sentence
+  // Why a design is not the one asked for: the crossover off, margins short, several
+  // crossings, unstable (TargetMiss's order).
+  std::array<const char*, 4> missReasons;
   // The table.
   const char* title;
   const char* operatingPoint;
@@ -58,6 +61,9 @@ struct LoopCatalog {
   const char* dampingRule;    // the rule's sizing
   const char* dampingGiven;   // as given
   const char* withDamping;    // followed by Rd and Cd: the remedy's figures
+  const char* notDesigned;    // followed by the target crossover, then the reasons
+  const char* offered;        // followed by the crossover offered
+  const char* noneHolds;
 };
 
 // The catalog of `language`.
@@ -65,13 +71,13 @@ struct LoopCatalog {
 const LoopCatalog& LoopTexts(Language language);
 
 constexpr bool IsComplete(const LoopCatalog& c) {
-  return NoneMissing(c.warnings) && NoneMissing(c.problems) && NoneMissing(c.verdicts) &&
+  return NoneMissing(c.warnings) && NoneMissing(c.problems) && NoneMissing(c.verdicts) && NoneMissing(c.missReasons) &&
          NoneMissing({c.title, c.operatingPoint, c.modelVout, c.voltageMode, c.currentMode, c.poles, c.zeros, c.real,
                       c.leftHalf, c.rightHalf, c.rhpZero, c.noRhpZero, c.compensator, c.compensatorNote, c.snapped,
                       c.exact, c.quantityHeading, c.targetHeading, c.achievedHeading, c.crossover, c.phaseMargin,
                       c.gainMargin, c.decibel, c.warningsHeading, c.limit, c.noWarnings, c.closedLoopPoles, c.leastDamped,
                       c.dampingRatio, c.envelope, c.perSecond, c.damping, c.dampingRule, c.dampingGiven,
-                      c.withDamping});
+                      c.withDamping, c.notDesigned, c.offered, c.noneHolds});
 }
 
 }  // namespace sepic

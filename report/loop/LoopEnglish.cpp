@@ -11,7 +11,7 @@ constexpr LoopCatalog kEnglish{
         "the phase margin is below 45°: lower --fc or choose type III",
         "the gain margin is below 10 dB: lower --fc",
         "the loop gain crosses 0 dB more than once (Cp resonating with the inductors): lower --fc "
-        "or add damping",
+        "or damp Cp (--damping auto)",
         "at half the load (where the load step starts) conduction is discontinuous, where the model does not "
         "hold: raise L1 and L2",
         "the phase boost needed exceeds what this compensator type gives: choose type III or lower --fc",
@@ -21,6 +21,8 @@ constexpr LoopCatalog kEnglish{
         "which the current loop undamps): damp Cp with an Rd–Cd branch across it (--damping auto), couple the "
         "windings or change the ratio of L1 to L2; a lower crossover does not help against this mode",
         "the closed loop has poles in the right half plane: it oscillates whatever the margins say",
+        "the phase margin is below 45°: lower --fc or damp Cp (--damping auto)",
+        "the phase boost needed exceeds what even type III gives: lower --fc",
     },
     .problems{
         "must be a number above 0",
@@ -44,6 +46,12 @@ constexpr LoopCatalog kEnglish{
         "UNSTABLE: closed-loop poles lie in the right half plane although the margins are positive: the growing "
         "mode hardly reaches the output, so the loop gain does not show it (the poles decide).",
         "The closed loop's poles could not be found: its stability is not known.",
+    },
+    .missReasons{
+        "the crossover achieved is not within 10 % of it",
+        "the margins are below the least allowed, the lower of 45° and the phase margin asked for, and 10 dB",
+        "the loop gain crosses 0 dB more than once",
+        "a closed-loop pole lies in the right half plane",
     },
     .title = "SEPIC design: the control loop",
     .operatingPoint = "Operating point (averaged model, continuous conduction):",
@@ -80,6 +88,9 @@ constexpr LoopCatalog kEnglish{
     .dampingRule = "by the rule Cd = 4 Cp, Rd for the lowest peak of the Cp–(L1 + L2) resonance",
     .dampingGiven = "as given",
     .withDamping = "With Cp damped (--damping auto): Rd ",
+    .notDesigned = "NOT DESIGNED for the target crossover ",
+    .offered = "Offered instead, marked as such: the highest crossover the plant allows, the design shown, for ",
+    .noneHolds = "No lower crossover holds either: the limit is the plant's (see the warnings).",
 };
 static_assert(IsComplete(kEnglish), "an English text of the loop is missing");
 

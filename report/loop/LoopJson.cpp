@@ -132,6 +132,31 @@ std::string LoopJson(const LoopDesign& d, Language language) {
   LeastDamped(out, d.closedLoop.leastDamped);
   out += ", \"verdict\": ";
   AppendJsonString(out, kVerdictNames.at(static_cast<std::size_t>(d.verdict)));
+  out += ", \"not_designed\": ";
+  if (const auto& miss = d.miss) {
+    out += "{";
+    Member(out, "fc", miss->fc, true);
+    Member(out, "achieved_fc", miss->margins.fc);
+    Member(out, "achieved_pm", miss->margins.pm);
+    Member(out, "achieved_gm", miss->margins.gm);
+    Member(out, "crossings", miss->margins.crossings);
+    out += ", \"reasons\": [";
+    const struct {
+      bool holds;
+      const char* name;
+    } reasons[] = {{miss->crossoverOff, "crossover"}, {miss->marginsShort, "margins"},
+                   {miss->severalCrossings, "crossings"}, {miss->unstable, "unstable"}};
+    const char* separator = "";
+    for (const auto& r : reasons) {
+      if (!r.holds) continue;
+      out += separator;
+      AppendJsonString(out, r.name);
+      separator = ", ";
+    }
+    out += miss->lowered ? "], \"lowered\": true}" : "], \"lowered\": false}";
+  } else {
+    out += "null";
+  }
   out += ", \"damping\": ";
   if (d.damping) {
     Branch(out, *d.damping);

@@ -1,6 +1,7 @@
 #include "report/loop/LoopTable.h"
 
 #include <cmath>
+#include <iterator>
 
 #include "report/analysis/AnalysisTexts.h"
 #include "report/loop/LoopCatalog.h"
@@ -44,7 +45,9 @@ struct Formatter {
       case LoopWarningKind::CrossoverAboveRhpZero:
       case LoopWarningKind::UnstablePlant: return (*this)(value, Unit::Hertz);
       case LoopWarningKind::LowPhaseMargin:
-      case LoopWarningKind::BoostOutOfReach: return Degrees(value);
+      case LoopWarningKind::LowPhaseMarginTypeIII:
+      case LoopWarningKind::BoostOutOfReach:
+      case LoopWarningKind::BoostBeyondTypeIII: return Degrees(value);
       case LoopWarningKind::LowGainMargin: return Decibels(value);
       case LoopWarningKind::LeavesContinuous: return (*this)(value, Unit::Ampere);
       case LoopWarningKind::SeveralCrossings:
@@ -81,6 +84,31 @@ std::string LeastDamped(const LeastDampedPole& least, const Formatter& format) {
 
 std::string Branch(const DampingBranch& b, const Formatter& format) {
   return format(b.Rd, Unit::Ohm) + ", Cd " + format(b.Cd, Unit::Farad);
+}
+
+void AppendMiss(std::string& out, const TargetMiss& miss, double offeredFc, const Formatter& format) {
+  const LoopCatalog& texts = format.texts;
+  out += texts.notDesigned;
+  out += format(miss.fc, Unit::Hertz);
+  const bool reasons[] = {miss.crossoverOff, miss.marginsShort, miss.severalCrossings, miss.unstable};
+  const char* separator = ": ";
+  for (std::size_t i = 0; i < std::size(reasons); ++i) {
+    if (!reasons[i]) continue;
+    out += separator;
+    out += texts.missReasons[i];
+    separator = "; ";
+  }
+  const LoopMargins& m = miss.margins;
+  out += " (fc " + (m.fc ? format(*m.fc, Unit::Hertz) : std::string(kNone)) + ", pm " +
+         (m.pm ? format.Degrees(*m.pm) : std::string(kNone)) + ", gm " +
+         (m.gm ? format.Decibels(*m.gm) : std::string(kNone)) + ").\n";
+  if (miss.lowered) {
+    out += texts.offered;
+    out += format(offeredFc, Unit::Hertz) + ".\n\n";
+  } else {
+    out += texts.noneHolds;
+    out += "\n\n";
+  }
 }
 
 void AppendClosedLoop(std::string& out, const LoopDesign& d, const Formatter& format) {
@@ -164,6 +192,7 @@ std::string LoopTable(const LoopDesign& d, char16_t separator, Language language
     Pad(out, target, kValueWidth);
     out += achieved + "\n";
   };
+  if (d.miss) AppendMiss(out, *d.miss, d.targetFc, format);
   row(texts.quantityHeading, texts.targetHeading, texts.achievedHeading);
   const LoopMargins& m = d.margins;
   row(texts.crossover, format(d.targetFc, Unit::Hertz), m.fc ? format(*m.fc, Unit::Hertz) : kNone);

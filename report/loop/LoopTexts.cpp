@@ -27,6 +27,8 @@ const char* LoopWarningQuantity(LoopWarningKind kind) {
     case LoopWarningKind::HalfFrequencyPeaking: return "Q_half";
     case LoopWarningKind::UnstablePlant: return "f_rhp_pole";
     case LoopWarningKind::UnstableClosedLoop: return "rhp_poles";
+    case LoopWarningKind::LowPhaseMarginTypeIII: return "pm";
+    case LoopWarningKind::BoostBeyondTypeIII: return "boost";
   }
   return "";
 }

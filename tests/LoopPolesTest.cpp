@@ -307,5 +307,73 @@ TEST(ClosedLoop, PolesAgreeWithMarginsWhereTheyCan) {
   EXPECT_GE(compared, 4);
 }
 
+TEST(Margins, AnUpwardCrossingIsNoMargin) {
+  // An integrator with a deep notch: |T| falls through 0 dB, rises out of the notch
+  // and falls again. The margin is the least of the falling crossings'.
+  const double wc = kTwoPi * 1e3, wn = kTwoPi * 5e3;
+  const auto T = [&](double f) {
+    const std::complex<double> s(0, kTwoPi * f);
+    const std::complex<double> notch = (s * s + 0.02 * wn * s + wn * wn) / (s * s + 2.0 * wn * s + wn * wn);
+    return 30.0 * wc / s * notch / (1.0 + s / (5.0 * wn));
+  };
+  const LoopMargins m = FindMargins(T, 10, 1e6);
+  ASSERT_EQ(m.crossings, 3);
+  ASSERT_TRUE(m.pm);
+  // Each crossing on a fine grid, its direction and its 180 + arg T.
+  double downward = INFINITY, upward = INFINITY;
+  double before = std::abs(T(10));
+  for (double f = 10; f < 1e6; f *= 1.0001) {
+    const double now = std::abs(T(f * 1.0001));
+    if ((before > 1) != (now > 1)) {
+      const double margin = std::arg(-T(f)) * 180 / std::numbers::pi;
+      (before > 1 ? downward : upward) = std::min(before > 1 ? downward : upward, margin);
+    }
+    before = now;
+  }
+  EXPECT_TRUE(std::isfinite(upward));
+  EXPECT_NEAR(*m.pm, downward, 0.05);
+  // A gain that only rises through 0 dB has no phase margin at all.
+  const auto rising = [&](double f) {
+    return std::complex<double>(0, f / 1e3) / (1.0 + std::complex<double>(0, f / 1e5));
+  };
+  const LoopMargins up = FindMargins(rising, 10, 1e4);
+  EXPECT_EQ(up.crossings, 1);
+  EXPECT_FALSE(up.pm);
+}
+
+TEST(LoopDesign, AMissedTargetIsNotDesignedAndALowerOneOffered) {
+  const DesignInputs defaults = ParseInputs(DefaultFieldTexts());
+  // Far past a quarter of the RHP zero: the margins fail there; a lower crossover holds.
+  LoopOptions high;
+  high.fc = 40e3;
+  const LoopDesign d = DesignLoop(defaults, {}, high);
+  ASSERT_TRUE(d.miss);
+  EXPECT_DOUBLE_EQ(d.miss->fc, 40e3);
+  EXPECT_TRUE(d.miss->crossoverOff || d.miss->marginsShort);
+  EXPECT_TRUE(d.miss->lowered);
+  EXPECT_LT(d.targetFc, 40e3);
+  ASSERT_TRUE(d.margins.fc && d.margins.pm);
+  EXPECT_NEAR(*d.margins.fc / d.targetFc, 1, 0.1);
+  EXPECT_GE(*d.margins.pm, 45 - 3);
+  EXPECT_EQ(d.margins.crossings, 1);
+  EXPECT_EQ(d.verdict, LoopVerdict::Stable);
+  // The highest that holds: one step higher misses.
+  LoopOptions above = high;
+  above.fc = d.targetFc / 0.9;
+  const LoopDesign next = DesignLoop(defaults, {}, above);
+  EXPECT_TRUE(next.miss) << next.targetFc;
+
+  // The defaults meet theirs: nothing missed.
+  EXPECT_FALSE(DesignLoop(defaults, {}, {}).miss);
+
+  // A type III whose margin falls short is told to lower fc or damp, never to choose type III.
+  for (const LoopWarning& w : d.warnings) EXPECT_NE(w.kind, LoopWarningKind::LowPhaseMargin);
+  const Case second = SecondDesign();
+  const LoopDesign voltage = DesignLoop(second.inputs, second.parts, {});
+  ASSERT_TRUE(voltage.miss);
+  EXPECT_TRUE(voltage.miss->severalCrossings);
+  EXPECT_FALSE(voltage.miss->lowered);  // the Cp resonance crosses at every lower target
+}
+
 }  // namespace
 }  // namespace sepic

@@ -85,7 +85,7 @@ struct CommandRow {
   void (*complete)(Options& options, const std::vector<std::string>& given);
 };
 
-extern const std::array<OptionRow, 38> kOptions;
+extern const std::array<OptionRow, 44> kOptions;
 extern const std::array<CommandRow, 5> kCommands;
 
 const CommandRow& CommandRowOf(Command command);

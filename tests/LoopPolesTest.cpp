@@ -375,5 +375,83 @@ TEST(LoopDesign, AMissedTargetIsNotDesignedAndALowerOneOffered) {
   EXPECT_FALSE(voltage.miss->lowered);  // the Cp resonance crosses at every lower target
 }
 
+TEST(LoopDesign, AGivenCompensatorIsEvaluatedAsDesigned) {
+  // The designed compensator, given back, gives the same figures; at another operating
+  // point it is evaluated, not designed anew.
+  const Case first = FirstDesign();
+  const LoopDesign designed = Design(first, false);
+  LoopOptions o;
+  o.mode = ControlMode::Current;
+  o.rsense = first.rsense;
+  const Compensator& c = designed.compensator;
+  o.given = {c.R1, c.R2, c.C1, c.C2, std::nullopt, std::nullopt};
+  const LoopDesign given = DesignLoop(first.inputs, first.parts, o);
+  EXPECT_TRUE(given.givenCompensator);
+  EXPECT_FALSE(given.miss);
+  ASSERT_TRUE(given.margins.fc && given.margins.pm);
+  EXPECT_DOUBLE_EQ(*given.margins.fc, *designed.margins.fc);
+  EXPECT_DOUBLE_EQ(*given.margins.pm, *designed.margins.pm);
+  EXPECT_EQ(given.verdict, designed.verdict);
+  EXPECT_NEAR(given.dividerVout / 12, 1.01, 0.002);  // E96 Rb 1.15k: +1.0 %
+  o.vin = 36;
+  const LoopDesign high = DesignLoop(first.inputs, first.parts, o);
+  EXPECT_EQ(high.compensator.R2, c.R2);
+  EXPECT_EQ(high.compensator.C1, c.C1);
+  EXPECT_NE(high.margins.fc, designed.margins.fc);
+
+  const struct {
+    const char* what;
+    GivenCompensator values;
+    std::optional<CompensatorType> type;
+    LoopProblem problem;
+    const char* option;
+  } refused[] = {
+      {"no C1",
+       {std::nullopt, 3e3, std::nullopt, std::nullopt, std::nullopt, std::nullopt},
+       std::nullopt,
+       LoopProblem::CompensatorIncomplete,
+       "C1"},
+      {"C2 alone",
+       {std::nullopt, std::nullopt, std::nullopt, 1e-9, std::nullopt, std::nullopt},
+       std::nullopt,
+       LoopProblem::CompensatorIncomplete,
+       "R2"},
+      {"R3 without C3",
+       {std::nullopt, 3e3, 1e-7, std::nullopt, 100.0, std::nullopt},
+       std::nullopt,
+       LoopProblem::CompensatorIncomplete,
+       "C3"},
+      {"C1 zero",
+       {std::nullopt, 3e3, 0.0, std::nullopt, std::nullopt, std::nullopt},
+       std::nullopt,
+       LoopProblem::NotPositive,
+       "C1"},
+      {"R2 infinite",
+       {std::nullopt, INFINITY, 1e-7, std::nullopt, std::nullopt, std::nullopt},
+       std::nullopt,
+       LoopProblem::NotPositive,
+       "R2"},
+      {"type III asked of a type II",
+       {std::nullopt, 3e3, 1e-7, std::nullopt, std::nullopt, std::nullopt},
+       CompensatorType::TypeIII,
+       LoopProblem::TypeDisagrees,
+       "type"},
+  };
+  for (const auto& r : refused) {
+    LoopOptions bad;
+    bad.mode = ControlMode::Current;
+    bad.rsense = first.rsense;
+    bad.given = r.values;
+    bad.type = r.type;
+    try {
+      DesignLoop(first.inputs, first.parts, bad);
+      ADD_FAILURE() << r.what << ": no error";
+    } catch (const LoopError& e) {
+      EXPECT_EQ(e.problem(), r.problem) << r.what;
+      EXPECT_STREQ(e.option(), r.option) << r.what;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace sepic

@@ -68,6 +68,40 @@ void CheckDamping(const LoopOptions& o) {
   Require(!o.Cd || *o.Cd > 0, LoopProblem::NotPositive, "Cd");
 }
 
+// Beside the other options' checks: a given compensator's.
+void CheckGiven(const LoopOptions& o) {
+  const GivenCompensator& g = o.given;
+  if (!g.any()) return;
+  Require(g.R2.has_value(), LoopProblem::CompensatorIncomplete, "R2");
+  Require(g.C1.has_value(), LoopProblem::CompensatorIncomplete, "C1");
+  Require(g.R3.has_value() == g.C3.has_value(), LoopProblem::CompensatorIncomplete, g.R3 ? "C3" : "R3");
+  const struct {
+    const std::optional<double>& value;
+    const char* name;
+    bool zeroAllowed;
+  } values[] = {{g.R1, "R1", false}, {g.R2, "R2", false}, {g.C1, "C1", false},
+                {g.C2, "C2", true},  {g.R3, "R3", false}, {g.C3, "C3", false}};
+  for (const auto& v : values) {
+    Require(!v.value || *v.value > 0 || (v.zeroAllowed && *v.value == 0), LoopProblem::NotPositive, v.name);
+    Require(!v.value || std::isfinite(*v.value), LoopProblem::NotPositive, v.name);
+  }
+  const CompensatorType type = g.R3 ? CompensatorType::TypeIII : CompensatorType::TypeII;
+  Require(!o.type || *o.type == type, LoopProblem::TypeDisagrees, "type");
+}
+
+Compensator GivenValues(const GivenCompensator& g, double vref, double vout) {
+  Compensator c;
+  c.type = g.R3 ? CompensatorType::TypeIII : CompensatorType::TypeII;
+  c.R1 = g.R1.value_or(kDividerUpper);
+  c.Rb = NearestPreferred(c.R1 * vref / (vout - vref), PreferredSeries::E96);
+  c.R2 = *g.R2;
+  c.C1 = *g.C1;
+  c.C2 = g.C2.value_or(0);
+  c.R3 = g.R3.value_or(0);
+  c.C3 = g.C3.value_or(0);
+  return c;
+}
+
 std::optional<DampingBranch> ChosenDamping(const LoopOptions& o, const PartsInUse& parts) {
   if (o.dampingAuto) return SizeDamping(parts.L1, parts.L2, parts.Cp);
   if (!o.Rd) return std::nullopt;
@@ -147,6 +181,15 @@ LoopVerdict Judge(const ClosedLoopPoles& poles, const LoopMargins& margins) {
   return MarginsAboveZero(margins) ? LoopVerdict::UnstableHiddenMode : LoopVerdict::Unstable;
 }
 
+// What the compensator achieves: margins and poles.
+void Evaluate(LoopDesign& d, double w0) {
+  d.margins = FindMargins([&](double f) { return PlantAt(d, f) * CompensatorGain(d.compensator, f); },
+                          d.inputs.F * kLowestFraction, d.inputs.F * kHighestFraction);
+  d.closedLoop = JudgeClosedLoop(ClosedLoopMatrix(d), w0);
+  d.verdict = Judge(d.closedLoop, d.margins);
+  d.dividerVout = d.options.vref * (1 + d.compensator.R1 / d.compensator.Rb);
+}
+
 // The compensator for crossover `fc`, snapped, and what it achieves: margins and poles.
 void Synthesise(LoopDesign& d, CompensatorType type, double fc, double w0) {
   const DesignInputs& inputs = d.inputs;
@@ -156,10 +199,7 @@ void Synthesise(LoopDesign& d, CompensatorType type, double fc, double w0) {
   d.exact = SizeCompensator(PlaceCompensator(type, fc, d.boost), fc, 1 / plantGain, kDividerUpper, d.options.vref,
                             inputs.Vout);
   d.compensator = SnapCompensator(d.exact);
-  d.margins = FindMargins([&](double f) { return PlantAt(d, f) * CompensatorGain(d.compensator, f); },
-                          inputs.F * kLowestFraction, inputs.F * kHighestFraction);
-  d.closedLoop = JudgeClosedLoop(ClosedLoopMatrix(d), w0);
-  d.verdict = Judge(d.closedLoop, d.margins);
+  Evaluate(d, w0);
 }
 
 TargetMiss Assess(const LoopDesign& d) {
@@ -252,6 +292,7 @@ std::vector<double> BodeFrequencies(double F, double pointsPerDecade) {
 LoopDesign DesignLoop(const DesignInputs& inputs, const PartChoice& choice, const LoopOptions& options) {
   CheckOptions(inputs, options);
   CheckDamping(options);
+  CheckGiven(options);
   LoopDesign d;
   d.inputs = inputs;
   d.options = options;
@@ -299,10 +340,18 @@ LoopDesign DesignLoop(const DesignInputs& inputs, const PartChoice& choice, cons
   d.targetFc = options.fc.value_or(
       std::min(inputs.F * kCrossoverFraction, d.rhpZero ? *d.rhpZero * kRhpZeroShare : INFINITY));
   d.targetPm = options.pm;
-  const CompensatorType type =
-      options.type.value_or(options.mode == ControlMode::Voltage ? CompensatorType::TypeIII : CompensatorType::TypeII);
-  Synthesise(d, type, d.targetFc, w0);
-  if (TargetMiss miss = Assess(d); Missed(miss)) {
+  const CompensatorType type = options.given.any() ? (options.given.R3 ? CompensatorType::TypeIII : CompensatorType::TypeII)
+                               : options.type.value_or(options.mode == ControlMode::Voltage ? CompensatorType::TypeIII
+                                                                                             : CompensatorType::TypeII);
+  if (options.given.any()) {
+    // Evaluated as given: the same figures and verdict, nothing designed or lowered.
+    d.givenCompensator = true;
+    d.compensator = d.exact = GivenValues(options.given, options.vref, inputs.Vout);
+    Evaluate(d, w0);
+  } else {
+    Synthesise(d, type, d.targetFc, w0);
+  }
+  if (TargetMiss miss = Assess(d); Missed(miss) && !d.givenCompensator) {
     LoopDesign trial = d;
     // Down to a thirtieth, and no nearer the margins' lowest frequency than an octave.
     const double lowest = std::max(d.targetFc * kLowestLowering, 2 * inputs.F * kLowestFraction);
@@ -317,7 +366,7 @@ LoopDesign DesignLoop(const DesignInputs& inputs, const PartChoice& choice, cons
     d.miss = miss;
   }
   const bool three = type == CompensatorType::TypeIII;
-  if (d.boost > MaximumBoost(type)) {
+  if (!d.givenCompensator && d.boost > MaximumBoost(type)) {
     d.warnings.push_back({three ? LoopWarningKind::BoostBeyondTypeIII : LoopWarningKind::BoostOutOfReach, d.boost,
                           MaximumBoost(type)});
   }

@@ -17,6 +17,13 @@ namespace sepic {
 
 enum class ControlMode { Voltage, Current };
 
+// A compensator's values as given (ohm, farad): R2 and C1 at least; R3 with C3 make it a
+// type III; C2 unset is none; R1 unset is kDividerUpper.
+struct GivenCompensator {
+  std::optional<double> R1, R2, C1, C2, R3, C3;
+  bool any() const { return R1 || R2 || C1 || C2 || R3 || C3; }
+};
+
 // What the loop designer is asked for. Units: volts, amperes' multiples, ohms, V/s,
 // hertz, degrees. Unset: the default the comment gives.
 struct LoopOptions {
@@ -31,6 +38,7 @@ struct LoopOptions {
   double vref = 1.25;            // the error amplifier's reference
   std::optional<CompensatorType> type;  // Type III in voltage mode, Type II in current mode
   double pointsPerDecade = 50;   // of the Bode data
+  GivenCompensator given;        // a compensator to evaluate instead of designing one
   bool dampingAuto = false;      // an Rd-Cd branch across Cp sized by the rule (DampingBranch)
   std::optional<double> Rd, Cd;  // a branch of these values, ohm and farad (both or neither)
 };
@@ -53,6 +61,8 @@ enum class LoopProblem {
   NoSteadyState,        // the model has no finite operating point (a zero part)
   DampingIncomplete,    // --Rd without --Cd or the other way round
   DampingTwice,         // --damping auto beside --Rd and --Cd
+  CompensatorIncomplete,  // a given compensator without R2 or C1, or R3 without C3 (or the other way)
+  TypeDisagrees,        // --type beside a given compensator of the other type
 };
 
 // An option the loop can't be designed with, or an operating point it can't be
@@ -177,6 +187,8 @@ struct LoopDesign {
   Compensator exact, compensator;         // before and after snapping
   LoopMargins margins;                    // with the snapped values
   std::optional<TargetMiss> miss;         // the target asked for was not met
+  bool givenCompensator = false;          // evaluated as given, not designed
+  double dividerVout = 0;                 // V: what the snapped divider makes of Vref
   std::optional<DampingBranch> damping;   // across Cp, when asked for
   std::optional<DampedSummary> withDamping;  // Gp unstable and no damping asked: the remedy's figures
   ClosedLoopPoles closedLoop;             // the stage, the current loop and the compensator together

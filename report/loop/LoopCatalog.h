@@ -16,7 +16,7 @@ namespace sepic {
 inline constexpr std::size_t kLoopWarningKindCount =
     static_cast<std::size_t>(LoopWarningKind::BoostBeyondTypeIII) + 1;  // the last kind
 inline constexpr std::size_t kLoopVerdictCount = static_cast<std::size_t>(LoopVerdict::Unknown) + 1;
-inline constexpr std::size_t kLoopProblemCount = static_cast<std::size_t>(LoopProblem::DampingTwice) + 1;
+inline constexpr std::size_t kLoopProblemCount = static_cast<std::size_t>(LoopProblem::TypeDisagrees) + 1;
 
 struct LoopCatalog {
   std::array<const char*, kLoopWarningKindCount> warnings;  // by LoopWarningKind
@@ -64,6 +64,8 @@ struct LoopCatalog {
   const char* notDesigned;    // followed by the target crossover, then the reasons
   const char* offered;        // followed by the crossover offered
   const char* noneHolds;
+  const char* givenNote;      // after the compensator's heading: evaluated, not designed
+  const char* dividerVout;    // followed by the snapped divider's Vout and its error
 };
 
 // The catalog of `language`.
@@ -77,7 +79,7 @@ constexpr bool IsComplete(const LoopCatalog& c) {
                       c.exact, c.quantityHeading, c.targetHeading, c.achievedHeading, c.crossover, c.phaseMargin,
                       c.gainMargin, c.decibel, c.warningsHeading, c.limit, c.noWarnings, c.closedLoopPoles, c.leastDamped,
                       c.dampingRatio, c.envelope, c.perSecond, c.damping, c.dampingRule, c.dampingGiven,
-                      c.withDamping, c.notDesigned, c.offered, c.noneHolds});
+                      c.withDamping, c.notDesigned, c.offered, c.noneHolds, c.givenNote, c.dividerVout});
 }
 
 }  // namespace sepic

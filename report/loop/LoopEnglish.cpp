@@ -37,6 +37,8 @@ constexpr LoopCatalog kEnglish{
         "and the other parts give the stage no steady state",
         "is required as well: the damping branch takes both --Rd and --Cd",
         "auto and --Rd, --Cd exclude each other",
+        "is required for a given compensator (R2 and C1; R3 with C3)",
+        "disagrees with the compensator given (R3 and C3 make a type III)",
     },
     .verdicts{
         "Stable: every closed-loop pole lies in the left half plane.",
@@ -91,6 +93,8 @@ constexpr LoopCatalog kEnglish{
     .notDesigned = "NOT DESIGNED for the target crossover ",
     .offered = "Offered instead, marked as such: the highest crossover the plant allows, the design shown, for ",
     .noneHolds = "No lower crossover holds either: the limit is the plant's (see the warnings).",
+    .givenNote = " as given, evaluated, not designed",
+    .dividerVout = "The snapped divider makes Vout ",
 };
 static_assert(IsComplete(kEnglish), "an English text of the loop is missing");
 

@@ -112,10 +112,15 @@ std::string LoopJson(const LoopDesign& d, Language language) {
   Singularities(out, "poles", d.poles);
   Singularities(out, "zeros", d.zeros);
   Member(out, "rhp_zero", d.rhpZero);
-  out += ", \"target\": {";
-  Member(out, "fc", d.targetFc, true);
-  Member(out, "pm", d.targetPm);
-  out += "}";
+  out += ", \"target\": ";
+  if (d.givenCompensator) {
+    out += "null";  // a given compensator was asked for no target
+  } else {
+    out += "{";
+    Member(out, "fc", d.targetFc, true);
+    Member(out, "pm", d.targetPm);
+    out += "}";
+  }
   Member(out, "boost", d.boost);
   out += ", \"compensator\": ";
   Components(out, d.compensator);
@@ -132,6 +137,8 @@ std::string LoopJson(const LoopDesign& d, Language language) {
   LeastDamped(out, d.closedLoop.leastDamped);
   out += ", \"verdict\": ";
   AppendJsonString(out, kVerdictNames.at(static_cast<std::size_t>(d.verdict)));
+  out += d.givenCompensator ? ", \"given\": true" : ", \"given\": false";
+  Member(out, "divider_vout", d.dividerVout);
   out += ", \"not_designed\": ";
   if (const auto& miss = d.miss) {
     out += "{";

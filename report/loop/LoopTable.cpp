@@ -175,7 +175,14 @@ std::string LoopTable(const LoopDesign& d, char16_t separator, Language language
   const Compensator& c = d.compensator;
   const bool three = c.type == CompensatorType::TypeIII;
   out += texts.compensator + std::string(three ? "III" : "II") + texts.compensatorNote +
-         format(d.options.vref, Unit::Volt) + "; " + texts.snapped + " IEC 60063):\n";
+         format(d.options.vref, Unit::Volt);
+  if (d.givenCompensator) {
+    out += ";";
+    out += texts.givenNote;
+    out += "):\n";
+  } else {
+    out += "; " + std::string(texts.snapped) + " IEC 60063):\n";
+  }
   AppendPart(out, "R1", c.R1, d.exact.R1, Unit::Ohm, format);
   AppendPart(out, "Rb", c.Rb, d.exact.Rb, Unit::Ohm, format);
   AppendPart(out, "R2", c.R2, d.exact.R2, Unit::Ohm, format);
@@ -186,6 +193,8 @@ std::string LoopTable(const LoopDesign& d, char16_t separator, Language language
     AppendPart(out, "C3", c.C3, d.exact.C3, Unit::Farad, format);
   }
 
+  out += texts.dividerVout;
+  out += format(d.dividerVout, Unit::Volt) + " (" + FormatQuantity(100 * (d.dividerVout / d.inputs.Vout - 1), Unit::None, format.separator, format.language) + " %)\n";
   out += "\n";
   const auto row = [&](const char* name, const std::string& target, const std::string& achieved) {
     Pad(out, name, kNameWidth);
@@ -195,8 +204,10 @@ std::string LoopTable(const LoopDesign& d, char16_t separator, Language language
   if (d.miss) AppendMiss(out, *d.miss, d.targetFc, format);
   row(texts.quantityHeading, texts.targetHeading, texts.achievedHeading);
   const LoopMargins& m = d.margins;
-  row(texts.crossover, format(d.targetFc, Unit::Hertz), m.fc ? format(*m.fc, Unit::Hertz) : kNone);
-  row(texts.phaseMargin, format.Degrees(d.targetPm), m.pm ? format.Degrees(*m.pm) : kNone);
+  // A given compensator was asked for no target.
+  row(texts.crossover, d.givenCompensator ? kNone : format(d.targetFc, Unit::Hertz),
+      m.fc ? format(*m.fc, Unit::Hertz) : kNone);
+  row(texts.phaseMargin, d.givenCompensator ? kNone : format.Degrees(d.targetPm), m.pm ? format.Degrees(*m.pm) : kNone);
   row(texts.gainMargin, kNone, m.gm ? format.Decibels(*m.gm) + " (" + format(*m.fgm, Unit::Hertz) + ")" : kNone);
 
   out += "\n";

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "design/loop/ClosedLoop.h"
+#include "design/loop/ControlRipple.h"
 #include "design/loop/Eigenvalues.h"
 #include "design/loop/LoopDesign.h"
 #include "design/loop/Polynomial.h"
@@ -451,6 +452,25 @@ TEST(LoopDesign, AGivenCompensatorIsEvaluatedAsDesigned) {
       EXPECT_STREQ(e.option(), r.option) << r.what;
     }
   }
+}
+
+TEST(ControlRipple, TheOutputsTriangleThroughTheAmplifier) {
+  // A flat gain of 1 (C1 so large that R2/R1 is all there is at F): the output's own
+  // ripple, the charge D (1 - D) T times the peak over Cout; with ESR the diode
+  // current's step adds ESR times the peak.
+  Compensator flat;
+  flat.R1 = flat.R2 = 10e3;
+  flat.C1 = 1;
+  const RippleStage stage{250e3, 0.5, 4, 0, 100e-6, 0, 12};
+  EXPECT_NEAR(ControlRipple(stage, flat), 4 * 0.25 * 4e-6 / 100e-6, 0.02 * 0.04);  // corners rounded a little
+  RippleStage esr = stage;
+  esr.ESR = 0.05;
+  // The diode current's step through the ESR (+-2 A) on top of the triangle's extremes.
+  EXPECT_NEAR(ControlRipple(esr, flat), 0.05 * 4 + 0.04, 0.03 * 0.24);
+  // Twice the amplifier's gain, twice the ripple.
+  Compensator twice = flat;
+  twice.R2 = 20e3;
+  EXPECT_NEAR(ControlRipple(stage, twice) / ControlRipple(stage, flat), 2, 1e-3);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "design/ComputeDesign.h"
 #include "design/analysis/Sweep.h"
+#include "design/loop/ControlRipple.h"
 #include "design/loop/Polynomial.h"
 #include "design/loop/PreferredValues.h"
 
@@ -23,6 +24,9 @@ constexpr double kRhpZeroShare = 0.25;
 constexpr double kLeastPhaseMargin = 45;  // deg
 constexpr double kLeastGainMargin = 10;   // dB
 constexpr double kMostHalfFrequencyQ = 2;
+// Ripple on the control voltage beyond this share of the ramp changes the modulator's
+// gain and phase, which the averaged model leaves out.
+constexpr double kMostControlRipple = 0.05;
 // Snapping moves the crossover a few percent, and the default sits on the RHP zero's
 // limit: only a crossover this far above it is warned of.
 constexpr double kSnapSlack = 1.05;
@@ -389,6 +393,14 @@ LoopDesign DesignLoop(const DesignInputs& inputs, const PartChoice& choice, cons
     damped.dampingAuto = true;
     const LoopDesign again = DesignLoop(inputs, choice, damped);
     d.withDamping = DampedSummary{*again.damping, again.poles, again.margins, again.closedLoop, again.verdict};
+  }
+  if (options.mode == ControlMode::Voltage) {
+    const PointRatings& r = point.ratings;
+    const RippleStage ripple{inputs.F, d.D, r.Isw_pk, r.dIL1 + r.dIL2, d.parts.Cout, d.parts.ESR, d.R};
+    d.controlRipple = ControlRipple(ripple, d.compensator);
+    if (*d.controlRipple > kMostControlRipple * d.vramp) {
+      d.warnings.push_back({LoopWarningKind::ControlRipple, 100 * *d.controlRipple / d.vramp, 100 * kMostControlRipple});
+    }
   }
   if (!ContinuousAt(inputs, d.parts, d.Vin, d.Iout / 2)) {
     d.warnings.push_back({LoopWarningKind::LeavesContinuous, d.Iout / 2, point.ratings.Iout_crit});

@@ -109,6 +109,7 @@ enum class LoopWarningKind {
   UnstableClosedLoop,     // a closed-loop pole lies in the right half plane
   LowPhaseMarginTypeIII,  // below 45 deg with a type III already
   BoostBeyondTypeIII,     // the boost needed exceeds even a type III's
+  ControlRipple,          // voltage mode: the control voltage's switching ripple above 5 % of the ramp
 };
 
 // What the closed loop's poles say beside the margins: the poles decide.
@@ -189,6 +190,7 @@ struct LoopDesign {
   std::optional<TargetMiss> miss;         // the target asked for was not met
   bool givenCompensator = false;          // evaluated as given, not designed
   double dividerVout = 0;                 // V: what the snapped divider makes of Vref
+  std::optional<double> controlRipple;    // V peak to peak, voltage mode: the switching ripple on vc
   std::optional<DampingBranch> damping;   // across Cp, when asked for
   std::optional<DampedSummary> withDamping;  // Gp unstable and no damping asked: the remedy's figures
   ClosedLoopPoles closedLoop;             // the stage, the current loop and the compensator together

@@ -14,7 +14,7 @@ namespace sepic {
 // static_assert).
 
 inline constexpr std::size_t kLoopWarningKindCount =
-    static_cast<std::size_t>(LoopWarningKind::BoostBeyondTypeIII) + 1;  // the last kind
+    static_cast<std::size_t>(LoopWarningKind::ControlRipple) + 1;  // the last kind
 inline constexpr std::size_t kLoopVerdictCount = static_cast<std::size_t>(LoopVerdict::Unknown) + 1;
 inline constexpr std::size_t kLoopProblemCount = static_cast<std::size_t>(LoopProblem::TypeDisagrees) + 1;
 
@@ -66,6 +66,7 @@ struct LoopCatalog {
   const char* noneHolds;
   const char* givenNote;      // after the compensator's heading: evaluated, not designed
   const char* dividerVout;    // followed by the snapped divider's Vout and its error
+  const char* controlRipple;  // followed by the control voltage's ripple, peak to peak
 };
 
 // The catalog of `language`.
@@ -79,7 +80,8 @@ constexpr bool IsComplete(const LoopCatalog& c) {
                       c.exact, c.quantityHeading, c.targetHeading, c.achievedHeading, c.crossover, c.phaseMargin,
                       c.gainMargin, c.decibel, c.warningsHeading, c.limit, c.noWarnings, c.closedLoopPoles, c.leastDamped,
                       c.dampingRatio, c.envelope, c.perSecond, c.damping, c.dampingRule, c.dampingGiven,
-                      c.withDamping, c.notDesigned, c.offered, c.noneHolds, c.givenNote, c.dividerVout});
+                      c.withDamping, c.notDesigned, c.offered, c.noneHolds, c.givenNote, c.dividerVout,
+                      c.controlRipple});
 }
 
 }  // namespace sepic

@@ -23,6 +23,8 @@ constexpr LoopCatalog kEnglish{
         "the closed loop has poles in the right half plane: it oscillates whatever the margins say",
         "the phase margin is below 45°: lower --fc or damp Cp (--damping auto)",
         "the phase boost needed exceeds what even type III gives: lower --fc",
+        "the control voltage carries this share of switching ripple against the ramp (percent): the "
+        "modulator's gain and phase differ from the model's, the margins are less than shown; lower --fc",
     },
     .problems{
         "must be a number above 0",
@@ -95,6 +97,7 @@ constexpr LoopCatalog kEnglish{
     .noneHolds = "No lower crossover holds either: the limit is the plant's (see the warnings).",
     .givenNote = " as given, evaluated, not designed",
     .dividerVout = "The snapped divider makes Vout ",
+    .controlRipple = "Switching ripple on the control voltage (peak to peak): ",
 };
 static_assert(IsComplete(kEnglish), "an English text of the loop is missing");
 

@@ -139,6 +139,7 @@ std::string LoopJson(const LoopDesign& d, Language language) {
   AppendJsonString(out, kVerdictNames.at(static_cast<std::size_t>(d.verdict)));
   out += d.givenCompensator ? ", \"given\": true" : ", \"given\": false";
   Member(out, "divider_vout", d.dividerVout);
+  Member(out, "vc_ripple", d.controlRipple);
   out += ", \"not_designed\": ";
   if (const auto& miss = d.miss) {
     out += "{";

@@ -29,6 +29,7 @@ constexpr double kDutyHeadroom = 0.15;
 // ripple (fractions of F).
 constexpr double kDifferenceHighPass = 1e-3;
 constexpr double kDifferenceLowPass = 0.05;  // twice: the ripple at F 400 times down
+constexpr double kRipplePeriods = 3;  // where the control voltage's ripple is read
 constexpr double kRingPeriods = 4;           // where its frequency is read: two rises among them
 
 std::string Title(const LoopDesign& d, const char* what) {
@@ -227,6 +228,8 @@ std::string SwitchingLoopNetlist(const LoopDesign& d, std::optional<double> inje
     out += ".meas tran after_max MAX v(out) FROM=" + N(settle) + " TO=" + N(stop) + "\n";
     out += ".meas tran end_avg AVG v(out) FROM=" + N(stop - window) + " TO=" + N(stop) + "\n";
     out += ".meas tran end_pp PP v(out) FROM=" + N(stop - window) + " TO=" + N(stop) + "\n";
+    // The control voltage's switching ripple: over the last few periods, not the slower ringing.
+    out += ".meas tran vc_end_pp PP v(vc) FROM=" + N(stop - kRipplePeriods * period) + " TO=" + N(stop) + "\n";
     DifferenceMode(out, d, settle, stop, window);
   }
   out += ".end\n";

@@ -52,7 +52,8 @@ struct Formatter {
       case LoopWarningKind::LeavesContinuous: return (*this)(value, Unit::Ampere);
       case LoopWarningKind::SeveralCrossings:
       case LoopWarningKind::HalfFrequencyPeaking:
-      case LoopWarningKind::UnstableClosedLoop: break;
+      case LoopWarningKind::UnstableClosedLoop:
+      case LoopWarningKind::ControlRipple: break;
     }
     return (*this)(value, Unit::None);
   }
@@ -193,6 +194,10 @@ std::string LoopTable(const LoopDesign& d, char16_t separator, Language language
     AppendPart(out, "C3", c.C3, d.exact.C3, Unit::Farad, format);
   }
 
+  if (d.controlRipple) {
+    out += texts.controlRipple;
+    out += format(*d.controlRipple, Unit::Volt) + "\n";
+  }
   out += texts.dividerVout;
   out += format(d.dividerVout, Unit::Volt) + " (" + FormatQuantity(100 * (d.dividerVout / d.inputs.Vout - 1), Unit::None, format.separator, format.language) + " %)\n";
   out += "\n";

@@ -29,6 +29,7 @@ const char* LoopWarningQuantity(LoopWarningKind kind) {
     case LoopWarningKind::UnstableClosedLoop: return "rhp_poles";
     case LoopWarningKind::LowPhaseMarginTypeIII: return "pm";
     case LoopWarningKind::BoostBeyondTypeIII: return "boost";
+    case LoopWarningKind::ControlRipple: return "vc_ripple_share";
   }
   return "";
 }

@@ -181,6 +181,8 @@ bool MarginsAboveZero(const LoopMargins& m) { return m.pm && *m.pm > 0 && (!m.gm
 
 LoopVerdict Judge(const ClosedLoopPoles& poles, const LoopMargins& margins) {
   if (!poles.stable) return LoopVerdict::Unknown;
+  // Without a falling crossing the margins say nothing to disagree with.
+  if (!margins.pm) return *poles.stable ? LoopVerdict::Stable : LoopVerdict::Unstable;
   if (*poles.stable) return MarginsAboveZero(margins) ? LoopVerdict::Stable : LoopVerdict::StableDespiteMargins;
   return MarginsAboveZero(margins) ? LoopVerdict::UnstableHiddenMode : LoopVerdict::Unstable;
 }
@@ -385,7 +387,7 @@ LoopDesign DesignLoop(const DesignInputs& inputs, const PartChoice& choice, cons
     d.warnings.push_back({LoopWarningKind::LowGainMargin, *d.margins.gm, kLeastGainMargin});
   }
   if (d.margins.crossings > 1) d.warnings.push_back({LoopWarningKind::SeveralCrossings, double(d.margins.crossings), 1});
-  if (d.verdict != LoopVerdict::Stable && d.verdict != LoopVerdict::StableDespiteMargins) {
+  if (d.verdict == LoopVerdict::Unstable || d.verdict == LoopVerdict::UnstableHiddenMode) {
     d.warnings.push_back({LoopWarningKind::UnstableClosedLoop, double(d.closedLoop.rightHalfPlane), 0});
   }
   if (LowestOnTheRight(d.poles) && !d.damping) {

@@ -6,7 +6,7 @@
 # grows, the least-damped pole's ringing frequency is within 5 % of the simulated one.
 # usage: loop_poles.sh PATH/TO/sepic-cli CASE [EXPECTED] [EMULATOR...]
 #   CASE: 12v-current, 12v-current-damped, 48v-current, 48v-current-damped, 12v-voltage,
-#         48v-voltage, 48v-voltage-damped; EXPECTED: stable or unstable, what the case is
+#         12v-voltage-damped, 48v-voltage, 48v-voltage-damped; EXPECTED: stable or unstable, what the case is
 #         known to be.
 set -u
 CLI="$1"
@@ -29,6 +29,7 @@ case "$CASE" in
   48v-current) ARGS=("${FORTY_EIGHT[@]}" --mode current --rsense 0.2) ;;
   48v-current-damped) ARGS=("${FORTY_EIGHT[@]}" --mode current --rsense 0.2 --damping auto) ;;
   12v-voltage) ARGS=("${TWELVE[@]}") ;;
+  12v-voltage-damped) ARGS=("${TWELVE[@]}" --damping auto) ;;
   48v-voltage) ARGS=("${FORTY_EIGHT[@]}") ;;
   48v-voltage-damped) ARGS=("${FORTY_EIGHT[@]}" --damping auto) ;;
   *) echo "no such case: $CASE"; exit 2 ;;

@@ -197,15 +197,53 @@ void Evaluate(LoopDesign& d, double w0) {
 }
 
 // The compensator for crossover `fc`, snapped, and what it achieves: margins and poles.
-void Synthesise(LoopDesign& d, CompensatorType type, double fc, double w0) {
-  const DesignInputs& inputs = d.inputs;
-  d.targetFc = fc;
-  d.boost = d.targetPm - 90 - UnwrappedPhase(d, fc);
+void SynthesiseWith(LoopDesign& d, const CompensatorShape& shape, double fc, double w0) {
   const double plantGain = std::abs(PlantAt(d, fc));
-  d.exact = SizeCompensator(PlaceCompensator(type, fc, d.boost), fc, 1 / plantGain, kDividerUpper, d.options.vref,
-                            inputs.Vout);
+  d.exact = SizeCompensator(shape, fc, 1 / plantGain, kDividerUpper, d.options.vref, d.inputs.Vout);
   d.compensator = SnapCompensator(d.exact);
   Evaluate(d, w0);
+}
+
+// The standard type III placement: both zeros at the plant's lowest complex pole pair
+// (the output filter's double pole), one pole at Cout's ESR zero (F/2 without one, or
+// above it) and the other at F/2. None without such a pair, or with the pair above fc.
+std::optional<CompensatorShape> AtDoublePole(const LoopDesign& d, double fc) {
+  const auto pair = std::find_if(d.poles.begin(), d.poles.end(), [](const Singularity& p) { return p.Q && !p.rhp; });
+  if (pair == d.poles.end() || pair->f >= fc) return std::nullopt;
+  const double half = d.inputs.F * kHighestFraction;
+  const double esrZero = d.parts.ESR > 0 ? 1 / (kTwoPi * d.parts.ESR * d.parts.Cout) : half;
+  CompensatorShape shape;
+  shape.type = CompensatorType::TypeIII;
+  shape.wz = shape.wz2 = kTwoPi * pair->f;
+  shape.wp = kTwoPi * std::min(std::max(esrZero, fc), half);
+  shape.wp2 = kTwoPi * half;
+  return shape;
+}
+
+// How long a step takes to settle: the slowest closed-loop pole's time constant.
+double Settling(const LoopDesign& d) {
+  double slowest = INFINITY;
+  for (const std::complex<double>& p : d.closedLoop.poles) slowest = std::min(slowest, -p.real());
+  return slowest > 0 ? 1 / slowest : INFINITY;
+}
+
+bool Missed(const TargetMiss& m);
+TargetMiss Assess(const LoopDesign& d);
+
+// The compensator for crossover `fc`, snapped, and what it achieves. A type III is
+// placed both ways (the k factor; the zeros at the double pole) and the one kept that
+// meets the target, the faster settling of two that do.
+void Synthesise(LoopDesign& d, CompensatorType type, double fc, double w0) {
+  d.targetFc = fc;
+  d.boost = d.targetPm - 90 - UnwrappedPhase(d, fc);
+  SynthesiseWith(d, PlaceCompensator(type, fc, d.boost), fc, w0);
+  if (type != CompensatorType::TypeIII) return;
+  const std::optional<CompensatorShape> standard = AtDoublePole(d, fc);
+  if (!standard) return;
+  LoopDesign other = d;
+  SynthesiseWith(other, *standard, fc, w0);
+  const bool kHolds = !Missed(Assess(d)), otherHolds = !Missed(Assess(other));
+  if ((otherHolds && !kHolds) || (otherHolds && kHolds && Settling(other) < Settling(d))) d = std::move(other);
 }
 
 TargetMiss Assess(const LoopDesign& d) {

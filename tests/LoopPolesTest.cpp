@@ -473,5 +473,29 @@ TEST(ControlRipple, TheOutputsTriangleThroughTheAmplifier) {
   EXPECT_NEAR(ControlRipple(stage, twice) / ControlRipple(stage, flat), 2, 1e-3);
 }
 
+TEST(LoopDesign, TypeThreeZerosAtTheDoublePoleWhereTheKFactorMisses) {
+  // 10-14 V -> 5 V 3 A at 400 kHz: the k factor's type III misses its gain margin at the
+  // default crossover; the zeros at the output filter's double pole meet it there.
+  const DesignInputs in = Inputs({{"Vin_min", "10"},
+                                  {"Vin_typ", "12"},
+                                  {"Vin_max", "14"},
+                                  {"Vout", "5"},
+                                  {"Iout", "3"},
+                                  {"F", "400000"}});
+  LoopOptions o;
+  o.vin = 12;
+  const LoopDesign d = DesignLoop(in, {10e-6, 10e-6, 10e-6, 330e-6, std::nullopt, 0.02}, o);
+  EXPECT_FALSE(d.miss);
+  const auto pair =
+      std::find_if(d.poles.begin(), d.poles.end(), [](const Singularity& p) { return p.Q.has_value(); });
+  ASSERT_NE(pair, d.poles.end());
+  const Compensator& c = d.exact;
+  EXPECT_NEAR(1 / (kTwoPi * c.R2 * c.C1) / pair->f, 1, 1e-9);           // R2 C1's zero
+  EXPECT_NEAR(1 / (kTwoPi * (c.R1 + c.R3) * c.C3) / pair->f, 1, 1e-9);  // R3 C3's
+  // The ripple the amplifier then passes is warned of.
+  EXPECT_TRUE(std::any_of(d.warnings.begin(), d.warnings.end(),
+                          [](const LoopWarning& w) { return w.kind == LoopWarningKind::ControlRipple; }));
+}
+
 }  // namespace
 }  // namespace sepic

@@ -182,6 +182,22 @@ std::string ReadInject(std::string_view value, std::size_t, Options& o) {
   return problem;
 }
 
+std::string ReadDamping(std::string_view value, std::size_t, Options& o) {
+  if (value != "auto") return "is auto, not " + ShownArgument(value);
+  o.loop.dampingAuto = true;
+  return {};
+}
+std::string ReadRd(std::string_view value, std::size_t, Options& o) { return ReadLoopOptional(value, "ohm", o.loop.Rd); }
+std::string ReadCd(std::string_view value, std::size_t, Options& o) { return ReadLoopOptional(value, "F", o.loop.Cd); }
+
+// A given compensator's values, in the order of their rows.
+std::string ReadR1(std::string_view value, std::size_t, Options& o) { return ReadLoopOptional(value, "ohm", o.loop.given.R1); }
+std::string ReadR2(std::string_view value, std::size_t, Options& o) { return ReadLoopOptional(value, "ohm", o.loop.given.R2); }
+std::string ReadC1(std::string_view value, std::size_t, Options& o) { return ReadLoopOptional(value, "F", o.loop.given.C1); }
+std::string ReadC2(std::string_view value, std::size_t, Options& o) { return ReadLoopOptional(value, "F", o.loop.given.C2); }
+std::string ReadR3(std::string_view value, std::size_t, Options& o) { return ReadLoopOptional(value, "ohm", o.loop.given.R3); }
+std::string ReadC3(std::string_view value, std::size_t, Options& o) { return ReadLoopOptional(value, "F", o.loop.given.C3); }
+
 std::string ReadMode(std::string_view value, std::size_t, Options& o) {
   if (value == "voltage") {
     o.loop.mode = ControlMode::Voltage;
@@ -213,7 +229,7 @@ void CompleteSweep(Options& options, const std::vector<std::string>& given) {
 }  // namespace
 
 // In the order each command's help lists them.
-constinit const std::array<OptionRow, 57> kOptions{{
+constinit const std::array<OptionRow, 66> kOptions{{
     {OptionKind::Help, "-h,--help", "", kEveryCommand, kEveryFormat, {}, nullptr, "Print this help message and exit"},
     {OptionKind::Version, "--version", "", kReport, kEveryFormat, {}, nullptr,
      "Display program version information and exit"},
@@ -276,6 +292,22 @@ constinit const std::array<OptionRow, 57> kOptions{{
      "the error amplifier's reference, V, below Vout (default 1.25)"},
     {OptionKind::Setting, "--type", "2|3", kSpice | kLoop, kLoopFormats, {}, ReadType,
      "compensator type (default: 3 in voltage mode, 2 in current mode)"},
+    {OptionKind::Setting, "--damping", "auto", kSpice | kLoop, kLoopFormats, {}, ReadDamping,
+     "an Rd-Cd branch across Cp, sized by the rule Cd = 4 Cp, Rd for the lowest resonant peak"},
+    {OptionKind::Setting, "--Rd", "OHM", kSpice | kLoop, kLoopFormats, {}, ReadRd,
+     "the damping branch's resistance across Cp, ohm (with --Cd)"},
+    {OptionKind::Setting, "--Cd", "F", kSpice | kLoop, kLoopFormats, {}, ReadCd,
+     "the damping branch's capacitance across Cp, F (with --Rd)"},
+    {OptionKind::Setting, "--R1", "OHM", kSpice | kLoop, kLoopFormats, {}, ReadR1,
+     "a given compensator: the divider's upper resistor, ohm (default 10k)"},
+    {OptionKind::Setting, "--R2", "OHM", kSpice | kLoop, kLoopFormats, {}, ReadR2,
+     "a given compensator, evaluated instead of designed: R2 in series with C1, ohm"},
+    {OptionKind::Setting, "--C1", "F", kSpice | kLoop, kLoopFormats, {}, ReadC1, "a given compensator: C1, F"},
+    {OptionKind::Setting, "--C2", "F", kSpice | kLoop, kLoopFormats, {}, ReadC2,
+     "a given compensator: C2 across R2 and C1, F (default none)"},
+    {OptionKind::Setting, "--R3", "OHM", kSpice | kLoop, kLoopFormats, {}, ReadR3,
+     "a given compensator, type III: R3 in series with C3 across R1, ohm"},
+    {OptionKind::Setting, "--C3", "F", kSpice | kLoop, kLoopFormats, {}, ReadC3, "a given compensator, type III: C3, F"},
     {OptionKind::Setting, "--points", "N", kSpice | kLoop, Formats(Format::Csv) | Formats(Format::AveragedNetlist), {},
      ReadPoints, "Bode points a decade, a whole number from 1 to 10000 (default 50)"},
     // The tolerance study.

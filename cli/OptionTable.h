@@ -87,7 +87,7 @@ struct CommandRow {
   void (*complete)(Options& options, const std::vector<std::string>& given);
 };
 
-extern const std::array<OptionRow, 57> kOptions;
+extern const std::array<OptionRow, 66> kOptions;
 extern const std::array<CommandRow, 6> kCommands;
 
 const CommandRow& CommandRowOf(Command command);

@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <string>
@@ -22,6 +23,7 @@
 #include "platform/text/ErrorText.h"
 #include "report/JsonText.h"
 #include "report/loop/LoopBode.h"
+#include "report/loop/LoopCatalog.h"
 #include "report/loop/LoopTexts.h"
 #include "web/WebOutcome.h"
 #include "web/WebParts.h"
@@ -151,9 +153,35 @@ void AppendDesign(std::string& out, std::string& numbers, const LoopDesign& d, L
   figures.Add("vref", d.options.vref);
   AddCompensator(figures, "compensator", d.compensator);
   AddCompensator(figures, "exact", d.exact);
+  figures.Group("closed_loop");
+  const std::optional<LeastDampedPole>& least = d.closedLoop.leastDamped;
+  figures.Add("least_f", least ? std::optional(least->f) : std::nullopt);
+  figures.Add("least_damping", least ? std::optional(least->damping) : std::nullopt);
+  figures.Add("least_sigma", least ? std::optional(least->sigma) : std::nullopt);
+  figures.Add("miss_fc", d.miss ? std::optional(d.miss->fc) : std::nullopt);
+  figures.Add("offered_fc", d.miss && d.miss->lowered ? std::optional(d.targetFc) : std::nullopt);
   figures.Close();
   AppendSingularities(out, numbers, "poles", d.poles);
   AppendSingularities(out, numbers, "zeros", d.zeros);
+  AppendSingularities(out, numbers, "closed_loop_poles", DescribeRoots(d.closedLoop.poles));
+  // The poles' verdict in words, and why a target was missed (its figures in the
+  // figures' group "closed_loop").
+  out += ", \"verdict\": ";
+  AppendJsonString(out, LoopTexts(language).verdicts.at(static_cast<std::size_t>(d.verdict)));
+  const std::optional<bool>& stable = d.closedLoop.stable;
+  out += stable ? (*stable ? ", \"stable\": true" : ", \"stable\": false") : ", \"stable\": null";
+  out += ", \"miss_reasons\": [";
+  if (d.miss) {
+    const bool reasons[] = {d.miss->crossoverOff, d.miss->marginsShort, d.miss->severalCrossings, d.miss->unstable};
+    const char* separator = "";
+    for (std::size_t i = 0; i < std::size(reasons); ++i) {
+      if (!reasons[i]) continue;
+      out += separator;
+      AppendJsonString(out, LoopTexts(language).missReasons[i]);
+      separator = ", ";
+    }
+  }
+  out += "]";
   // Each warning's value and limit (NaN where there is none) in the numbers.
   out += ", \"warnings\": [";
   for (std::size_t i = 0; i < d.warnings.size(); ++i) {
@@ -161,7 +189,7 @@ void AppendDesign(std::string& out, std::string& numbers, const LoopDesign& d, L
     out += i == 0 ? "{\"quantity\": " : ", {\"quantity\": ";
     AppendJsonString(out, LoopWarningQuantity(w.kind));
     out += ", \"text\": ";
-    AppendJsonString(out, LoopWarningText(w.kind, d.compensator.type, language));
+    AppendJsonString(out, LoopWarningText(w.kind, language));
     out += '}';
     AppendNumber(numbers, std::isfinite(w.value) ? w.value : kNone);
     AppendNumber(numbers, w.limit);

@@ -111,7 +111,8 @@ export function sepicModule(instance) {
     // them, the part texts, the loop's settings as [name, text] pairs (or a Map), named
     // as the console's options without their dashes, and a language. Returns the status
     // and the description's members; once designed, its numbers: `figures` in groups
-    // as the console's JSON names them (figures.achieved.pm), `poles` and `zeros`
+    // as the console's JSON names them (figures.achieved.pm), `poles`, `zeros` and
+    // `closed_loop_poles`
     // ({f, Q, rhp}, Q NaN for a real one), each warning's `value` and `limit`, and the
     // Bode rows as objects named by bode.columns.
     loop(fields, parts, settings, language = kLanguages[0]) {
@@ -126,6 +127,7 @@ export function sepicModule(instance) {
       const roots = (count) => Array.from({ length: count }, () => ({ f: numbers[at++], Q: numbers[at++], rhp: numbers[at++] === 1 }));
       result.poles = roots(result.poles);
       result.zeros = roots(result.zeros);
+      result.closed_loop_poles = roots(result.closed_loop_poles);
       for (const warning of result.warnings) Object.assign(warning, named(['value', 'limit']));
       result.bode.rows = Array.from({ length: result.bode.rows }, () => named(result.bode.columns));
       return result;

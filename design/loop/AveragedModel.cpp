@@ -18,29 +18,40 @@ struct Derivative {
 };
 
 // One interval of the switching period, from the circuit laws. States as kStateCount.
+// The held fifth state's rate without a damping branch: ten times the Cp resonance's,
+// above the stage's own dynamics and within the polynomials' scale.
+double HeldRate(const StageCircuit& c) { return 10 / std::sqrt((c.L1 + c.L2) * c.Cp); }
+
 Derivative Interval(const StageCircuit& c, bool switchOn, const StateVector& x, const Drive& u) {
-  const double i1 = x[0], i2 = x[1], vcp = x[2], vc = x[3];
+  const double i1 = x[0], i2 = x[1], vcp = x[2], vc = x[3], vcd = x[kDampingState];
+  const bool damped = c.Cd > 0;
   const double diode = switchOn ? 0.0 : i1 + i2;
   // Output node: the diode's current, the load, the injected current and Cout + ESR.
   const double iCout = (c.R * (diode + u.iz) - vc) / (c.R + c.ESR);
   const double vo = vc + c.ESR * iCout;
   Derivative out;
   out.vo = vo;
+  // The current from the switch node to the diode's side through Cp (and the branch
+  // beside it): iL2 back to the switch while it is on, iL1 on to the diode while off.
+  const double through = switchOn ? -i2 : i1;
+  // Cp + Rcp and Rd + Cd share it so that both see the same voltage.
+  const double iCp = damped ? (vcd - vcp + c.Rd * through) / (c.Rcp + c.Rd) : through;
+  const double vAB = vcp + c.Rcp * iCp;
   if (switchOn) {
-    // The switch carries both inductor currents; Cp carries iL2 back to the switch node.
+    // The switch carries both inductor currents.
     const double vA = c.Rsw * (i1 + i2);
-    const double vB = vA - vcp + c.Rcp * i2;
+    const double vB = vA - vAB;
     out.dx[0] = (u.Vin - c.RL1 * i1 - vA) / c.L1;
     out.dx[1] = (-vB - c.RL2 * i2) / c.L2;
-    out.dx[2] = -i2 / c.Cp;
   } else {
-    // The diode carries both; Cp carries iL1 on to the diode's anode.
+    // The diode carries both.
     const double vB = vo + u.Vd;
-    const double vA = vB + vcp + c.Rcp * i1;
+    const double vA = vB + vAB;
     out.dx[0] = (u.Vin - c.RL1 * i1 - vA) / c.L1;
     out.dx[1] = (-vB - c.RL2 * i2) / c.L2;
-    out.dx[2] = i1 / c.Cp;
   }
+  out.dx[2] = iCp / c.Cp;
+  out.dx[kDampingState] = damped ? (through - iCp) / c.Cd : -HeldRate(c) * vcd;
   out.dx[3] = iCout / c.Cout;
   return out;
 }
@@ -112,6 +123,8 @@ AveragedModel AverageStage(const StageCircuit& circuit, double duty) {
   const double D = duty;
   AveragedModel m;
   m.D = D;
+  m.damped = circuit.Cd > 0;
+  m.heldRate = m.damped ? 0 : HeldRate(circuit);
   StateVector b{};
   for (std::size_t i = 0; i < kStateCount; ++i) {
     for (std::size_t j = 0; j < kStateCount; ++j) m.A[i][j] = D * on.A[i][j] + (1 - D) * off.A[i][j];

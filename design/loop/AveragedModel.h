@@ -7,9 +7,13 @@
 namespace sepic {
 
 // The stage's states, in this order: iL1 (into the switch node), iL2 (from ground up
-// into the diode's anode), vCp (switch-node side minus diode side) and vCout (the
-// capacitance alone, without its ESR).
-inline constexpr std::size_t kStateCount = 4;
+// into the diode's anode), vCp (switch-node side minus diode side), vCout (the
+// capacitance alone, without its ESR) and vCd, the damping branch's capacitor (an Rd-Cd
+// branch across Cp and Rcp). Without that branch vCd is held apart: x5' = -w_held x5,
+// coupled to nothing, so the other four keep their own dynamics; the polynomials
+// divide its factor out and the closed loop leaves it out (ActiveStates).
+inline constexpr std::size_t kStateCount = 5;
+inline constexpr std::size_t kDampingState = 4;
 using StateVector = std::array<double, kStateCount>;
 using StateMatrix = std::array<StateVector, kStateCount>;
 using ComplexVector = std::array<std::complex<double>, kStateCount>;
@@ -19,6 +23,7 @@ struct StageCircuit {
   double L1 = 0, L2 = 0, Cp = 0, Cout = 0, ESR = 0;
   double RL1 = 0, RL2 = 0, Rsw = 0, Rcp = 0, Vd = 0;
   double R = 0, Vin = 0;
+  double Rd = 0, Cd = 0;  // the damping branch across Cp; a Cd of 0: none
 };
 
 // One small-signal input: what it adds to x' and to vo per unit.
@@ -47,7 +52,12 @@ struct AveragedModel {
   StateMatrix Aon{}, Aoff{};
   StateVector bVinOn{}, bVinOff{};
   StateVector dxOn{}, dxOff{};  // x' in each interval at X
+  bool damped = false;          // an Rd-Cd branch across Cp: five states in use
+  double heldRate = 0;          // 1/s: without the branch, the held fifth state's rate
 };
+
+// How many of the states take part: 5 with a damping branch, 4 without.
+inline std::size_t ActiveStates(const AveragedModel& model) { return model.damped ? kStateCount : kDampingState; }
 
 // Throws nothing; a singular A (no load, zero parts) gives non-finite figures, which
 // the caller checks.

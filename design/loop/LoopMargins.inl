@@ -37,8 +37,12 @@ LoopMargins FindMargins(LoopGain&& T, double from, double to) {
     if ((portable::abs(before) > 1) != (portable::abs(now) > 1)) {
       ++result.crossings;
       result.fc = refine(gain, previous, f);
-      const double pm = portable::arg(-T(*result.fc)) * 180 / 3.141592653589793;
-      result.pm = result.pm ? std::min(*result.pm, pm) : pm;
+      // Only where the gain falls through 0 dB is 180 deg + arg T a margin; where it
+      // rises out of a dip the phase there decides nothing.
+      if (portable::abs(before) > 1) {
+        const double pm = portable::arg(-T(*result.fc)) * 180 / 3.141592653589793;
+        result.pm = result.pm ? std::min(*result.pm, pm) : pm;
+      }
       result.fgm.reset();  // the gain margin counts above the last crossing
       result.gm.reset();
     }

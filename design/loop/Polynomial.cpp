@@ -20,6 +20,12 @@ std::complex<double> Evaluate(const std::vector<std::complex<double>>& p, std::c
   return value;
 }
 
+void DropNegligible(Polynomial& p) {
+  double largest = 0;
+  for (double c : p) largest = std::max(largest, portable::abs(c));
+  while (!p.empty() && portable::abs(p.back()) <= kNegligibleCoefficient * largest) p.pop_back();
+}
+
 }  // namespace
 
 Polynomial Add(const Polynomial& a, const Polynomial& b) {
@@ -81,10 +87,20 @@ Polynomial Numerator(const Characteristic& c, const StateVector& r, const StateV
   return p;
 }
 
+Polynomial DivideByRoot(Polynomial p, double root) {
+  DropNegligible(p);
+  if (p.size() < 2) return {};
+  Polynomial quotient(p.size() - 1, 0.0);
+  double carry = 0;
+  for (std::size_t k = p.size(); k-- > 1;) {
+    carry = p[k] + root * carry;
+    quotient[k - 1] = carry;
+  }
+  return quotient;
+}
+
 std::vector<std::complex<double>> Roots(Polynomial p) {
-  double largest = 0;
-  for (double c : p) largest = std::max(largest, portable::abs(c));
-  while (!p.empty() && portable::abs(p.back()) <= kNegligibleCoefficient * largest) p.pop_back();
+  DropNegligible(p);
   if (p.size() < 2) return {};
   const std::size_t degree = p.size() - 1;
   std::vector<std::complex<double>> monic(p.size());

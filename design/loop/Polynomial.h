@@ -25,6 +25,11 @@ Characteristic Characterise(const StateMatrix& A);
 // r adj(sI - A) b as a polynomial.
 Polynomial Numerator(const Characteristic& c, const StateVector& r, const StateVector& b);
 
+// p / (s - root), the remainder dropped: for a root p is known to have. Leading
+// coefficients below 1e-12 of the largest are dropped first, as Roots does.
+//   Ex: DivideByRoot({-2, 1, 1}, 1) -> {2, 1}   (s^2 + s - 2 = (s - 1)(s + 2))
+Polynomial DivideByRoot(Polynomial p, double root);
+
 // The roots of `p`, after dropping leading coefficients below 1e-12 of the largest
 // (what rounding leaves of a cancelled power). Durand-Kerner iteration from spread
 // starting points, then Newton steps on each root. Complex roots of a real polynomial

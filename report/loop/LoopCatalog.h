@@ -14,15 +14,17 @@ namespace sepic {
 // static_assert).
 
 inline constexpr std::size_t kLoopWarningKindCount =
-    static_cast<std::size_t>(LoopWarningKind::HalfFrequencyPeaking) + 1;  // the last kind
-inline constexpr std::size_t kLoopProblemCount = static_cast<std::size_t>(LoopProblem::PointsOutOfRange) + 1;  // the last problem
+    static_cast<std::size_t>(LoopWarningKind::ControlRipple) + 1;  // the last kind
+inline constexpr std::size_t kLoopVerdictCount = static_cast<std::size_t>(LoopVerdict::Unknown) + 1;
+inline constexpr std::size_t kLoopProblemCount = static_cast<std::size_t>(LoopProblem::TypeDisagrees) + 1;
 
 struct LoopCatalog {
   std::array<const char*, kLoopWarningKindCount> warnings;  // by LoopWarningKind
   std::array<const char*, kLoopProblemCount> problems;      // by LoopProblem, to follow the option's name
-  // LowPhaseMargin's and BoostOutOfReach's words for a Type III, which has no higher type to advise.
-  const char* lowPhaseMarginTypeIII;
-  const char* boostOutOfReachTypeIII;
+  std::array<const char*, kLoopVerdictCount> verdicts;      // by LoopVerdict, a sentence
+  // Why a design is not the one asked for: the crossover off, margins short, several
+  // crossings, unstable (TargetMiss's order).
+  std::array<const char*, 4> missReasons;
   // The table.
   const char* title;
   const char* operatingPoint;
@@ -50,6 +52,21 @@ struct LoopCatalog {
   const char* warningsHeading;
   const char* limit;
   const char* noWarnings;
+  const char* closedLoopPoles;
+  const char* leastDamped;   // followed by its frequency
+  const char* dampingRatio;  // followed by zeta
+  const char* envelope;      // followed by Re s
+  const char* perSecond;
+  const char* damping;        // followed by Rd and Cd: the branch in use
+  const char* dampingRule;    // the rule's sizing
+  const char* dampingGiven;   // as given
+  const char* withDamping;    // followed by Rd and Cd: the remedy's figures
+  const char* notDesigned;    // followed by the target crossover, then the reasons
+  const char* offered;        // followed by the crossover offered
+  const char* noneHolds;
+  const char* givenNote;      // after the compensator's heading: evaluated, not designed
+  const char* dividerVout;    // followed by the snapped divider's Vout and its error
+  const char* controlRipple;  // followed by the control voltage's ripple, peak to peak
 };
 
 // The catalog of `language`.
@@ -57,11 +74,14 @@ struct LoopCatalog {
 const LoopCatalog& LoopTexts(Language language);
 
 constexpr bool IsComplete(const LoopCatalog& c) {
-  return NoneMissing(c.warnings) && NoneMissing(c.problems) && c.lowPhaseMarginTypeIII && c.boostOutOfReachTypeIII &&
+  return NoneMissing(c.warnings) && NoneMissing(c.problems) && NoneMissing(c.verdicts) && NoneMissing(c.missReasons) &&
          NoneMissing({c.title, c.operatingPoint, c.modelVout, c.voltageMode, c.currentMode, c.poles, c.zeros, c.real,
                       c.leftHalf, c.rightHalf, c.rhpZero, c.noRhpZero, c.compensator, c.compensatorNote, c.snapped,
                       c.exact, c.quantityHeading, c.targetHeading, c.achievedHeading, c.crossover, c.phaseMargin,
-                      c.gainMargin, c.decibel, c.warningsHeading, c.limit, c.noWarnings});
+                      c.gainMargin, c.decibel, c.warningsHeading, c.limit, c.noWarnings, c.closedLoopPoles, c.leastDamped,
+                      c.dampingRatio, c.envelope, c.perSecond, c.damping, c.dampingRule, c.dampingGiven,
+                      c.withDamping, c.notDesigned, c.offered, c.noneHolds, c.givenNote, c.dividerVout,
+                      c.controlRipple});
 }
 
 }  // namespace sepic

@@ -32,6 +32,12 @@ constexpr double kClockWidth = 0.01;
 constexpr double kLatchRate = 300;
 constexpr double kMostDuty = 0.97;
 constexpr double kDutyHeadroom = 0.15;
+// The difference mode's band: above the loop's slowest dynamics, below the switching
+// ripple (fractions of F).
+constexpr double kDifferenceHighPass = 1e-3;
+constexpr double kDifferenceLowPass = 0.05;  // twice: the ripple at F 400 times down
+constexpr double kRipplePeriods = 3;  // where the control voltage's ripple is read
+constexpr double kRingPeriods = 4;           // where its frequency is read: two rises among them
 
 std::string Title(const LoopDesign& d, const char* what) {
   return "* SEPIC " + std::string(what) + " at Vin = " + N(d.Vin) + " V, duty " + N(d.D) + ", load " + N(d.Iout) +
@@ -99,6 +105,44 @@ void Modulator(std::string& out, const LoopDesign& d) {
   out += "Bgate gate 0 V=0.5*(1+tanh(" + N(kComparatorGain / ModulatorSpan(d)) + "*(v(ctl)-v(ramp))))\n";
 }
 
+// The Rd-Cd branch across Cp and Rcp, from node `a` to node `b`, Cd starting at `vcd`.
+std::string DampingBranchLines(const char* a, const char* b, const LoopDesign& d, double vcd) {
+  return "* the damping branch across Cp\nRd " + std::string(a) + " dmp " + N(d.damping->Rd) + "\nCd dmp " + b + " " +
+         N(d.damping->Cd) + " IC=" + N(vcd) + "\n";
+}
+
+// The difference mode iL1 - iL2 (Cp ringing with the inductors), which the output hardly
+// shows: its swing in two windows before the step (the envelope's growth between them),
+// just after the step and at the end (a loop that holds it: no larger than after the
+// step), and where it crosses its mean once filtered (its frequency, over the last
+// periods: by then a growing mode stands far above the switching ripple).
+void DifferenceMode(std::string& out, const LoopDesign& d, double settle, double stop, double window) {
+  const double F = d.inputs.F;
+  out += "* iL1 - iL2 from the ammeters (iL1 = switch + Cp, iL2 = diode - Cp), and the same band-passed\n";
+  out += "Bdm dm 0 V=i(Vsw_i)+2*i(Vcp_i)-i(Vd_i)\n";
+  out += "Cdmh dm dmh 1\nRdmh dmh 0 " + N(1 / (2 * 3.141592653589793 * F * kDifferenceHighPass)) + "\n";
+  const double lowPass = 1 / (2 * 3.141592653589793 * F * kDifferenceLowPass);
+  out += "Rdml dmh dml 1\nCdml dml 0 " + N(lowPass) + "\n";
+  out += "Edmb dmb 0 dml 0 1\nRdmf dmb dmf 1\nCdmf dmf 0 " + N(lowPass) + "\n";
+  const struct {
+    const char* name;
+    double from, to;
+  } windows[] = {{"dm_a_pp", settle - 2 * window, settle - window},
+                 {"dm_b_pp", settle - window, settle},
+                 {"dm_after_pp", settle, settle + window},
+                 {"dm_late_pp", stop - window, stop}};
+  for (const auto& w : windows) {
+    out += ".meas tran " + std::string(w.name) + " PP v(dm) FROM=" + N(w.from) + " TO=" + N(w.to) + "\n";
+  }
+  // The last few periods of the ring the model expects (or the last window).
+  const auto& least = d.closedLoop.leastDamped;
+  const double ring = least && least->fOscillation > 0 ? kRingPeriods / least->fOscillation : window;
+  for (const char* rise : {"1", "3"}) {
+    out += ".meas tran dm_rise" + std::string(rise) + " WHEN v(dmf)=0 RISE=" + rise + " FROM=" +
+           N(stop - std::min(ring, stop - settle)) + "\n";
+  }
+}
+
 }  // namespace
 
 std::string AveragedNetlist(const LoopDesign& d) {
@@ -120,6 +164,7 @@ std::string AveragedNetlist(const LoopDesign& d) {
          N(in.Vd) + "+v(out)+" + N(esrShare) + "*v(duty)*" + isum + ")\n";
   out += "Cp a cpm " + N(p.Cp) + "\n";
   out += "Rcp cpm b " + SpiceResistance(in.Rcp) + "\n";
+  if (d.damping) out += DampingBranchLines("a", "b", d, d.model.X[kDampingState]);
   out += "L2 0 l2r " + N(p.L2) + "\n";
   out += "RL2 l2r l2b " + SpiceResistance(in.RL2) + "\n";
   out += "Vl2_i l2b b 0\n";
@@ -144,6 +189,7 @@ std::string SwitchingLoopNetlist(const LoopDesign& d, std::optional<double> inje
   std::string out = Title(d, injectHz ? "closed loop with a sine injected into the duty" : "closed loop, load step");
   out += "* run: ngspice -b FILE\n";
   out += SpiceStage(in, d.parts, point);
+  if (d.damping) out += DampingBranchLines("cpa", "x", d, d.model.X[kDampingState]);
   Compensation(out, d, SteadyControl(d, point));
   Modulator(out, d);
   const double step = period / kLoopStepsPerPeriod;
@@ -189,6 +235,9 @@ std::string SwitchingLoopNetlist(const LoopDesign& d, std::optional<double> inje
     out += ".meas tran after_max MAX v(out) FROM=" + N(settle) + " TO=" + N(stop) + "\n";
     out += ".meas tran end_avg AVG v(out) FROM=" + N(stop - window) + " TO=" + N(stop) + "\n";
     out += ".meas tran end_pp PP v(out) FROM=" + N(stop - window) + " TO=" + N(stop) + "\n";
+    // The control voltage's switching ripple: over the last few periods, not the slower ringing.
+    out += ".meas tran vc_end_pp PP v(vc) FROM=" + N(stop - kRipplePeriods * period) + " TO=" + N(stop) + "\n";
+    DifferenceMode(out, d, settle, stop, window);
   }
   out += ".end\n";
   return out;

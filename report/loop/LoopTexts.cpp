@@ -12,11 +12,8 @@ const LoopCatalog& LoopTexts(Language language) {
   return InLanguage(language, RussianLoopTexts(), EnglishLoopTexts());
 }
 
-const char* LoopWarningText(LoopWarningKind kind, CompensatorType type, Language language) {
-  const LoopCatalog& texts = LoopTexts(language);
-  if (type == CompensatorType::TypeIII && kind == LoopWarningKind::LowPhaseMargin) return texts.lowPhaseMarginTypeIII;
-  if (type == CompensatorType::TypeIII && kind == LoopWarningKind::BoostOutOfReach) return texts.boostOutOfReachTypeIII;
-  return texts.warnings.at(static_cast<std::size_t>(kind));
+const char* LoopWarningText(LoopWarningKind kind, Language language) {
+  return LoopTexts(language).warnings.at(static_cast<std::size_t>(kind));
 }
 
 const char* LoopWarningQuantity(LoopWarningKind kind) {
@@ -28,6 +25,11 @@ const char* LoopWarningQuantity(LoopWarningKind kind) {
     case LoopWarningKind::LeavesContinuous: return "Iout";
     case LoopWarningKind::BoostOutOfReach: return "boost";
     case LoopWarningKind::HalfFrequencyPeaking: return "Q_half";
+    case LoopWarningKind::UnstablePlant: return "f_rhp_pole";
+    case LoopWarningKind::UnstableClosedLoop: return "rhp_poles";
+    case LoopWarningKind::LowPhaseMarginTypeIII: return "pm";
+    case LoopWarningKind::BoostBeyondTypeIII: return "boost";
+    case LoopWarningKind::ControlRipple: return "vc_ripple_share";
   }
   return "";
 }

@@ -7,11 +7,10 @@ namespace sepic {
 
 // The loop designer's texts in `language` (UTF-8), from its catalog (LoopCatalog.h).
 
-// What a warning means and what to change, for a loop with a compensator of `type` (a
-// Type III is not advised to choose type III).
-//   Ex: LoopWarningText(LowPhaseMargin, TypeII, Language::Russian) -> "запас по фазе меньше 45°: снизьте --fc или выберите тип III"
-//       LoopWarningText(LowPhaseMargin, TypeIII, Language::English) -> "the phase margin is below 45°: lower --fc"
-const char* LoopWarningText(LoopWarningKind kind, CompensatorType type, Language language);
+// What a warning means and what to change (a Type III's own kinds, LowPhaseMarginTypeIII
+// and BoostBeyondTypeIII, never advise choosing type III).
+//   Ex: LoopWarningText(LowPhaseMargin, Language::Russian) -> "запас по фазе меньше 45°: снизьте --fc или выберите тип III"
+const char* LoopWarningText(LoopWarningKind kind, Language language);
 
 // The quantity a warning is about, as JSON and the table name it ("fc", "pm", ...): a
 // name, the same in every language.

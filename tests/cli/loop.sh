@@ -88,6 +88,7 @@ analyse --Vplateau 4|--Vplateau needs --Qgd or --Qgs
 analyse --Rdrive 2|--Rdrive needs --Qgd or --Qgs
 analyse --Rg 2|--Rg needs --Qgd or --Qgs
 sweep --Vdrive 10|--Vdrive needs --Qg, --Qgd or --Qgs
+spice --loop --F 1e300|--L1 and the other parts give the stage no steady state
 CASES
 
 # A higher source voltage widens the ripple: the refusal never advises it.
@@ -109,7 +110,6 @@ loop --csv --vramp 1e308|R2
 loop --mode current --rsense 1e308|Se
 loop --mode current --rsense 0.01 --se 1e308|R2
 loop --Iout 1e-300|boost
-spice --loop --F 1e300|R2
 spice --ac --vramp 1e308|R2
 analyse --Qg 1e308 --Vdrive 10|Pgate
 CASES
@@ -134,10 +134,10 @@ done
 
 # Type III has no higher type to advise.
 run loop --fc 60000 --lang en
-expect_has "type III: a boost beyond reach" "exceeds what a type III compensator gives: lower --fc" "$OUT"
+expect_has "type III: a boost beyond reach" "exceeds what even type III gives: lower --fc" "$OUT"
 case "$OUT" in *"choose type III"*) expect "type III is not told to choose type III" 1 ;;
   *) expect "type III is not told to choose type III" 0 ;; esac
-run loop --fc 60000 --type 2 --mode current --rsense 0.01 --lang en
+run loop --type 2 --lang en
 expect_has "type II is" "choose type III" "$OUT"
 
 # A tiny current is written with its exponent, not a pico prefix.

@@ -97,6 +97,8 @@ function shownLoop(page) {
       type: Number(document.querySelector('#loop .loop-compensator')?.dataset.type),
       poles: roots('pole'),
       zeros: roots('zero'),
+      closed: roots('closed'),
+      stable: document.querySelector('#loop .loop-verdict')?.dataset.stable,
       warnings: [...document.querySelectorAll('#loop .loop-warnings li')].map((item) => item.dataset.quantity),
       bode,
       charts: document.querySelectorAll('#loop canvas').length,
@@ -128,6 +130,8 @@ function compareWithConsole(shown, json, what) {
   const sameRoots = (a, b) => a.length === b.length && a.every((root, i) => close(root.f, b[i].f) && close(root.Q, b[i].Q) && root.rhp === b[i].rhp);
   check(sameRoots(shown.poles, json.poles) && sameRoots(shown.zeros, json.zeros),
     `${what}: the poles and zeros are the console's (${JSON.stringify([shown.poles, shown.zeros])})`);
+  check(sameRoots(shown.closed, json.closed_loop_poles) && shown.stable === String(json.stable),
+    `${what}: the closed-loop poles and their verdict are the console's (${JSON.stringify([shown.closed, shown.stable])})`);
   const warned = json.warnings.map((w) => w.quantity);
   check(JSON.stringify(shown.warnings) === JSON.stringify(warned), `${what}: the warnings are the console's (${shown.warnings} / ${warned})`);
 }

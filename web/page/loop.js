@@ -223,6 +223,7 @@ function sepicLoopView({ say, withUnit: quantity, chartLibrary, onSettingsChange
     row('loopGm', element('td', { textContent: say('loopNone') }), gm);
     row('loopBoost', figureCell('td', degrees(achieved.boost, separator), achieved.boost, 'achieved.boost'), element('td', { textContent: say('loopNone') }));
     block.append(table);
+    block.append(...judgement(loop, separator));
 
     block.append(element('h3', { id: 'loopWarningsTitle', textContent: say('loopWarningsTitle') }));
     if (loop.warnings.length === 0) {
@@ -242,6 +243,28 @@ function sepicLoopView({ say, withUnit: quantity, chartLibrary, onSettingsChange
     return block;
   }
 
+  // What the closed loop's poles say (the poles decide), the least-damped one, and a
+  // target not met with the crossover offered instead.
+  function judgement(loop, separator) {
+    const { closed_loop: closed } = loop.figures;
+    const lines = [];
+    if (Number.isFinite(closed.miss_fc)) {
+      lines.push(element('p', { className: 'loop-miss', textContent: say('loopNotDesigned', { fc: withUnit(closed.miss_fc, 'loopUnitHz', separator), reasons: loop.miss_reasons.join('; ') }) }));
+      lines.push(element('p', {
+        textContent: Number.isFinite(closed.offered_fc) ? say('loopOffered', { fc: withUnit(closed.offered_fc, 'loopUnitHz', separator) }) : say('loopNoneHolds'),
+      }));
+    }
+    if (Number.isFinite(closed.least_f)) {
+      lines.push(element('p', {
+        textContent: say('loopLeastDamped', { f: withUnit(closed.least_f, 'loopUnitHz', separator), zeta: number(closed.least_damping, separator), sigma: number(closed.least_sigma, separator) }),
+      }));
+    }
+    const verdict = element('p', { className: 'loop-verdict', textContent: loop.verdict });
+    verdict.dataset.stable = String(loop.stable);
+    lines.push(verdict);
+    return lines;
+  }
+
   // The plant's poles and zeros: frequency, Q (a real one has none), half plane; the
   // lowest right-half-plane zero named.
   function rootsBlock(loop, separator) {
@@ -252,13 +275,13 @@ function sepicLoopView({ say, withUnit: quantity, chartLibrary, onSettingsChange
     const head = table.createTHead().insertRow();
     for (const key of ['loopRootKind', 'loopRootF', 'loopRootQ', 'loopRootHalf']) head.append(element('th', { scope: 'col', textContent: say(key) }));
     const body = table.createTBody();
-    for (const [kind, list] of [['pole', loop.poles], ['zero', loop.zeros]]) {
+    for (const [kind, list] of [['pole', loop.poles], ['zero', loop.zeros], ['closed', loop.closed_loop_poles]]) {
       for (const { f, Q, rhp } of list) {
         const tr = body.insertRow();
         tr.dataset.kind = kind;
         tr.dataset.rhp = String(rhp);
         tr.append(
-          element('th', { scope: 'row', textContent: say(kind === 'pole' ? 'loopPole' : 'loopZero') }),
+          element('th', { scope: 'row', textContent: say({ pole: 'loopPole', zero: 'loopZero', closed: 'loopClosedPole' }[kind]) }),
           figureCell('td', withUnit(f, 'loopUnitHz', separator), f),
           figureCell('td', Number.isFinite(Q) ? number(Q, separator) : say('loopReal'), Number.isFinite(Q) ? Q : 'null'),
           element('td', { textContent: say(rhp ? 'loopRight' : 'loopLeft'), className: rhp ? 'loop-rhp' : '' }),

@@ -3,6 +3,7 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 #include <memory>
+#include <string_view>
 #include <utility>
 
 #include "app/ExceptionGuard.h"
@@ -15,10 +16,13 @@
 namespace sepic {
 namespace {
 
-void InstallQtTranslation(QApplication& application) {
+// Qt's own translation of its standard buttons into the language of `locale` ("ru_RU"),
+// when Qt has one; the buttons stay in Qt's English otherwise.
+void InstallQtTranslation(QApplication& application, std::string_view locale) {
   auto* translator = new QTranslator(&application);
-  if (translator->load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"),
-                       QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+  const QLocale qtLocale(QString::fromUtf8(locale.data(), static_cast<qsizetype>(locale.size())));
+  if (translator->load(qtLocale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     QCoreApplication::installTranslator(translator);
   } else {
     delete translator;
@@ -29,7 +33,8 @@ void InstallQtTranslation(QApplication& application) {
 
 void PrepareApplication(SepicApplication& application) {
   // Qt's standard buttons in the window's language: its own English, or the translation.
-  if (application.language() == Language::Russian) InstallQtTranslation(application);
+  const std::string_view locale = LanguageRowOf(application.language()).locale;
+  if (!locale.empty()) InstallQtTranslation(application, locale);
   // Read after QApplication's setlocale(): the separator follows the user's locale.
   application.ReadDecimalSeparator();
   InstallHintTiming(application);

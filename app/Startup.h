@@ -7,8 +7,9 @@
 
 namespace sepic {
 
-// What the program sets up once its application object exists: for a Russian window
-// Qt's own Russian translation (qtbase_ru.qm from Qt's translations directory, so
+// What the program sets up once its application object exists: for a window in a
+// language whose row in kLanguages names a locale, Qt's own translation for it (for
+// Russian qtbase_ru.qm from Qt's translations directory, so
 // standard buttons read as the rest of the window; without the file they stay
 // English), the report's decimal
 // separator from the user's locale, the hints' timing, the compiled-in resources and

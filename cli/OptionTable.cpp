@@ -10,6 +10,7 @@
 #include "cli/ToleranceOptions.h"
 #include "cli/VisibleText.h"
 #include "design/analysis/PartValue.h"
+#include "platform/text/Language.h"
 #include "report/DecimalSeparator.h"
 #include "report/loop/LoopTexts.h"
 
@@ -110,10 +111,21 @@ std::string ReadDecimalSeparator(std::string_view value, std::size_t, Options& o
   return std::move(reading.refusal);
 }
 
+// The languages' codes as --lang's help shows them.
+//   Ex: kLanguageCodes.data() -> "ru|en"
+constexpr auto kLanguageCodes = JoinedLanguageCodes<'|'>();
+
+// A code of kLanguages; the refusal lists them all.
+//   Ex: "de" -> "is ru or en, not de"
 std::string ReadLanguage(std::string_view value, std::size_t, Options& options) {
   options.language = LanguageFromCode(value);
-  if (!options.language) return "is ru or en, not " + ShownArgument(value);
-  return {};
+  if (options.language) return {};
+  std::string refusal = "is ";
+  for (std::size_t i = 0; i < kLanguageCount; ++i) {
+    if (i > 0) refusal += i + 1 < kLanguageCount ? ", " : " or ";
+    refusal += kLanguages[i].code;
+  }
+  return refusal + ", not " + ShownArgument(value);
 }
 
 std::string ReadVinRange(std::string_view value, std::size_t, Options& options) {
@@ -233,7 +245,7 @@ constinit const std::array<OptionRow, 66> kOptions{{
     {OptionKind::Help, "-h,--help", "", kEveryCommand, kEveryFormat, {}, nullptr, "Print this help message and exit"},
     {OptionKind::Version, "--version", "", kReport, kEveryFormat, {}, nullptr,
      "Display program version information and exit"},
-    {OptionKind::Setting, "--lang", "ru|en", kEveryCommand, kEveryFormat, {}, ReadLanguage,
+    {OptionKind::Setting, "--lang", kLanguageCodes.data(), kEveryCommand, kEveryFormat, {}, ReadLanguage,
      "language of the report, tables and messages (default: Russian report, English messages)"},
     // The report.
     {OptionKind::Flag, "--json", "", kReport, kEveryFormat, Format::Json, nullptr,

@@ -1,8 +1,10 @@
 #include "command/CalculateAndReport.h"
 
+#include <string>
 #include <utility>
 
 #include "design/ComputeDesign.h"
+#include "platform/text/Cp1251.h"
 #include "platform/text/TextCatalog.h"
 #include "report/ReportLayout.h"
 #include "report/ReportWriter.h"
@@ -27,11 +29,26 @@ const CommandMessages& CommandTexts(Language language) {
   return InLanguage(language, kRussian, kEnglish);
 }
 
+PressedReport PressReport(const FieldTexts& texts, std::optional<char16_t> separator, Language language) {
+  PressedReport press;
+  press.inputs = ParseInputs(texts);
+  if (!separator) return press;
+  try {
+    const DesignResults results = ComputeDesign(press.inputs);
+    press.utf8 = ComposeReportUtf8(press.inputs, results, *separator, language);
+  } catch (const FloatingPointFault& fault) {
+    press.fault = fault;
+    return press;
+  }
+  press.fileBytes = Utf8ToCp1251(press.utf8);
+  press.notice = std::string(CommandTexts(language).completion) + kReportFileName;
+  return press;
+}
+
 std::string ReportBytes(const FieldTexts& texts, char16_t separator, ReportEncoding encoding, Language language) {
-  const DesignInputs inputs = ParseInputs(texts);
-  const DesignResults results = ComputeDesign(inputs);
-  return encoding == ReportEncoding::Utf8 ? ComposeReportUtf8(inputs, results, separator, language)
-                                          : ComposeReport(inputs, results, separator, language);
+  PressedReport press = PressReport(texts, separator, language);
+  if (press.fault) throw *press.fault;
+  return encoding == ReportEncoding::Utf8 ? std::move(press.utf8) : std::move(press.fileBytes);
 }
 
 ReportOutcome CalculateAndReport(const FieldTexts& texts, std::string directory, CommandHost& host,

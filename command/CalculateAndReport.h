@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "command/CommandHost.h"
 #include "design/DesignInputs.h"
+#include "platform/numeric/FloatingPointFault.h"
 #include "platform/os/FileSystem.h"
 #include "platform/os/SystemNames.h"
 #include "platform/text/Language.h"
@@ -37,8 +39,27 @@ struct ReportOutcome {
   std::string failureReason;  // the system's reason when not written
 };
 
-// The report for thirteen field texts, as the file's bytes: parse, compute, compose
-// every line in `language`, then re-encode when asked. Throws FloatingPointFault on a fault.
+// What one press of the window's button makes before anything is written: the fields
+// as read, the report in both encodings (each line composed once, in UTF-8, and the
+// file's Windows-1251 bytes re-encoded from it), and the notice naming the file.
+struct PressedReport {
+  DesignInputs inputs;                      // the thirteen texts as ParseInputs reads them, always
+  std::string fileBytes;                    // Windows-1251, as "sepic.txt" holds it
+  std::string utf8;                         // the same report in UTF-8
+  std::string notice;                       // CommandTexts(language).completion + kReportFileName
+  std::optional<FloatingPointFault> fault;  // the computation's fault; then no report and no notice
+};
+
+// The use case of a press: parse the thirteen texts, compute, compose every line in
+// `language` with `separator`. With no separator (one the caller refused) the fields
+// are read and nothing else is done; a fault is returned, not thrown, beside the fields.
+//   Ex: PressReport(DefaultFieldTexts(), u'.', Language::Russian).fileBytes -> the model report
+//       PressReport(DefaultFieldTexts(), u'.', Language::English).notice -> "Created file sepic.txt"
+//       PressReport(texts with F "0", u'.', English).fault->kind() -> ZeroDivide, fileBytes ""
+PressedReport PressReport(const FieldTexts& texts, std::optional<char16_t> separator, Language language);
+
+// The report for thirteen field texts, as the file's bytes in `encoding`: PressReport's.
+// Throws its FloatingPointFault on a fault.
 //   Ex: ReportBytes(DefaultFieldTexts(), u'.', ReportEncoding::Cp1251, Language::Russian) -> the model report
 std::string ReportBytes(const FieldTexts& texts, char16_t separator, ReportEncoding encoding, Language language);
 

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/numeric/Extended.h"
 #include "platform/numeric/FloatingPointFault.h"
@@ -20,13 +21,14 @@ constexpr std::size_t TextLength(const char* text) {
   return std::char_traits<char>::length(text);
 }
 
-// A row's texts in a language: the rows' own (Russian), or the English ones beside them.
+// A row's texts in a language: the rows' own, or the translation's beside them.
 constexpr RowSource RowIn(std::size_t i, Language language) {
   RowSource row = kReportRows[i];
-  if (language == Language::English) {
-    const report_rows::RowText& english = report_rows::kEnglishRowTexts[i];
-    if (english.label != report_rows::kSameLabel) row.label = english.label;
-    row.suffix = english.suffix;
+  const report_rows::RowTranslation& translation = report_rows::kRowTranslations[LanguageIndex(language)];
+  if (!translation.own) {
+    const report_rows::RowText& text = (*translation.texts)[i];
+    if (text.label != report_rows::kSameLabel) row.label = text.label;
+    row.suffix = text.suffix;
   }
   return row;
 }
@@ -68,18 +70,30 @@ constexpr PackedLayout<language> Pack() {
   return packed;
 }
 
-constexpr PackedLayout<Language::Russian> kRussian = Pack<Language::Russian>();
-constexpr PackedLayout<Language::English> kEnglish = Pack<Language::English>();
+template <Language language>
+constexpr PackedLayout<language> kPacked = Pack<language>();
+
+// Every language's packed layout, its texts and its rows, in the order of kLanguages.
+struct PackedPlaces {
+  std::array<const char*, kLanguageCount> texts;
+  std::array<const std::array<ReportLineSpec, kReportRowCount>*, kLanguageCount> rows;
+};
+template <std::size_t... language>
+constexpr PackedPlaces PlacesOf(std::index_sequence<language...>) {
+  return {{kPacked<static_cast<Language>(language)>.texts.data()...},
+          {&kPacked<static_cast<Language>(language)>.rows...}};
+}
+constexpr PackedPlaces kPlaces = PlacesOf(std::make_index_sequence<kLanguageCount>());
 
 const char* TextAt(Language language, std::uint16_t at) {
   if (at == ReportLineSpec::kNoText) return nullptr;
-  return (language == Language::English ? kEnglish.texts.data() : kRussian.texts.data()) + at;
+  return kPlaces.texts[LanguageIndex(language)] + at;
 }
 
 }  // namespace
 
 const std::array<ReportLineSpec, kReportRowCount>& ReportLayout(Language language) {
-  return language == Language::English ? kEnglish.rows : kRussian.rows;
+  return *kPlaces.rows[LanguageIndex(language)];
 }
 
 const char* ReportLineSpec::label() const {

@@ -10,8 +10,9 @@
 
 // The report's rows as written, from top to bottom: ReportLayout.h derives the counts
 // from them, ReportLayout.cpp packs them into the table the program reads. The rows
-// hold the Russian texts; kEnglishRowTexts gives every row its English heading or
-// suffix, row by row (a value row's label is the value's name, the same in both).
+// hold the Russian texts; each other language's table (kEnglishRowTexts) gives every
+// row its heading or suffix, row by row (a value row's label is the value's name, the
+// same in all), and kRowTranslations reaches them in the order of kLanguages.
 namespace sepic::report_rows {
 
 inline constexpr int kNoRounding = -1;
@@ -158,7 +159,7 @@ static_assert(
     }(),
     "a row of kReportRows rounds, scales or ends its line in a way the composer doesn't know");
 
-// The English texts of kReportRows, row by row: ASCII, so that the Windows-1251 report
+// The English texts of kReportRows, row by row, ASCII as every translation's are, so that the Windows-1251 report
 // holds them as they are (micro as "u": the encoding has no Greek mu for the other
 // texts to match). A value row keeps its label, the value's name in every language
 // (kSameLabel); a heading is all label.
@@ -223,6 +224,20 @@ inline constexpr auto kEnglishRowTexts = std::to_array<RowText>({
     {kSameLabel, " V maximum voltage on the diode with a 15% margin"},  // Vr
 });
 
+static_assert(kEnglishRowTexts.size() == kReportRows.size(), "one English text per row of kReportRows");
+
+// Each language's texts of the rows, in the order of kLanguages: the rows' own
+// (kRowsOwnTexts, the Russian written in kReportRows), then a table per translation.
+using RowTexts = std::array<RowText, kReportRows.size()>;
+struct RowTranslation {
+  bool own;               // the texts written in kReportRows
+  const RowTexts* texts;   // else the translation's, row by row
+};
+inline constexpr RowTranslation kRowsOwnTexts{true, nullptr};
+inline constexpr auto kRowTranslations = std::to_array<RowTranslation>({kRowsOwnTexts, {false, &kEnglishRowTexts}});
+static_assert(kRowTranslations.size() == kLanguageCount, "the report's rows have no texts for a language of kLanguages");
+static_assert(kRowTranslations[LanguageIndex(Language::Russian)].own, "the rows' own texts are Russian");
+
 constexpr bool IsAscii(const char* text) {
   for (; *text != '\0'; ++text) {
     if (static_cast<unsigned char>(*text) > 0x7F) return false;
@@ -230,20 +245,22 @@ constexpr bool IsAscii(const char* text) {
   return true;
 }
 
-// One English text per row: a heading's words, a value row's suffix beside the label it
-// keeps, so that both reports line up.
-static_assert(kEnglishRowTexts.size() == kReportRows.size(), "one English text per row of kReportRows");
+// One text per row in every translation: a heading's words, a value row's suffix beside
+// the label it keeps, so that every report lines up.
 static_assert(
     [] {
-      for (std::size_t i = 0; i < kReportRows.size(); ++i) {
-        const RowText& english = kEnglishRowTexts[i];
-        const bool heading = kReportRows[i].valueName == nullptr;
-        if ((english.label != kSameLabel) != heading || english.suffix == nullptr) return false;
-        if ((heading && !IsAscii(english.label)) || !IsAscii(english.suffix)) return false;
+      for (const RowTranslation& translation : kRowTranslations) {
+        if (translation.own) continue;
+        for (std::size_t i = 0; i < kReportRows.size(); ++i) {
+          const RowText& text = (*translation.texts)[i];
+          const bool heading = kReportRows[i].valueName == nullptr;
+          if ((text.label != kSameLabel) != heading || text.suffix == nullptr) return false;
+          if ((heading && !IsAscii(text.label)) || !IsAscii(text.suffix)) return false;
+        }
       }
       return true;
     }(),
-    "an English heading is missing, a value row renames its value, or a text is not ASCII");
+    "a translated heading is missing, a value row renames its value, or a text is not ASCII");
 
 // The report's lines: each row's line ends (a second one leaves an empty line).
 inline constexpr std::size_t kLineCount = [] {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "platform/os/AbsolutePath.h"
 #include "platform/os/ExecutableDirectory.h"
 #include "platform/os/SystemFileSystem.h"
+#include "platform/text/Cp1251.h"
 #include "tests/CurrentDirectoryGuard.h"
 #include "tests/ExpectFault.h"
 #include "tests/FileBytes.h"
@@ -286,6 +288,59 @@ TEST_F(CalculateAndReportTest, AnySeparatorSurvivesInAUtf8Report) {
               std::string::npos);
   }
   EXPECT_EQ(ReportBytes(DefaultFieldTexts(), u'.', ReportEncoding::Cp1251, Language::Russian), Golden());
+}
+
+// A press gives what every edition shows: the file's bytes, the same report in UTF-8
+// (the file's bytes re-encoded, not a second composition), the notice, and the fields
+// as read whatever happens after them.
+TEST(PressReportTest, GivesTheFieldsBothEncodingsAndTheNotice) {
+  const std::string golden = ReadBytes(fs::path(SEPIC_TEST_DATA_DIR) / "default-report.txt");
+  const std::string goldenEnglish = ReadBytes(fs::path(SEPIC_TEST_DATA_DIR) / "default-report-en.txt");
+  struct Row {
+    Language language;
+    const std::string& fileBytes;
+    const char* notice;
+  } rows[] = {
+      {Language::Russian, golden, "Сформирован файл sepic.txt"},
+      {Language::English, goldenEnglish, "Created file sepic.txt"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(LanguageCode(row.language));
+    const PressedReport press = PressReport(DefaultFieldTexts(), u'.', row.language);
+    EXPECT_FALSE(press.fault);
+    EXPECT_EQ(press.fileBytes, row.fileBytes);
+    EXPECT_EQ(press.utf8, Cp1251ToUtf8(row.fileBytes));
+    EXPECT_EQ(press.notice, row.notice);
+    EXPECT_EQ(press.inputs.Vin_typ, 12.5);
+    EXPECT_EQ(press.utf8, ReportBytes(DefaultFieldTexts(), u'.', ReportEncoding::Utf8, row.language));
+  }
+}
+
+TEST(PressReportTest, ARefusedSeparatorOrAFaultLeavesTheFieldsAlone) {
+  FieldTexts faulting = DefaultFieldTexts();
+  faulting[0] = "";  // Vin_min: the ideal ratio divides by it
+  struct Row {
+    const char* what;
+    const FieldTexts& texts;
+    std::optional<char16_t> separator;
+    bool faults;
+  } rows[] = {
+      {"a refused separator computes nothing", DefaultFieldTexts(), std::nullopt, false},
+      {"a fault leaves no report and no notice", faulting, u',', true},
+      {"a refused separator is not even computed into a fault", faulting, std::nullopt, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    const PressedReport press = PressReport(row.texts, row.separator, Language::English);
+    EXPECT_EQ(press.inputs.Vout, 25);
+    EXPECT_EQ(press.inputs.Vin_min, row.texts[0].empty() ? 0 : 12);
+    EXPECT_TRUE(press.fileBytes.empty() && press.utf8.empty() && press.notice.empty());
+    ASSERT_EQ(press.fault.has_value(), row.faults);
+    if (row.faults) {
+      EXPECT_EQ(press.fault->kind(), FaultKind::ZeroDivide);
+      EXPECT_EQ(press.fault->quantity(), "Ai_min");
+    }
+  }
 }
 
 }  // namespace

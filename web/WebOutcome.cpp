@@ -7,6 +7,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstring>
+#include <string>
 
 #include "report/JsonText.h"
 
@@ -60,6 +61,26 @@ EMSCRIPTEN_KEEPALIVE int sepic_status() { return sepic::web::outcome.status; }
 EMSCRIPTEN_KEEPALIVE const char* sepic_part(int index) { return sepic::web::outcome.parts[index & 3].data(); }
 EMSCRIPTEN_KEEPALIVE int sepic_part_size(int index) {
   return static_cast<int>(sepic::web::outcome.parts[index & 3].size());
+}
+
+// The languages every entry point takes, in the order of their numbers (LanguageOf):
+// part 2 is kLanguages as JSON, each row's code and name in its own words.
+//   Ex: [{"code": "ru", "name": "Русский"}, {"code": "en", "name": "English"}]
+EMSCRIPTEN_KEEPALIVE int sepic_languages(const char*, int) {
+  using namespace sepic::web;
+  return Guarded([] {
+    std::string& out = outcome.parts[2];
+    out = "[";
+    for (const sepic::LanguageRow& row : sepic::kLanguages) {
+      if (out.size() > 1) out += ", ";
+      out += "{\"code\": ";
+      sepic::AppendJsonString(out, row.code);
+      out += ", \"name\": ";
+      sepic::AppendJsonString(out, row.ownName);
+      out += '}';
+    }
+    out += ']';
+  });
 }
 
 }  // extern "C"

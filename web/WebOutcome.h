@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bit>
+#include <cstddef>
 #include <exception>
 #include <string>
 #include <vector>
@@ -60,10 +61,12 @@ inline void AppendNumber(std::string& out, double value) {
 // fault, or a point the page can't show, says and where.
 void AppendTextAndQuantity(std::string& out, const std::string& text, const std::string& quantity);
 
-// The language an entry point is given: its place in Language (0 Russian, 1 English);
-// any other number is the default.
+// The language an entry point is given: its place in kLanguages (0 Russian, 1 English),
+// as sepic_languages lists them; any other number is the default.
+//   Ex: LanguageOf(1) -> English   LanguageOf(-1) -> Russian
 inline Language LanguageOf(int code) {
-  return code == static_cast<int>(Language::English) ? Language::English : kDefaultLanguage;
+  return code >= 0 && static_cast<std::size_t>(code) < kLanguageCount ? kLanguages[static_cast<std::size_t>(code)].language
+                                                                       : kDefaultLanguage;
 }
 
 // Runs `job` on a cleared outcome; an unexpected exception becomes kStatusInternal.

@@ -6,15 +6,14 @@
 #include <algorithm>
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "command/CalculateAndReport.h"
-#include "design/ComputeDesign.h"
+#include "design/DesignInputs.h"
 #include "form/ErrorBoxText.h"
-#include "platform/numeric/FloatingPointFault.h"
 #include "report/DecimalSeparator.h"
 #include "report/JsonText.h"
-#include "report/ReportLayout.h"
 #include "web/WebOutcome.h"
 
 namespace sepic::web {
@@ -25,32 +24,26 @@ namespace {
 // The description: "notice"; on a fault (status 1) "fault": {"text", "quantity"}
 // instead; a refused separator (status 2): "separator" with the console's words and
 // nothing computed. Every text in `language`. `separatorText` is the separator field's
-// text as typed, read by the console's rule (ReadPageSeparator).
+// text as typed, read by the console's rule (ReadPageSeparator); the rest is the
+// command's PressReport, adapted.
 void Press(const std::vector<std::string>& texts, const std::string& separatorText, Language language) {
-  const DesignInputs inputs = ParseInputs(FieldTextsOf(texts));
-  std::string& out = outcome.parts[2];
-  for (const InputField& field : kInputFields) AppendNumber(outcome.parts[3], inputs.*field.member);
   const SeparatorReading reading = ReadPageSeparator(separatorText, language);
+  PressedReport press = PressReport(FieldTextsOf(texts), reading.separator, language);
+  for (const InputField& field : kInputFields) AppendNumber(outcome.parts[3], press.inputs.*field.member);
+  std::string& out = outcome.parts[2];
   if (!reading.separator) {
     outcome.status = kStatusRefused;
     out = "{\"separator\": ";
     AppendJsonString(out, reading.refusal);
-    out += '}';
-    return;
-  }
-  const char16_t separator = *reading.separator;
-  try {
-    const DesignResults results = ComputeDesign(inputs);
-    outcome.parts[0] = ComposeReport(inputs, results, separator, language);
-    outcome.parts[1] = ComposeReportUtf8(inputs, results, separator, language);
-    out = "{\"notice\": ";
-    AppendJsonString(out, std::string(CommandTexts(language).completion) + kReportFileName);
-  } catch (const FloatingPointFault& fault) {
+  } else if (press.fault) {
     outcome.status = kStatusFault;
-    outcome.parts[0].clear();
-    outcome.parts[1].clear();
     out = "{\"fault\": ";
-    AppendTextAndQuantity(out, ErrorBoxText(fault, language, language), fault.quantity());
+    AppendTextAndQuantity(out, ErrorBoxText(*press.fault, language, language), press.fault->quantity());
+  } else {
+    outcome.parts[0] = std::move(press.fileBytes);
+    outcome.parts[1] = std::move(press.utf8);
+    out = "{\"notice\": ";
+    AppendJsonString(out, press.notice);
   }
   out += '}';
 }

@@ -10,8 +10,10 @@
 //   outcome.status; outcome.part(0) (a copy of the bytes); outcome.text(2) (as UTF-8)
 // The page's builder inlines this file as a plain script (without the word "export"),
 // where sepicModule is a global function.
-// The languages the core writes in, in the order of its Language (web/WebOutcome.h).
-export const kLanguages = ['ru', 'en'];
+// The languages the core writes in, their codes in the order of its table of languages
+// (sepic_languages in web/WebOutcome.cpp): the first module made ready by sepicModule
+// fills it in, and every module after it must agree.
+export let kLanguages = [];
 
 export function sepicModule(instance) {
   const encoder = new TextEncoder();
@@ -34,9 +36,13 @@ export function sepicModule(instance) {
     return { status, part, text: (index) => decoder.decode(part(index)) };
   }
 
-  // A language's code ('ru', 'en') as the entry points take it, its place in the
-  // core's Language.
-  const languageNumber = (language) => kLanguages.indexOf(language);
+  // The core's languages ({code, name in its own words}), and a language's code ('ru',
+  // 'en') as the entry points take it: its place among them.
+  const languages = JSON.parse(call('_sepic_languages').text(2));
+  const codes = languages.map(({ code }) => code);
+  if (kLanguages.length === 0) kLanguages = codes;
+  else if (codes.join() !== kLanguages.join()) throw new Error(`a module speaks ${codes.join()}, another ${kLanguages.join()}`);
+  const languageNumber = (language) => codes.indexOf(language);
   // The fields as press() read them, as the second module's entry points take them
   // first (ReadFieldsOf in web/WebOutcome.h).
   const fieldsAsRead = (fields) => new Uint8Array(Float64Array.from(fields).buffer);
@@ -50,13 +56,14 @@ export function sepicModule(instance) {
   return {
     instance,
     call,
+    languages,
     // The window's description in a language (WebWindow.cpp), from which the page is
     // laid out.
-    form: (language = kLanguages[0]) => describe('_sepic_form', language),
+    form: (language = codes[0]) => describe('_sepic_form', language),
     // Why the separator field's text can't be used, in the console's words in a
     // language, or '' when it can: the core reads the text as typed (its bytes, a NUL
     // included), by the console's rule (WebWindow.cpp).
-    separatorProblem(separator, language = kLanguages[0]) {
+    separatorProblem(separator, language = codes[0]) {
       const outcome = call('_sepic_separator', [encoder.encode(separator)], languageNumber(language));
       return outcome.status === 0 ? '' : outcome.text(1);
     },
@@ -64,7 +71,7 @@ export function sepicModule(instance) {
     // separator field's text as typed and a language. Returns the status, the report's
     // file bytes and its UTF-8 text, the description's members and `fields`, the texts as
     // read (numbers).
-    press(fields, separator, language = kLanguages[0]) {
+    press(fields, separator, language = codes[0]) {
       const outcome = call('_sepic_press', [...fields, encoder.encode(separator)], languageNumber(language));
       const result = { status: outcome.status, file: outcome.part(0), report: outcome.text(1), ...JSON.parse(outcome.text(2)) };
       result.fields = Array.from(new Float64Array(outcome.part(3).buffer));
@@ -72,7 +79,7 @@ export function sepicModule(instance) {
     },
     // The stage's description in a language in the second module (WebStage.cpp): the
     // parts, the sweeps' columns and the losses.
-    stageForm: (language = kLanguages[0]) => describe('_sepic_stage_form', language),
+    stageForm: (language = codes[0]) => describe('_sepic_stage_form', language),
     // The stage at work in the second module (WebStage.cpp): the fields as press() read
     // them, the part texts ('' for the report's minimum), the separator press() took
     // (one UTF-16 unit) and a language. Returns the status (0, or that of the press, which tells why), the
@@ -80,7 +87,7 @@ export function sepicModule(instance) {
     // (Vin_min, Vin_typ, Vin_max, each with `continuous`, `critical` and `losses` by
     // the stageForm's loss names) and the sweeps' rows as objects named by its
     // sweepColumns, `load` and `vin`.
-    stage(fields, parts, separator, language = kLanguages[0]) {
+    stage(fields, parts, separator, language = codes[0]) {
       const { sweepColumns, losses } = this.stageForm(language);
       const outcome = call('_sepic_stage', [fieldsAsRead(fields), ...parts], separator.charCodeAt(0),
         languageNumber(language));
@@ -115,7 +122,7 @@ export function sepicModule(instance) {
     // `closed_loop_poles`
     // ({f, Q, rhp}, Q NaN for a real one), each warning's `value` and `limit`, and the
     // Bode rows as objects named by bode.columns.
-    loop(fields, parts, settings, language = kLanguages[0]) {
+    loop(fields, parts, settings, language = codes[0]) {
       const outcome = call('_sepic_loop', [fieldsAsRead(fields), ...parts, ...[...settings].flat()],
         languageNumber(language));
       const result = { status: outcome.status, ...JSON.parse(outcome.text(2)) };

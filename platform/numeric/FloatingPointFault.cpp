@@ -2,23 +2,45 @@
 
 #include <utility>
 
+#include "platform/text/TextCatalog.h"
+
 namespace sepic {
+namespace {
+
+// The fault texts, one catalog per language.
+struct FaultTexts {
+  const char* zeroDivide;
+  const char* invalid;
+  const char* overflow;
+  const char* infeasible;
+};
+
+constexpr FaultTexts kRussian{
+    "Деление на ноль при операции с плавающей точкой",
+    "Недопустимая операция с плавающей точкой",
+    "Переполнение при операции с плавающей точкой",
+    "Потери не оставляют схеме решения при этом напряжении источника",
+};
+constexpr FaultTexts kEnglish{
+    "Floating point division by zero",
+    "Invalid floating point operation",
+    "Floating point overflow",
+    "The losses leave the design no solution at this source voltage",
+};
+constexpr bool IsComplete(const FaultTexts& t) {
+  return NoneMissing({t.zeroDivide, t.invalid, t.overflow, t.infeasible});
+}
+static_assert(IsComplete(kRussian) && IsComplete(kEnglish), "a fault text is missing in a language");
+
+}  // namespace
 
 const char* FaultMessage(FaultKind kind, Language language) {
-  if (language == Language::Russian) {
-    switch (kind) {
-      case FaultKind::ZeroDivide: return "Деление на ноль при операции с плавающей точкой";
-      case FaultKind::Invalid: return "Недопустимая операция с плавающей точкой";
-      case FaultKind::Overflow: return "Переполнение при операции с плавающей точкой";
-      case FaultKind::Infeasible: return "Потери не оставляют схеме решения при этом напряжении источника";
-    }
-    return "";
-  }
+  const FaultTexts& texts = InLanguage(language, kRussian, kEnglish);
   switch (kind) {
-    case FaultKind::ZeroDivide: return "Floating point division by zero";
-    case FaultKind::Invalid: return "Invalid floating point operation";
-    case FaultKind::Overflow: return "Floating point overflow";
-    case FaultKind::Infeasible: return "The losses leave the design no solution at this source voltage";
+    case FaultKind::ZeroDivide: return texts.zeroDivide;
+    case FaultKind::Invalid: return texts.invalid;
+    case FaultKind::Overflow: return texts.overflow;
+    case FaultKind::Infeasible: return texts.infeasible;
   }
   return "";
 }

@@ -28,11 +28,16 @@ constexpr bool NoneMissing(const std::array<const char*, N>& texts) {
   return true;
 }
 
-// The catalog of `language` among its instances.
+// The catalog of `language` among its instances, one per row of kLanguages and in
+// their order: a catalog that lacks a language's instance (or has one too many) stops
+// the build, so that a language added to kLanguages names every catalog it still needs.
 //   Ex: InLanguage(Language::English, kRussian, kEnglish) -> kEnglish
-template <typename Catalog>
-constexpr const Catalog& InLanguage(Language language, const Catalog& russian, const Catalog& english) {
-  return language == Language::English ? english : russian;
+template <typename Catalog, typename... Others>
+constexpr const Catalog& InLanguage(Language language, const Catalog& first, const Others&... others) {
+  static_assert(1 + sizeof...(Others) == kLanguageCount,
+                "a catalog has no instance for a language of kLanguages, or one too many");
+  const std::array<const Catalog*, kLanguageCount> instances{&first, &others...};
+  return *instances[LanguageIndex(language)];
 }
 
 }  // namespace sepic

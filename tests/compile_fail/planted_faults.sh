@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The build's own promises, that a table row without its name or a catalog with a text
-# missing stops the build: for each case, one file of the tree is copied to a scratch
+# The build's own promises, that a table row without its name, a catalog with a text
+# missing or a language without its catalogs stops the build: for each case, one file of the tree is copied to a scratch
 # folder with one fault planted (a perl substitution), and a file that includes it is
 # compiled with the copy found first. The untouched file must compile and the planted
 # one must not, with the static_assert's own message. (An include pointing up is
@@ -25,6 +25,9 @@ cases=(
   "a report row without its English heading|report/ReportRows.h|report/ReportRows.h|s/ *\{\"Efficiency\", \"\"\},\n//|one English text per row of kReportRows"
   "a window hint missing in English|form/WindowDescription.h|form/WindowDescription.h|s/(\{\"F\", \"F \(Hz\)\"), \"[^\"]*\"\}/\$1}/|an English word of the window is missing"
   "a text of the loop's catalog missing in English|report/loop/LoopEnglish.cpp|report/loop/LoopEnglish.cpp|s/\.noWarnings = \"[^\"]*\",//|an English text of the loop is missing"
+  "a third language without the window's words|platform/text/Language.h|form/WindowDescription.h|s/\{ Russian, English \}/{ Russian, English, Dummy }/; s/(\{Language::English, [^\n]*\n)/\$1    {Language::Dummy, \"xx\", \"Dummy\", \"\"},\n/|a catalog has no instance for a language of kLanguages"
+  "a third language without the report's rows|platform/text/Language.h|report/ReportRows.h|s/\{ Russian, English \}/{ Russian, English, Dummy }/; s/(\{Language::English, [^\n]*\n)/\$1    {Language::Dummy, \"xx\", \"Dummy\", \"\"},\n/|the report's rows have no texts for a language of kLanguages"
+  "a language row out of the order of Language|platform/text/Language.h|platform/text/Language.h|s/\{Language::English, \"en\"/{Language::Russian, \"en\"/|a row of kLanguages is out of the order of Language"
   "a problem missing from the loop's Russian list|report/loop/LoopRussian.cpp|report/loop/LoopRussian.cpp|s/(\.problems\{\s*)\"[^\"]*\",/\$1/|a Russian text of the loop is missing"
 )
 for case in "${cases[@]}"; do

@@ -12,17 +12,18 @@ window.sepicCompile = (address) =>
 window.sepicPageModule = document.currentScript.dataset.src ? window.sepicCompile(document.currentScript.dataset.src) : null;
 window.sepicEarlyPress = false;
 
-// The page's language: the link's (lang=ru|en), else Russian where the browser's first
-// preferred language it has is Russian (ru, ru-*), else English.
-window.sepicLanguage = (() => {
+// The page's language among `codes`, those of its catalogs (#page-texts, one per
+// language of the core): the link's (lang=CODE), else the browser's first preferred
+// language the page has (its primary tag: ru-RU is ru), else English, the most widely read.
+const chooseLanguage = (codes) => {
   const fromLink = new URLSearchParams(location.hash.slice(1)).get('lang');
-  if (fromLink === 'ru' || fromLink === 'en') return fromLink;
+  if (codes.includes(fromLink)) return fromLink;
   for (const tag of navigator.languages ?? [navigator.language]) {
     const primary = String(tag).toLowerCase().split('-')[0];
-    if (primary === 'ru' || primary === 'en') return primary;
+    if (codes.includes(primary)) return primary;
   }
   return 'en';
-})();
+};
 // Puts every fixed text of the page in `language` (from its catalog in #page-texts):
 // the elements' data-t and data-t-aria-label name their texts. page.js calls it again
 // when the language is switched.
@@ -51,6 +52,7 @@ document.addEventListener('click', (event) => {
 // for them (or after 200 ms where no frame comes, as in a tab in the background).
 document.addEventListener('DOMContentLoaded', () => {
   // The page is written in one language: another one goes in before the first frame.
+  window.sepicLanguage = chooseLanguage(Object.keys(JSON.parse(document.getElementById('page-texts').textContent)));
   if (document.documentElement.lang !== window.sepicLanguage) window.sepicApplyTexts(window.sepicLanguage);
   let started = false;
   const start = () => {

@@ -316,6 +316,12 @@ int Run(const Options& options, ConsoleEdition& edition) {
                  LoopProblemText(error.problem(), MessageLanguage(options)) + "\n" +
                  std::string(CommandRowOf(options.command).reminder));
     return kExitUsage;
+  } catch (const PartOutOfRange& refusal) {
+    // A report's minimum that no part can be: the part's option, and why.
+    output.Error("sepic-cli: --" + std::string(kPartFields[refusal.part()].name) + ": " +
+                 PartOutOfRangeText(refusal, MessageLanguage(options)) + "\n" +
+                 std::string(CommandRowOf(options.command).reminder));
+    return kExitUsage;
   } catch (const CouplingBeyondRelations& refusal) {
     // Windings whose coupling leaves the ratings' currents: the option and why.
     output.Error("sepic-cli: --coupled: " + CouplingBeyondText(refusal.bend(), MessageLanguage(options)) + "\n" +

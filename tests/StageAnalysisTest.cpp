@@ -327,5 +327,38 @@ TEST(StageAnalysis, FaultsNameTheirQuantity) {
   EXPECT_FAULT_AT(AnalyseStage(Design("default"), Choose(1, 0.0)), FaultKind::Overflow, "dIL2");
 }
 
+// A report's minimum that is no part (a negative Gcp, dVout or F makes Cp, Cout or the
+// inductances negative) is refused by name, never rated: the ratings read negative.
+TEST(StageAnalysis, AReportsMinimumThatIsNoPartIsRefused) {
+  const struct {
+    const char* what;
+    double DesignInputs::*member;
+    double value;
+    const char* part;
+  } rows[] = {
+      {"negative Gcp", &DesignInputs::Gcp, -5, "Cp"},
+      {"the most negative Gcp", &DesignInputs::Gcp, -1e308, "Cp"},
+      {"negative dVout", &DesignInputs::dVout, -0.01, "Cout"},
+      {"negative F", &DesignInputs::F, -250000, "L1"},
+  };
+  for (const auto& row : rows) {
+    DesignInputs in = ParseInputs(DefaultFieldTexts());
+    in.*row.member = row.value;
+    try {
+      AnalyseStage(in, {});
+      ADD_FAILURE() << row.what << ": rated";
+    } catch (const PartOutOfRange& refusal) {
+      EXPECT_STREQ(kPartFields[refusal.part()].name, row.part) << row.what;
+      EXPECT_FALSE(refusal.value() > 0) << row.what;
+    }
+  }
+  // Chosen, the part is the user's and the analysis rates it.
+  DesignInputs in = ParseInputs(DefaultFieldTexts());
+  in.Gcp = -5;
+  PartChoice choice;
+  choice[2] = 22e-6;  // kPartFields: Cp
+  EXPECT_NO_THROW(AnalyseStage(in, choice));
+}
+
 }  // namespace
 }  // namespace sepic

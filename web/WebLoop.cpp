@@ -24,6 +24,7 @@
 #include "report/JsonText.h"
 #include "report/loop/LoopBode.h"
 #include "report/loop/LoopCatalog.h"
+#include "report/analysis/AnalysisTexts.h"
 #include "report/loop/LoopTexts.h"
 #include "web/WebOutcome.h"
 #include "web/WebParts.h"
@@ -273,6 +274,12 @@ void DesignPageLoop(const DesignInputs& inputs, const std::vector<std::string>& 
     outcome.parts[3].clear();
     out += "\"infeasible\": ";
     AppendTextAndQuantity(out, ErrorText(FaultMessage(fault.kind(), language)), fault.quantity());
+    out += '}';
+  } catch (const PartOutOfRange& refusal) {
+    outcome.status = kStatusNoModel;
+    outcome.parts[3].clear();
+    out += "\"infeasible\": ";
+    AppendTextAndQuantity(out, PartOutOfRangeText(refusal, language), kPartFields[refusal.part()].name);
     out += '}';
   }
 }

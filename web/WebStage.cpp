@@ -78,6 +78,9 @@ void AppendStage(std::string& out, std::string& numbers, const DesignInputs& inp
   } catch (const FloatingPointFault& fault) {
     out += ", \"analysisFault\": ";
     AppendTextAndQuantity(out, ErrorText(FaultMessage(fault.kind(), language)), fault.quantity());
+  } catch (const PartOutOfRange& refusal) {
+    out += ", \"analysisFault\": ";
+    AppendTextAndQuantity(out, PartOutOfRangeText(refusal, language), kPartFields[refusal.part()].name);
   }
 }
 

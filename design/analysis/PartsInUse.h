@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <exception>
 #include <optional>
 
 #include "design/DesignResults.h"
@@ -56,7 +57,24 @@ inline constexpr std::array<PartField, kPartCount> kPartFields{{
 // (ESR, Rsrc, Lsrc: 0).
 using PartChoice = std::array<std::optional<double>, kPartCount>;
 
-// The parts in use for a design whose report gave `minimums`.
+// Raised by ResolveParts where a part it would take from the report's minimum is no
+// part: not above 0, or not a number (a negative Gcp, dVout, F or Iout gives the report
+// a negative Cp, Cout or inductance). `part` is its index in kPartFields.
+class PartOutOfRange : public std::exception {
+ public:
+  PartOutOfRange(std::size_t part, double value) : part_(part), value_(value) {}
+  std::size_t part() const noexcept { return part_; }
+  double value() const noexcept { return value_; }
+  const char* what() const noexcept override { return kPartFields[part_].name; }
+
+ private:
+  std::size_t part_;
+  double value_;
+};
+
+// The parts in use for a design whose report gave `minimums`; throws PartOutOfRange
+// for a report's minimum that no part can be (a part chosen is the option reader's to
+// refuse).
 //   Ex: {L1 = 22e-6, others unset} -> L1 22e-6, L2 .. Cin the report's, ESR 0
 PartsInUse ResolveParts(const DesignResults& minimums, const PartChoice& choice);
 

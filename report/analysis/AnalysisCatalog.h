@@ -52,6 +52,8 @@ struct AnalysisCatalog {
   // Why coupled windings are refused (CouplingBeyondRelations): "{bend}" and "{limit}"
   // stand for the figure and its limit, written with proseSeparator.
   const char* couplingBeyond;
+  // Why a report's minimum is no part (PartOutOfRange): "{name}" and "{value}".
+  const char* partOutOfRange;
 };
 
 // The catalog of `language`.
@@ -72,7 +74,7 @@ constexpr bool IsComplete(const AnalysisCatalog& c) {
   return EachBesideItsField(c.ratings, kRatingFields) && EachBesideItsField(c.losses, kLossFields) && NoneMissing(c.units) && NoneMissing(c.prefixes) && NoneMissing(c.warnings) &&
          NoneMissing({c.title, c.partsHeading, c.reportMinimum, c.chosen, c.ratingsHeading, c.discontinuousNote,
                       c.discontinuousHow, c.lossesHeading, c.coreLossCaveat, c.esrBudget, c.noEsrBudget,
-                      c.warningsHeading, c.limit, c.noWarnings, c.couplingBeyond});
+                      c.warningsHeading, c.limit, c.noWarnings, c.couplingBeyond, c.partOutOfRange});
 }
 
 }  // namespace sepic

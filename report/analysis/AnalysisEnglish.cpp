@@ -91,6 +91,8 @@ constexpr AnalysisCatalog kEnglish{
     .couplingBeyond = "the coupling magnifies the drops of the windings' own ripples in RL1, RL2 and Rcp until "
                       "their currents bend by {bend} of the larger ripple (limit {limit}), and the triangular "
                       "currents the analysis rates no longer hold: lower K, lower RL1 and RL2, or raise L1 and L2",
+    .partOutOfRange = "the report's minimum {name} is {value}, and no part has that value (a negative or infinite "
+                      "Gcp, dVout, F or Iout makes it so): correct the inputs or choose --{name}",
 };
 static_assert(IsComplete(kEnglish), "an English text of the analysis is missing or labels another row");
 

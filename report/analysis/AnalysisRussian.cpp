@@ -90,6 +90,8 @@ constexpr AnalysisCatalog kRussian{
     .couplingBeyond = "связь обмоток усиливает падения их собственных пульсаций на RL1, RL2 и Rcp, и токи "
                       "отклоняются от треугольных на {bend} большей пульсации (предел {limit}), а анализ "
                       "треугольных токов здесь не действует: уменьшите K, RL1 и RL2 или увеличьте L1 и L2",
+    .partOutOfRange = "минимум отчета {name} равен {value}, а детали с таким значением не бывает (так выходит при "
+                      "отрицательных или бесконечных Gcp, dVout, F или Iout): исправьте исходные данные или задайте --{name}",
 };
 static_assert(IsComplete(kRussian), "a Russian text of the analysis is missing or labels another row");
 

@@ -95,4 +95,16 @@ std::string FormatQuantity(double value, Unit unit, char16_t separator, Language
   return out;
 }
 
+std::string PartOutOfRangeText(const PartOutOfRange& refusal, Language language) {
+  const AnalysisCatalog& texts = AnalysisTexts(language);
+  const PartField& field = kPartFields[refusal.part()];
+  std::string text = texts.partOutOfRange;
+  const std::string value = std::isfinite(refusal.value())
+                                ? FormatQuantity(refusal.value(), field.unit, texts.proseSeparator, language)
+                                : std::string(std::isnan(refusal.value()) ? "NaN" : "∞");
+  for (std::size_t at; (at = text.find("{name}")) != std::string::npos;) text.replace(at, 6, field.name);
+  if (const std::size_t at = text.find("{value}"); at != std::string::npos) text.replace(at, 7, value);
+  return text;
+}
+
 }  // namespace sepic

@@ -31,6 +31,10 @@ std::string WarningText(WarningKind kind, Language language);
 //       ripple (limit 0.5) ..."
 std::string CouplingBeyondText(double bend, Language language);
 
+// Why a report's minimum is no part (PartOutOfRange), and what to change.
+//   Ex: PartOutOfRangeText({Cp, -2.3e-13}, Language::English) -> "the report's minimum Cp is -0.23 pF, and no part ..."
+std::string PartOutOfRangeText(const PartOutOfRange& refusal, Language language);
+
 // `value` with an SI prefix and four significant digits, `separator` as the decimal
 // point, then the unit, both in `language`.
 //   Ex: (6.7315e-6, Henry, ',', Russian) -> "6,731 мкГн"   (6.7315e-6, Henry, '.', English) -> "6.731 uH"

@@ -143,7 +143,7 @@ spice --load 1:1:1|--load takes a number in times Iout, not 1:1:1
 spice --RL1 -0.01|sepic-cli spice: RL1 is negative (-0.01 ohm)
 spice --ac --Rcp -0.01|sepic-cli spice: Rcp is negative (-0.01 ohm)
 spice --loop --RL2 -0.01|sepic-cli spice: RL2 is negative (-0.01 ohm)
-spice --F -250000|sepic-cli spice: F is -250000, not above 0
+spice --F -250000|sepic-cli: --L1: the report's minimum L1 is -6.731 uH
 analyse --Qg abc|--Qg takes a number, not abc
 analyse --Qgd -1e-9|--Qgd can't be negative
 analyse --Vdrive 0|--Vdrive must be above 0
@@ -200,5 +200,11 @@ expect_has "spice title" "* SEPIC stage at Vin = 13 V, duty 0.6763702784263963, 
 expect_has "spice chosen part" "L1 in l1r 1e-05 IC=" "$OUT"
 expect_has "spice measures" ".meas tran IL1_pk MAX i(L1)" "$OUT"
 expect_has "spice ends" ".end" "$OUT"
+
+# A report's minimum that no part can be: refused as the part's option, with why.
+run analyse --Gcp -1e308 --json
+expect_eq "a negative report minimum: a usage error" 2 "$STATUS"
+expect_has "a negative report minimum: the part and why" "--Cp: the report's minimum Cp is" "$ERR"
+expect_eq "a negative report minimum: nothing rated" "" "$OUT"
 
 finish

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "design/losses/SwitchEdges.h"
 #include "platform/numeric/FloatingPointFault.h"
 #include "platform/numeric/SignedZero.h"
 
@@ -19,11 +20,13 @@ StageLosses::StageLosses(const DesignInputs& inputs, double esrOut, const PartDa
     : inputs_(inputs), esrOut_(esrOut), data_(data), rds_(inputs.Rsw * data.Rds_factor.value_or(1.0)) {
   if ((data.Qgd || data.Qgs) && data.Vdrive && data.Vplateau) {
     const double resistance = data.Rdrive.value_or(0) + data.Rg.value_or(0);
-    // After the threshold (about half the plateau's charge) the current moves; while
-    // the gate sits at the plateau the voltage moves.
-    const double currentCharge = data.Qgs.value_or(0) / 2.0;
+    // Above the threshold (about half the plateau when not given) the current moves;
+    // while the gate sits at the plateau the voltage moves.
+    const double threshold = data.Vth.value_or(*data.Vplateau / 2.0);
+    const double currentCharge = data.Qgs.value_or(0) * (1.0 - threshold / *data.Vplateau);
     const double voltageCharge = data.Qgd.value_or(0);
-    onTime_ = (currentCharge + voltageCharge) * resistance / (*data.Vdrive - *data.Vplateau);
+    onCurrentTime_ = currentCharge * resistance / (*data.Vdrive - *data.Vplateau);
+    onVoltageTime_ = voltageCharge * resistance / (*data.Vdrive - *data.Vplateau);
     offCurrentTime_ = currentCharge * resistance / *data.Vplateau;
     offVoltageTime_ = voltageCharge * resistance / *data.Vplateau;
   }
@@ -35,18 +38,25 @@ LossBreakdown StageLosses::At(const LossPoint& p) const {
   const double f = inputs_.F;
   LossBreakdown l;
   l.Psw_cond = p.Isw_rms * p.Isw_rms * rds_;
-  l.Psw_on = 0.5 * p.VswOn * p.Ion * onTime_ * f;
+  // Crss is given at the switched voltage, where the fit of Cgd's fall is made.
+  const double shape = data_.Crss ? MillerShape(*data_.Qgd, *data_.Crss, p.VswOff) : 1.0;
+  l.Psw_on = 0.5 * p.VswOn * p.Ion * (onCurrentTime_ + shape * onVoltageTime_) * f;
   const double nodeCharge = (data_.Qoss ? *data_.Qoss : data_.Coss.value_or(0) * p.VswOff) +
                             data_.Cj.value_or(0) * p.VdStep;
-  const double channelCharge = AtLeastZero(p.Ioff * offVoltageTime_ - nodeCharge);
-  l.Psw_off = 0.5 * p.VswOff * (p.Ioff * offCurrentTime_ + channelCharge) * f;
+  const TurnOffEdge edge{p.Ioff, p.VswOff, nodeCharge, offCurrentTime_, offVoltageTime_, shape};
+  l.Psw_off = TurnOffEnergy(edge) * f;
+  l.Psw_off_bound = TurnOffBound(edge) * f;
   if (data_.Coss) l.Psw_Coss = 0.5 * *data_.Coss * p.VswOn * p.VswOn * f;
-  if (data_.Qoss) l.Psw_Coss = *data_.Qoss * p.VswOn / 2.0 * f;
+  if (data_.Qoss) l.Psw_Coss = OutputChargeEnergy(*data_.Qoss, p.VswOff, p.VswOn) * f;
   if (data_.Qg && data_.Vdrive) l.Pgate = *data_.Qg * *data_.Vdrive * f;
 
   l.Pd_cond = data_.Vf0 ? *data_.Vf0 * p.Id_avg + data_.rd.value_or(0) * p.Id_rms * p.Id_rms : inputs_.Vd * p.Id_avg;
   if (data_.Cj) l.Pd_Cj = 0.5 * *data_.Cj * p.VdStep * p.VdStep * f;
-  if (data_.Qrr && p.diodeRecovers) l.Pd_Qrr = *data_.Qrr * p.VdStep * f;
+  if (data_.Qrr && p.diodeRecovers) {
+    // Stored charge follows the current the diode carries as the switch turns on.
+    const double scale = data_.Qrr_at ? AtLeastZero(p.Ion) / *data_.Qrr_at : 1.0;
+    l.Pd_Qrr = *data_.Qrr * scale * p.VdStep * f;
+  }
 
   l.PL1_cu = p.IL1_rms * p.IL1_rms * inputs_.RL1;
   l.PL2_cu = p.IL2_rms * p.IL2_rms * inputs_.RL2;
@@ -62,7 +72,7 @@ LossBreakdown StageLosses::At(const LossPoint& p) const {
     // A factor of -0 (a charge given as "-0") or a negative one times a zero (a current
     // flowing backwards over an edge of no duration) would make the loss -0.
     l.*field.member = PositiveZero(l.*field.member);
-    l.P_total += l.*field.member;
+    if (field.group != LossGroup::Bound) l.P_total += l.*field.member;
   }
   const double output = p.Vout * p.Iout;
   l.KPD_total = 100.0 * output / (output + l.P_total);

@@ -33,7 +33,8 @@ constexpr AnalysisCatalog kEnglish{
     .losses{{
         {"Psw_cond", "Switch: conduction"},
         {"Psw_on", "Switch: turn-on"},
-        {"Psw_off", "Switch: turn-off"},
+        {"Psw_off", "Switch: turn-off, Coss and Cj holding the drain"},
+        {"Psw_off_bound", "Switch: turn-off, linear bound (not in the total)"},
         {"Psw_Coss", "Switch: Coss charge"},
         {"Pgate", "Switch: gate drive"},
         {"Pd_cond", "Diode: conduction"},

@@ -1,0 +1,71 @@
+#include "design/losses/SwitchEdges.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace sepic {
+
+double TurnOffBound(const TurnOffEdge& e) {
+  return 0.5 * e.voltage *
+         (e.current * e.currentTime + std::max(e.current * e.voltageTime - e.nodeCharge, 0.0));
+}
+
+double TurnOffEnergy(const TurnOffEdge& e) {
+  const double bound = TurnOffBound(e);
+  const double i = e.current, v = e.voltage;
+  if (!(i > 0) || !(v > 0) || !(e.nodeCharge > 0) || !std::isfinite(bound)) return bound;
+  const double c = e.nodeCharge / v;
+  // The node takes what the gate's pace across the plateau leaves it room for.
+  const double taken = e.voltageTime > 0 ? std::min(i, e.nodeCharge / e.voltageTime) : i;
+  const double kept = i - taken;
+  const double fall = e.currentTime * taken / i;
+  double energy = 0;
+  double reached = 0;  // the node's voltage as the channel's current reaches `kept`
+  if (fall > 0) {
+    // i_ch = i - b t, v = a t^2 up to t1, then V.
+    const double b = taken / fall;
+    const double a = taken / (2.0 * fall * c);
+    const double t1 = std::min(fall, std::sqrt(v / a));
+    energy += a * (i * t1 * t1 * t1 / 3.0 - b * t1 * t1 * t1 * t1 / 4.0);
+    energy += v * (i * (fall - t1) - b * (fall * fall - t1 * t1) / 2.0);
+    reached = std::min(a * fall * fall, v);
+  }
+  if (kept > 0) {
+    energy += 0.5 * (v * v - reached * reached) / v * kept * e.voltageTime * e.millerShape;
+    energy += 0.5 * v * kept * e.currentTime * kept / i;
+  }
+  return std::min(energy, bound);
+}
+
+double MillerKnee(double qgd, double crss, double voltage) {
+  const double ratio = qgd / (crss * voltage);
+  if (!(ratio > 1) || !std::isfinite(ratio)) return std::numeric_limits<double>::infinity();
+  // Qgd / (Crss V) = sqrt(1 + u^2) asinh(u) / u rises from 1 at u = 0: bisect for u.
+  const auto charge = [](double u) { return std::sqrt(1.0 + u * u) * std::asinh(u) / u; };
+  double low = 1e-9, high = 1.0;
+  while (charge(high) < ratio && high < 1e12) high *= 2.0;
+  for (int pass = 0; pass < 200 && high - low > 1e-12 * high; ++pass) {
+    const double middle = (low + high) / 2.0;
+    (charge(middle) < ratio ? low : high) = middle;
+  }
+  return voltage / ((low + high) / 2.0);
+}
+
+double MillerShape(double qgd, double crss, double voltage) {
+  const double knee = MillerKnee(qgd, crss, voltage);
+  if (!std::isfinite(knee)) return 1.0;
+  const double u = voltage / knee;
+  return 2.0 * (std::sqrt(1.0 + u * u) - 1.0) / (u * std::asinh(u));
+}
+
+double OutputChargeEnergy(double charge, double reference, double voltage) {
+  if (!(voltage > 0) || !(reference > 0)) return 0;
+  const double phi = kOutputJunctionPotential;
+  const double sReference = std::sqrt(1.0 + reference / phi);
+  const double s = std::sqrt(1.0 + voltage / phi);
+  const double q = charge * (s - 1.0) / (sReference - 1.0);
+  return q * voltage * (s + 2.0) / (3.0 * (s + 1.0));
+}
+
+}  // namespace sepic

@@ -34,6 +34,38 @@ StageLosses::StageLosses(const DesignInputs& inputs, double esrOut, const PartDa
   if (data.coreL2) coreL2_ = PrepareCore(*data.coreL2);
 }
 
+NodeAtTurnOn StageLosses::IdleNode(double vin, double L1, double L2, double vsw, double idle) const {
+  IdleRinging ringing;
+  ringing.rest = vin;
+  ringing.amplitude = inputs_.Vout + data_.Vf0.value_or(inputs_.Vd);
+  ringing.inductance = L1 * L2 / (L1 + L2);
+  const double coss = data_.Qoss ? *data_.Qoss / vsw : data_.Coss.value_or(0);
+  ringing.capacitance = coss + data_.Cj.value_or(0);
+  const double sum = L1 + L2;
+  ringing.resistance = (inputs_.RL1 * L2 * L2 + (inputs_.RL2 + inputs_.Rcp) * L1 * L1) / (sum * sum);
+  ringing.idle = idle;
+  return RingingAtTurnOn(ringing);
+}
+
+// The driver's loss: Qg at the switched voltage, of which Qgd moves the drain from
+// `v` alone (Qgd (1 - v / VswOff) less).
+double StageLosses::GateLoss(const LossPoint& p, double v) const {
+  const double unmoved = p.VswOff > 0 ? data_.Qgd.value_or(0) * AtLeastZero(1.0 - v / p.VswOff) : 0.0;
+  return AtLeastZero(*data_.Qg - unmoved) * *data_.Vdrive * inputs_.F;
+}
+
+// What the node's charges burn as the switch closes on it at `v`: Coss's (or Qoss's)
+// energy and Cj's step, which moves with the node (the diode's step is `step` at VswOn).
+double StageLosses::ClosingLoss(const LossPoint& p, double v) const {
+  const double f = inputs_.F;
+  double loss = 0;
+  if (data_.Coss) loss += 0.5 * *data_.Coss * v * v * f;
+  if (data_.Qoss) loss += OutputChargeEnergy(*data_.Qoss, p.VswOff, v) * f;
+  const double step = p.VdStep + v - p.VswOn;
+  if (data_.Cj) loss += 0.5 * *data_.Cj * step * step * f;
+  return loss;
+}
+
 LossBreakdown StageLosses::At(const LossPoint& p) const {
   const double f = inputs_.F;
   LossBreakdown l;
@@ -48,7 +80,7 @@ LossBreakdown StageLosses::At(const LossPoint& p) const {
   l.Psw_off_bound = TurnOffBound(edge) * f;
   if (data_.Coss) l.Psw_Coss = 0.5 * *data_.Coss * p.VswOn * p.VswOn * f;
   if (data_.Qoss) l.Psw_Coss = OutputChargeEnergy(*data_.Qoss, p.VswOff, p.VswOn) * f;
-  if (data_.Qg && data_.Vdrive) l.Pgate = *data_.Qg * *data_.Vdrive * f;
+  if (data_.Qg && data_.Vdrive) l.Pgate = GateLoss(p, p.ringing ? p.VswOnMean : p.VswOff);
 
   l.Pd_cond = data_.Vf0 ? *data_.Vf0 * p.Id_avg + data_.rd.value_or(0) * p.Id_rms * p.Id_rms : inputs_.Vd * p.Id_avg;
   if (data_.Cj) l.Pd_Cj = 0.5 * *data_.Cj * p.VdStep * p.VdStep * f;
@@ -69,10 +101,21 @@ LossBreakdown StageLosses::At(const LossPoint& p) const {
 
   for (const LossField& field : kLossFields) {
     if (field.group == LossGroup::Total || field.group == LossGroup::Efficiency) continue;
+    if (field.group == LossGroup::Bound && field.member != &LossBreakdown::Psw_off_bound) continue;
     // A factor of -0 (a charge given as "-0") or a negative one times a zero (a current
     // flowing backwards over an edge of no duration) would make the loss -0.
     l.*field.member = PositiveZero(l.*field.member);
     if (field.group != LossGroup::Bound) l.P_total += l.*field.member;
+  }
+  l.P_total_valley = l.P_total_peak = l.P_total;
+  if (p.ringing) {
+    // At either end of the band the node's voltage is the one point of its phase.
+    const auto closing = [&](double v, double mean) {
+      return ClosingLoss(p, v) + (data_.Qg && data_.Vdrive ? GateLoss(p, mean) : 0.0);
+    };
+    const double here = closing(p.VswOn, p.VswOnMean);
+    l.P_total_valley = l.P_total + closing(p.VswOnValley, p.VswOnValley) - here;
+    l.P_total_peak = l.P_total + closing(p.VswOnPeak, p.VswOnPeak) - here;
   }
   const double output = p.Vout * p.Iout;
   l.KPD_total = 100.0 * output / (output + l.P_total);

@@ -311,7 +311,7 @@ std::string SpiceNetlist(const DesignInputs& in, const PartsInUse& parts, const 
     out += std::string(".meas tran ") + measure.name + " " + measure.probe + " FROM=" +
            Number(measure.lastPeriod ? stop - period : measureFrom) + " TO=" + Number(stop) + "\n";
   }
-  if (AnyPartData(data) && point.continuous) {
+  if (AnyPartData(data)) {
     out += LossMeasures(in, parts.ESR, data, point, RealSwitch(data),
                         " FROM=" + Number(measureFrom) + " TO=" + Number(stop));
   }

@@ -46,7 +46,8 @@ int SpicePeriods(const DesignInputs& inputs, const PartsInUse& parts, const Swee
 //   .meas tran IL1_pk MAX i(L1) FROM=... TO=...
 // `point` must not be a fault, and SpiceRefusal must have nothing to say of it. The
 // gate's edges are shortened where the on or the off time leaves them no room. In
-// discontinuous conduction only the output voltage is stated as an expectation.
+// discontinuous conduction only the output voltage, the inductors' peaks and ripples
+// and, with part data, the groups' losses are stated as expectations.
 //
 // With part data (`data`), the parts become what their figures say: coupled windings
 // (`K L1 L2 k`); a VDMOS switch whose capacitances come from its charges (Cgs from Qgs

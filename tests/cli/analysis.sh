@@ -73,7 +73,7 @@ expect_has "the boundary marked" ",1.1266297544238368,0.033730746904468714,0,0,0
 expect_has "the design's own point" "13,5,true,0.6763702784263963,2.089951056218328," "$OUT"
 run sweep --vin 0:12:2
 expect_eq "sweep with a faulting point goes on" 0 "$STATUS"
-expect_has "the fault's row" "0,5,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,Floating point division by zero at Ai_min$CR" "$OUT"
+expect_has "the fault's row" "0,5,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,Floating point division by zero at Ai_min$CR" "$OUT"
 expect_has "the next row" "12,5,true," "$OUT"
 run sweep --json --vin 12:13:3 --load=0.5:1:2
 expect_has "sweep json rows" '"rows": [

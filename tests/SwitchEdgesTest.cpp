@@ -92,8 +92,10 @@ TEST(SwitchEdges, MillerShapeFromTheFittedCgd) {
   EXPECT_EQ(MillerShape(qgd, qgd, voltage), 1);
   EXPECT_EQ(MillerShape(qgd, crss, 0), 1);
   EXPECT_EQ(MillerShape(0, crss, voltage), 1);
-  // A Crss a millionth of Qgd / V still fits: about 2 / ln(2 u), u near 10^6.
-  EXPECT_NEAR(MillerShape(qgd, qgd / voltage * 1e-6, voltage), 0.07, 0.01);
+  // A Crss a millionth of Qgd / V: a = Qgd / (Crss V) nearly, the share 2 / a.
+  EXPECT_NEAR(MillerShape(qgd, qgd / voltage * 1e-6, voltage), 2e-6, 1e-9);
+  EXPECT_EQ(MillerKnee(qgd, qgd / voltage * 1e-6, voltage), 0);  // X0 beyond a double's range
+  EXPECT_EQ(MillerShape(qgd, 5e-324, voltage), 0);               // Crss V nothing beside Qgd
 }
 
 // The energy of a junction's Coss from its charge: the integral of v dq, at and below

@@ -38,25 +38,35 @@ double TurnOffEnergy(const TurnOffEdge& e) {
   return std::min(energy, bound);
 }
 
-double MillerKnee(double qgd, double crss, double voltage) {
+namespace {
+
+// The fit's a = asinh(Vsw / X0), from Qgd / (Crss V) = a / tanh(a) (which rises from 1
+// at a = 0 and is never below a); infinite for a ratio that is; 0 at or below 1.
+double MillerFit(double qgd, double crss, double voltage) {
+  if (!(qgd > 0) || !(crss > 0) || !(voltage > 0)) return 0;
   const double ratio = qgd / (crss * voltage);
-  if (!(ratio > 1) || !std::isfinite(ratio)) return std::numeric_limits<double>::infinity();
-  // Qgd / (Crss V) = sqrt(1 + u^2) asinh(u) / u rises from 1 at u = 0: bisect for u.
-  const auto charge = [](double u) { return std::sqrt(1.0 + u * u) * std::asinh(u) / u; };
-  double low = 1e-9, high = 1.0;
-  while (charge(high) < ratio && high < 1e12) high *= 2.0;
-  for (int pass = 0; pass < 200 && high - low > 1e-12 * high; ++pass) {
+  if (!(ratio > 1)) return 0;
+  if (std::isinf(ratio)) return ratio;
+  double low = 0, high = ratio;
+  for (int pass = 0; pass < 200 && high - low > 1e-13 * high; ++pass) {
     const double middle = (low + high) / 2.0;
-    (charge(middle) < ratio ? low : high) = middle;
+    (middle / std::tanh(middle) < ratio ? low : high) = middle;
   }
-  return voltage / ((low + high) / 2.0);
+  return (low + high) / 2.0;
+}
+
+}  // namespace
+
+double MillerKnee(double qgd, double crss, double voltage) {
+  const double a = MillerFit(qgd, crss, voltage);
+  return a > 0 ? voltage / std::sinh(a) : std::numeric_limits<double>::infinity();
 }
 
 double MillerShape(double qgd, double crss, double voltage) {
-  const double knee = MillerKnee(qgd, crss, voltage);
-  if (!std::isfinite(knee)) return 1.0;
-  const double u = voltage / knee;
-  return 2.0 * (std::sqrt(1.0 + u * u) - 1.0) / (u * std::asinh(u));
+  const double a = MillerFit(qgd, crss, voltage);
+  // 2 (sqrt(1 + u^2) - 1) / (u asinh u) with u = sinh(a): 2 tanh(a / 2) / a.
+  if (std::isinf(a)) return 0;
+  return a > 0 ? 2.0 * std::tanh(a / 2.0) / a : 1.0;
 }
 
 double OutputChargeEnergy(double charge, double reference, double voltage) {

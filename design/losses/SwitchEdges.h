@@ -34,10 +34,12 @@ double TurnOffBound(const TurnOffEdge& edge);
 // lingers low where Cgd is large. Cgd is taken as C0 / sqrt(1 + (v / X0)^2), fitted to
 // the charge Qgd over 0..V and Crss = Cgd(V); the share is
 // integral v Cgd dv / (1/2 V Qgd) = 2 (sqrt(1 + u^2) - 1) / (u asinh u), u = V / X0.
-// 1 where Crss V reaches Qgd (a constant Cgd) or either is not above 0.
+// 1 where Crss V reaches Qgd (a constant Cgd) or either is not above 0; 0 where Crss V
+// is nothing beside Qgd (their ratio not finite).
 //   Ex: Qgd 12 nC, Crss 96.4 pF, V 37.4 V (u = 10) -> 0.604
 double MillerShape(double qgd, double crss, double voltage);
-// X0 of that fit, V: the netlist's Cgd follows it; infinite for a constant Cgd.
+// X0 of that fit, V: the netlist's Cgd follows it; infinite for a constant Cgd, 0 where
+// the fall is beyond a double's range (Qgd / (Crss V) above about 710).
 double MillerKnee(double qgd, double crss, double voltage);
 
 // The built-in potential of the junction that Coss is taken for when its charge is given.

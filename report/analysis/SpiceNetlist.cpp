@@ -66,7 +66,8 @@ std::string SwitchModel(const DesignInputs& in, const PartData& d, const PointRa
   }
   const double cgd = d.Qgd.value_or(0) / r.Vsw;
   // A Cgd that falls with the voltage stands beside the transistor (NonlinearGateDrain).
-  const bool nonlinear = d.Crss && std::isfinite(MillerKnee(*d.Qgd, *d.Crss, r.Vsw));
+  const double knee = d.Crss ? MillerKnee(*d.Qgd, *d.Crss, r.Vsw) : 0.0;
+  const bool nonlinear = std::isfinite(knee) && knee > 0;
   const double cgdModel = nonlinear ? kLeastCapacitance : cgd;
   // A given charge is a junction's (M = 0.5, VJ = kOutputJunctionPotential): what Cgd
   // does not hold of it at Vsw.
@@ -88,7 +89,7 @@ std::string SwitchModel(const DesignInputs& in, const PartData& d, const PointRa
 // reaches Qgd (the model's constant Cgd holds then).
 std::string NonlinearGateDrain(const PartData& d, const PointRatings& r) {
   const double knee = MillerKnee(*d.Qgd, *d.Crss, r.Vsw);
-  if (!std::isfinite(knee)) return "";
+  if (!std::isfinite(knee) || !(knee > 0)) return "";
   const double u = r.Vsw / knee;
   const double c0 = *d.Crss * std::sqrt(1.0 + u * u);
   const std::string x = "(v(swc,gd)/" + Number(knee) + ")";

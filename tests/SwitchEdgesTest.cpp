@@ -89,6 +89,7 @@ TEST(SwitchEdges, MillerShapeFromTheFittedCgd) {
   EXPECT_NEAR(MillerShape(qgd, crss, voltage), 0.604, 1e-3);
   // A Cgd that does not fall, or figures that say nothing: the linear overlap.
   EXPECT_EQ(MillerShape(qgd, qgd / voltage, voltage), 1);
+  EXPECT_NEAR(MillerShape(qgd, qgd / voltage * 0.999, voltage), 1, 1e-3);  // hardly falling
   EXPECT_EQ(MillerShape(qgd, qgd, voltage), 1);
   EXPECT_EQ(MillerShape(qgd, crss, 0), 1);
   EXPECT_EQ(MillerShape(0, crss, voltage), 1);

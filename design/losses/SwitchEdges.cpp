@@ -47,12 +47,16 @@ double MillerFit(double qgd, double crss, double voltage) {
   const double ratio = qgd / (crss * voltage);
   if (!(ratio > 1)) return 0;
   if (std::isinf(ratio)) return ratio;
-  double low = 0, high = ratio;
-  for (int pass = 0; pass < 200 && high - low > 1e-13 * high; ++pass) {
-    const double middle = (low + high) / 2.0;
-    (middle / std::tanh(middle) < ratio ? low : high) = middle;
+  // a coth(a) is convex and reaches `ratio` at or below a = ratio: Newton's steps from
+  // there fall to the root from above.
+  double a = ratio;
+  for (int pass = 0; pass < 100; ++pass) {
+    const double t = std::tanh(a);
+    const double step = (a / t - ratio) * t * t / (t - a * (1.0 - t * t));
+    if (!(step > 1e-15 * a)) break;
+    a -= step;
   }
-  return (low + high) / 2.0;
+  return a;
 }
 
 }  // namespace

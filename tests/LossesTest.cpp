@@ -13,6 +13,7 @@
 #include "design/losses/CoreLoss.h"
 #include "design/losses/PartData.h"
 #include "design/losses/StageLosses.h"
+#include "design/losses/SwitchEdges.h"
 #include "platform/numeric/FloatingPointFault.h"
 
 namespace sepic {
@@ -179,7 +180,8 @@ TEST(StageLosses, EachKindFromItsRelation) {
       {"Psw_cond", l.Psw_cond, 14.0 * 14 * 0.01 * 1.5},
       {"Psw_on", l.Psw_on, 0.5 * 40 * 10 * (charge * 3 / 6) * 250e3},  // (Vdrive - Vplateau) / 3 ohm
       // While the voltage rises the current charges Coss and Cj rather than the channel.
-      {"Psw_off", l.Psw_off, 0.5 * 40 * (20 * 4e-9 * 3 / 4 + 20 * 10e-9 * 3 / 4 - (500e-12 * 40 + 200e-12 * 39)) * 250e3},
+      {"Psw_off", l.Psw_off,
+       TurnOffEnergy({20, 40, 500e-12 * 40 + 200e-12 * 39, 4e-9 * 3 / 4, 10e-9 * 3 / 4}) * 250e3},
       {"Psw_Coss", l.Psw_Coss, 0.5 * 500e-12 * 40 * 40 * 250e3},
       {"Pgate", l.Pgate, 40e-9 * 10 * 250e3},
       {"Pd_cond", l.Pd_cond, 0.3 * 5 + 0.02 * 81},
@@ -198,6 +200,10 @@ TEST(StageLosses, EachKindFromItsRelation) {
   }
   EXPECT_NEAR(l.P_total, sum, sum * 1e-12);
   EXPECT_NEAR(l.KPD_total, 100 * 125 / (125 + sum), 1e-9);
+  // The linear bound stands beside the turn-off and counts in no sum.
+  EXPECT_NEAR(l.Psw_off_bound,
+              0.5 * 40 * (20 * 4e-9 * 3 / 4 + 20 * 10e-9 * 3 / 4 - (500e-12 * 40 + 200e-12 * 39)) * 250e3, 1e-12);
+  EXPECT_LT(l.Psw_off, l.Psw_off_bound);
   EXPECT_EQ(l.PL1_core, 0);  // no core given
 }
 

@@ -108,8 +108,8 @@ void Stage(const DesignInputs& inputs, const std::vector<std::string>& partTexts
 }
 
 // The loss groups' names in the description, in LossGroup order.
-constexpr const char* kLossGroupNames[] = {"switch", "diode", "inductors", "capacitors", "total", "efficiency"};
-static_assert(std::size(kLossGroupNames) == static_cast<std::size_t>(LossGroup::Efficiency) + 1, "a name per group");
+constexpr const char* kLossGroupNames[] = {"switch", "diode", "inductors", "capacitors", "total", "efficiency", "bound"};
+static_assert(std::size(kLossGroupNames) == static_cast<std::size_t>(LossGroup::Bound) + 1, "a name per group");
 
 // What the page needs to know of the stage before the module is there: the parts'
 // names and units, the sweeps' columns, and the losses' names, labels and groups.

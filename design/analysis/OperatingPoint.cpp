@@ -57,12 +57,17 @@ OperatingPoint RateOperatingPoint(const DesignInputs& in, const StageParts& stag
     point.D2 = state->D2;
     point.rises = {state->dIL1, state->dIL2};
     point.closing = {state->IL1_valley, -state->IL1_valley};
-    // The switch closes on no current, the node sitting at the source voltage; the
-    // diode, already off, steps from Vout to Vin + Vout.
+    // The switch closes on no current, on the node's ringing since the diode let go;
+    // the diode, already off, steps by what the node falls.
     loss.fall = state->D2;
     loss.Ion = 0;
-    loss.VswOn = vin;
-    loss.VdStep = vin;
+    const NodeAtTurnOn node = stage.losses.IdleNode(vin, stage.rippleParts.L1, stage.rippleParts.L2, r.Vsw,
+                                                    (1.0 - state->D - state->D2) * period);
+    loss.VswOn = loss.VdStep = node.voltage;
+    loss.ringing = true;
+    loss.VswOnMean = node.mean;
+    loss.VswOnValley = node.valley;
+    loss.VswOnPeak = node.peak;
     loss.diodeRecovers = false;
   }
   loss.rise = r.D;

@@ -68,7 +68,11 @@ std::string CheckPartData(const PartData& d) {
   if (d.Rdrive && !switchingTimes) return "--Rdrive needs --Qgd or --Qgs";
   if (d.Rg && !switchingTimes) return "--Rg needs --Qgd or --Qgs";
   if (d.Vdrive && !switchingTimes && !d.Qg) return "--Vdrive needs --Qg, --Qgd or --Qgs";
+  if (d.Vth && !switchingTimes) return "--Vth needs --Qgd or --Qgs";
+  if (d.Vth && !(*d.Vth < *d.Vplateau)) return "--Vth must be below --Vplateau";
+  if (d.Crss && !d.Qgd) return "--Crss needs --Qgd";
   if (d.rd && !d.Vf0) return "--rd needs --Vf0";
+  if (d.Qrr_at && !d.Qrr) return "--Qrr-at needs --Qrr";
   return {};
 }
 

@@ -25,6 +25,8 @@ struct PartData {
   // switch
   std::optional<double> Qg, Qgd, Qgs;  // C: total gate charge, gate-drain, gate-source
   std::optional<double> Vplateau;      // V, the Miller plateau
+  std::optional<double> Vth;           // V, the gate threshold (Vplateau / 2 when not given)
+  std::optional<double> Crss;          // F, Cgd at the switched voltage (with Qgd: how Cgd falls)
   std::optional<double> Coss, Qoss;    // F or C: output capacitance (energy-equivalent) or charge
   std::optional<double> Vdrive;        // V, the driver's supply
   std::optional<double> Rdrive, Rg;    // ohm: the driver's resistance (on and off alike), the gate's
@@ -32,6 +34,7 @@ struct PartData {
   // diode
   std::optional<double> Vf0, rd;       // V, ohm: the forward drop Vf0 + rd * I in place of Vd
   std::optional<double> Cj, Qrr;       // F, C
+  std::optional<double> Qrr_at;        // A: the forward current Qrr was measured at (Qrr scales with it)
   // capacitors
   std::optional<double> ESR_in;        // ohm, Cin's
   // inductors
@@ -56,6 +59,8 @@ inline constexpr auto kPartDataFields = std::to_array<PartDataField>({
     {"Qgd", &PartData::Qgd, "C", "switch: gate-drain (Miller) charge, C", 0, true},
     {"Qgs", &PartData::Qgs, "C", "switch: gate-source charge up to the plateau, C", 0, true},
     {"Vplateau", &PartData::Vplateau, "V", "switch: gate plateau voltage, V", 0, false},
+    {"Crss", &PartData::Crss, "F", "switch: reverse transfer capacitance at the switched voltage, F (with --Qgd: how Cgd falls with the voltage)", 0, false},
+    {"Vth", &PartData::Vth, "V", "switch: gate threshold voltage, V (below --Vplateau; default half of it)", 0, false},
     {"Coss", &PartData::Coss, "F", "switch: output capacitance (energy-equivalent), F", 0, true},
     {"Qoss", &PartData::Qoss, "C", "switch: output charge at the switched voltage, C (instead of --Coss)", 0, true},
     {"Vdrive", &PartData::Vdrive, "V", "switch: gate driver supply, V", 0, false},
@@ -66,6 +71,7 @@ inline constexpr auto kPartDataFields = std::to_array<PartDataField>({
     {"rd", &PartData::rd, "OHM", "diode: forward slope resistance, ohm", 0, true},
     {"Cj", &PartData::Cj, "F", "diode: junction capacitance, F", 0, true},
     {"Qrr", &PartData::Qrr, "C", "diode: reverse-recovery charge, C", 0, true},
+    {"Qrr-at", &PartData::Qrr_at, "A", "diode: the forward current --Qrr was measured at, A (Qrr scales with the current)", 0, false},
     {"ESR-in", &PartData::ESR_in, "OHM", "equivalent series resistance of Cin, ohm", 0, true},
     {"coupled", &PartData::coupled, "K", "L1 and L2 wound on one core with coupling K (0 < K < 1)", 0, false, 1},
 });
@@ -103,7 +109,8 @@ std::optional<CoreData> ParseCore(std::string_view text, std::string& why);
 // is sound. Each loss needs all its figures: the switching times Qgd (or Qgs),
 // Vdrive, Vplateau below Vdrive and Rdrive + Rg above 0; the gate loss Qg and Vdrive.
 // A figure that would do nothing is refused too: Vplateau, Rdrive or Rg without Qgd or
-// Qgs, Vdrive without any charge.
+// Qgs, Vdrive without any charge; Vth needs the switching times and lies below Vplateau;
+// Qrr-at needs Qrr; Crss needs Qgd.
 //   Ex: {Qgd} -> "--Qgd needs --Vdrive, --Vplateau and --Rdrive or --Rg"
 //       {Vplateau} -> "--Vplateau needs --Qgd or --Qgs"
 std::string CheckPartData(const PartData& data);

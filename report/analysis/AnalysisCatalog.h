@@ -44,6 +44,7 @@ struct AnalysisCatalog {
   const char* discontinuousHow;
   const char* lossesHeading;
   const char* coreLossCaveat;
+  const char* ringingBand;  // after the losses, where a point's turn-on phase is unknown
   const char* esrBudget;
   const char* noEsrBudget;
   const char* warningsHeading;
@@ -73,7 +74,7 @@ constexpr bool EachBesideItsField(const std::array<NamedText, N>& labels, const 
 constexpr bool IsComplete(const AnalysisCatalog& c) {
   return EachBesideItsField(c.ratings, kRatingFields) && EachBesideItsField(c.losses, kLossFields) && NoneMissing(c.units) && NoneMissing(c.prefixes) && NoneMissing(c.warnings) &&
          NoneMissing({c.title, c.partsHeading, c.reportMinimum, c.chosen, c.ratingsHeading, c.discontinuousNote,
-                      c.discontinuousHow, c.lossesHeading, c.coreLossCaveat, c.esrBudget, c.noEsrBudget,
+                      c.discontinuousHow, c.lossesHeading, c.coreLossCaveat, c.ringingBand, c.esrBudget, c.noEsrBudget,
                       c.warningsHeading, c.limit, c.noWarnings, c.couplingBeyond, c.partOutOfRange});
 }
 

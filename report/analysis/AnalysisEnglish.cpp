@@ -33,7 +33,8 @@ constexpr AnalysisCatalog kEnglish{
     .losses{{
         {"Psw_cond", "Switch: conduction"},
         {"Psw_on", "Switch: turn-on"},
-        {"Psw_off", "Switch: turn-off"},
+        {"Psw_off", "Switch: turn-off, Coss and Cj holding the drain"},
+        {"Psw_off_bound", "Switch: turn-off, linear bound (not in the total)"},
         {"Psw_Coss", "Switch: Coss charge"},
         {"Pgate", "Switch: gate drive"},
         {"Pd_cond", "Diode: conduction"},
@@ -47,6 +48,8 @@ constexpr AnalysisCatalog kEnglish{
         {"PCp", "Cp: ESR"},
         {"PCout", "Cout: ESR"},
         {"P_total", "Total losses"},
+        {"P_total_valley", "Total, the switch closing at the ringing's valley"},
+        {"P_total_peak", "Total, the switch closing at the ringing's peak"},
         {"KPD_total", "Efficiency"},
     }},
     // None, Volt, Ampere, Watt, Percent, Henry, Farad, Ohm, Hertz, VoltPerSecond, Second.
@@ -83,6 +86,8 @@ constexpr AnalysisCatalog kEnglish{
     .lossesHeading = "Losses",
     .coreLossCaveat = "Core losses by iGSE from a Steinmetz fit: published models differ from measurements "
                       "by tens of percent.",
+    .ringingBand = "Light load: the switch closes on the node's ringing, whose phase moves with the load; "
+                   "the switch's turn-on losses are its mean, P_total_valley and P_total_peak the band.",
     .esrBudget = "Largest ESR of Cout (ESR_max): ",
     .noEsrBudget = "none left",
     .warningsHeading = "Warnings:",

@@ -32,7 +32,8 @@ constexpr AnalysisCatalog kRussian{
     .losses{{
         {"Psw_cond", "Ключ: проводимость"},
         {"Psw_on", "Ключ: включение"},
-        {"Psw_off", "Ключ: выключение"},
+        {"Psw_off", "Ключ: выключение, Coss и Cj держат сток"},
+        {"Psw_off_bound", "Ключ: выключение, линейная граница (не в сумме)"},
         {"Psw_Coss", "Ключ: заряд Coss"},
         {"Pgate", "Ключ: управление затвором"},
         {"Pd_cond", "Диод: проводимость"},
@@ -46,6 +47,8 @@ constexpr AnalysisCatalog kRussian{
         {"PCp", "Cp: ESR"},
         {"PCout", "Cout: ESR"},
         {"P_total", "Потери всего"},
+        {"P_total_valley", "Сумма, ключ замыкается во впадине звона"},
+        {"P_total_peak", "Сумма, ключ замыкается на пике звона"},
         {"KPD_total", "КПД"},
     }},
     // None, Volt, Ampere, Watt, Percent, Henry, Farad, Ohm, Hertz, VoltPerSecond, Second.
@@ -82,6 +85,8 @@ constexpr AnalysisCatalog kRussian{
     .lossesHeading = "Потери",
     .coreLossCaveat = "Потери в сердечниках по iGSE из аппроксимации Штейнмеца: опубликованные модели расходятся с "
                       "измерениями на десятки процентов.",
+    .ringingBand = "Малая нагрузка: ключ замыкается на звоне узла, фаза которого меняется с нагрузкой; "
+                   "потери включения ключа даны средними, P_total_valley и P_total_peak дают полосу.",
     .esrBudget = "Наибольшее ESR конденсатора Cout (ESR_max): ",
     .noEsrBudget = "не остается",
     .warningsHeading = "Предупреждения:",

@@ -104,6 +104,10 @@ std::string AnalysisTable(const StageAnalysis& a, char16_t separator, Language l
                 },
                 a.points);
   if (a.data.coreL1 || a.data.coreL2) out += std::string(texts.coreLossCaveat) + "\n";
+  const bool band = std::any_of(a.points.begin(), a.points.end(), [](const SourcePoint& point) {
+    return point.losses.P_total_valley != point.losses.P_total_peak;
+  });
+  if (band) out += std::string(texts.ringingBand) + "\n";
   out += "\n";
   out += texts.esrBudget;
   out += a.ESR_max ? quantity(*a.ESR_max, Unit::Ohm) : texts.noEsrBudget;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "design/losses/SwitchEdges.h"
 #include "platform/numeric/SignedZero.h"
 
 namespace sepic {
@@ -14,6 +15,8 @@ namespace {
 // the design has none (it refuses a resistor of 0 ohm).
 constexpr double kSourceResistance = 0.001;
 constexpr double kLeastResistance = 1e-6;
+// The transistor's own Cgd where one beside it holds the charge (the model takes no 0).
+constexpr double kLeastCapacitance = 1e-15;
 // Off-state resistance of the switch: far above the load, far below an open circuit.
 constexpr double kSwitchOffResistance = 1e7;
 // Gate edges as a fraction of the period: fast, but not so fast the step size collapses.
@@ -48,15 +51,49 @@ std::string SwitchModel(const DesignInputs& in, const PartData& d, const PointRa
   const double plateau = *d.Vplateau;
   const double drive = *d.Vdrive;
   double threshold = plateau / 2;
-  for (int pass = 0; pass < 50; ++pass) {
-    threshold = std::max(plateau - std::sqrt(r.Isw_pk * rds * (drive - threshold)), plateau / 10);
+  double kp = 0;
+  double channel = rds / 2;
+  if (d.Vth) {
+    // A given threshold fixes the transconductance; the drain's resistance makes up Rds.
+    threshold = *d.Vth;
+    kp = 2.0 * r.Isw_pk / ((plateau - threshold) * (plateau - threshold));
+    channel = std::max(rds - 1.0 / (kp * (drive - threshold)), rds / 100);
+  } else {
+    for (int pass = 0; pass < 50; ++pass) {
+      threshold = std::max(plateau - std::sqrt(r.Isw_pk * rds * (drive - threshold)), plateau / 10);
+    }
+    kp = 2.0 / (rds * (drive - threshold));
   }
-  const double kp = 2.0 / (rds * (drive - threshold));
   const double cgd = d.Qgd.value_or(0) / r.Vsw;
-  const double coss = d.Coss ? *d.Coss : d.Qoss.value_or(0) / r.Vsw;
-  return ".model power VDMOS(VTO=" + Number(threshold) + " KP=" + Number(kp) + " RD=" + Resistance(rds / 2) +
-         " CGDMAX=" + Number(cgd) + " CGDMIN=" + Number(cgd) + " CGS=" + Number(d.Qgs.value_or(0) / plateau) +
-         " CJO=" + Number(AtLeastZero(coss - cgd)) + " M=0 IS=1e-15)\n";
+  // A Cgd that falls with the voltage stands beside the transistor (NonlinearGateDrain).
+  const double knee = d.Crss ? MillerKnee(*d.Qgd, *d.Crss, r.Vsw) : 0.0;
+  const bool nonlinear = std::isfinite(knee) && knee > 0;
+  const double cgdModel = nonlinear ? kLeastCapacitance : cgd;
+  // A given charge is a junction's (M = 0.5, VJ = kOutputJunctionPotential): what Cgd
+  // does not hold of it at Vsw.
+  std::string body;
+  if (d.Qoss) {
+    const double phi = kOutputJunctionPotential;
+    const double junction = AtLeastZero(*d.Qoss - cgd * r.Vsw) / (2.0 * phi * (std::sqrt(1.0 + r.Vsw / phi) - 1.0));
+    body = " CJO=" + Number(junction) + " VJ=" + Number(phi) + " M=0.5";
+  } else {
+    body = " CJO=" + Number(AtLeastZero(d.Coss.value_or(0) - cgd)) + " M=0";
+  }
+  return ".model power VDMOS(VTO=" + Number(threshold) + " KP=" + Number(kp) + " RD=" + Resistance(channel) +
+         " CGDMAX=" + Number(cgdModel) + " CGDMIN=" + Number(cgdModel) + " CGS=" + Number(d.Qgs.value_or(0) / plateau) +
+         body + " IS=1e-15)\n";
+}
+
+// With Crss, Cgd falls with the drain-to-gate voltage x as the analysis fits it,
+// C0 / sqrt(1 + (x / X0)^2), holding Qgd over 0..Vsw (MillerKnee); none where Crss Vsw
+// reaches Qgd (the model's constant Cgd holds then).
+std::string NonlinearGateDrain(const PartData& d, const PointRatings& r) {
+  const double knee = MillerKnee(*d.Qgd, *d.Crss, r.Vsw);
+  if (!std::isfinite(knee) || !(knee > 0)) return "";
+  const double u = r.Vsw / knee;
+  const double c0 = *d.Crss * std::sqrt(1.0 + u * u);
+  const std::string x = "(v(swc,gd)/" + Number(knee) + ")";
+  return "Cgd swc gd C='" + Number(c0) + "/sqrt(1+" + x + "*" + x + ")'\n";
 }
 
 // Each group of parts' averaged v i, the power out and the efficiency, with the
@@ -191,6 +228,7 @@ std::string SpiceStage(const DesignInputs& in, const PartsInUse& parts, const Sw
   if (RealSwitch(data)) {
     out += "M1 swc gd 0 power\n";
     out += SwitchModel(in, data, r);
+    if (data.Crss) out += NonlinearGateDrain(data, r);
     out += "Rgate drv gd " + Resistance(data.Rdrive.value_or(0) + data.Rg.value_or(0)) + "\n";
   } else {
     out += "S1 swc 0 gate 0 switch\n";
@@ -207,9 +245,13 @@ std::string SpiceStage(const DesignInputs& in, const PartsInUse& parts, const Sw
   std::string junction = "IS=1e-12 N=0.01";
   if (data.rd) junction += " RS=" + Number(*data.rd);
   if (data.Cj) junction += " CJO=" + Number(*data.Cj) + " M=0";
-  // The stored charge is TT times the current: Qrr at the current the switch turns on against.
+  // The stored charge is TT times the current: Qrr at the data sheet's current when
+  // given, else at the current the switch turns on against.
   const double turnOnCurrent = r.Isw_pk - (rises.L1 + rises.L2);
-  if (data.Qrr && point.continuous && turnOnCurrent > 0) junction += " TT=" + Number(*data.Qrr / turnOnCurrent);
+  if (data.Qrr && data.Qrr_at) junction += " TT=" + Number(*data.Qrr / *data.Qrr_at);
+  if (data.Qrr && !data.Qrr_at && point.continuous && turnOnCurrent > 0) {
+    junction += " TT=" + Number(*data.Qrr / turnOnCurrent);
+  }
   out += ".model junction D(" + junction + ")\n";
   out += "Vdrop db out DC " + Number(data.Vf0.value_or(in.Vd)) + "\n";
   out += "Vcout_i out coa 0\n";
@@ -279,7 +321,7 @@ std::string SpiceNetlist(const DesignInputs& in, const PartsInUse& parts, const 
     out += std::string(".meas tran ") + measure.name + " " + measure.probe + " FROM=" +
            Number(measure.lastPeriod ? stop - period : measureFrom) + " TO=" + Number(stop) + "\n";
   }
-  if (AnyPartData(data) && point.continuous) {
+  if (AnyPartData(data)) {
     out += LossMeasures(in, parts.ESR, data, point, RealSwitch(data),
                         " FROM=" + Number(measureFrom) + " TO=" + Number(stop));
   }

@@ -46,15 +46,17 @@ int SpicePeriods(const DesignInputs& inputs, const PartsInUse& parts, const Swee
 //   .meas tran IL1_pk MAX i(L1) FROM=... TO=...
 // `point` must not be a fault, and SpiceRefusal must have nothing to say of it. The
 // gate's edges are shortened where the on or the off time leaves them no room. In
-// discontinuous conduction only the output voltage is stated as an expectation.
+// discontinuous conduction only the output voltage, the inductors' peaks and ripples
+// and, with part data, the groups' losses are stated as expectations.
 //
 // With part data (`data`), the parts become what their figures say: coupled windings
 // (`K L1 L2 k`); a VDMOS switch whose capacitances come from its charges (Cgs from Qgs
 // at the plateau, Cgd from Qgd over the switched voltage, Coss as its drain-source
-// capacitance) and whose threshold and transconductance put the gate at Vplateau at the
-// turn-off current, driven from Vdrive through Rdrive + Rg; a diode of drop Vf0 with rd,
-// junction capacitance Cj and transit time Qrr over the current it carries as the switch
-// turns on; Cin's ESR. Then .meas lines give each part group's averaged v i (switch
+// capacitance, a junction's with M = 0.5 when Qoss gives its charge) and whose threshold
+// (Vth when given) and transconductance put the gate at Vplateau at the turn-off
+// current, driven from Vdrive through Rdrive + Rg; a diode of drop Vf0 with rd,
+// junction capacitance Cj and transit time Qrr over Qrr-at (or over the current it
+// carries as the switch turns on); Cin's ESR. Then .meas lines give each part group's averaged v i (switch
 // with its gate drive, diode, the inductors' copper, the capacitors' ESR), the power out
 // and the efficiency from them, each after the analysis's figure (the cores' losses
 // are not simulated and are left out of it).

@@ -40,7 +40,7 @@ expect_has "json parts in use" '"parts": {"L1": 6.731498208730957e-06, "L2": 1.4
 expect_has "json points" '"points": [{"Vin": 12, "D": 0.6958047183820063, "Iin": 11.436809845982308, "dIL1": ' "$OUT"
 expect_has "json point ends with Iout_crit and the mode" '"Vd_rev": 37.84002833253649, "Iout_crit": 1.255839889147291, "ccm": true}]' "$OUT"
 expect_has "json losses at each source voltage" '"losses": [{"Psw_cond": 1.907257936656634, "Psw_on": 0, ' "$OUT"
-expect_has "json losses count Cout's ESR" '"PCout": 0.05838242754497854, "P_total": 12.446741209875782, "KPD_total": 90.94431697666074}' "$OUT"
+expect_has "json losses count Cout's ESR" '"PCout": 0.05838242754497854, "P_total": 12.446741209875782, "P_total_valley": 12.446741209875782, "P_total_peak": 12.446741209875782, "KPD_total": 90.94431697666074}' "$OUT"
 expect_has "json ESR budget" '"ESR_max": 0.000432967' "$OUT"
 expect_has "json warnings" '"warnings": [{"quantity": "ESR", "value": 0.001, "limit": 0.000432967' "$OUT"
 run analyse --json --L2 1e-6
@@ -63,17 +63,17 @@ expect_eq "a rating beyond double's range is a fault" '{"error": "Floating point
 run sweep
 expect_eq "sweep exit" 0 "$STATUS"
 expect_eq "sweep rows: three source voltages, ten loads" 31 "$(printf '%s\n' "$OUT" | wc -l)"
-expect_eq "sweep header" "Vin,Iout,ccm,D,Aa,Pcp,Psw,Prl1,Prl2,Pd1,KPD,Iin,dIL1,dIL2,IL1_rms,IL1_pk,IL2_rms,IL2_pk,Isw_pk,Isw_rms,Id_avg,Id_pk,Id_rms,ICp_rms,Vcp_ripple,ICout_rms,Vout_ripple,ICin_rms,Vsw,Vd_rev,Iout_crit,Psw_cond,Psw_on,Psw_off,Psw_Coss,Pgate,Pd_cond,Pd_Cj,Pd_Qrr,PL1_cu,PL1_core,PL2_cu,PL2_core,PCin,PCp,PCout,P_total,KPD_total,note$CR" \
+expect_eq "sweep header" "Vin,Iout,ccm,D,Aa,Pcp,Psw,Prl1,Prl2,Pd1,KPD,Iin,dIL1,dIL2,IL1_rms,IL1_pk,IL2_rms,IL2_pk,Isw_pk,Isw_rms,Id_avg,Id_pk,Id_rms,ICp_rms,Vcp_ripple,ICout_rms,Vout_ripple,ICin_rms,Vsw,Vd_rev,Iout_crit,Psw_cond,Psw_on,Psw_off,Psw_off_bound,Psw_Coss,Pgate,Pd_cond,Pd_Cj,Pd_Qrr,PL1_cu,PL1_core,PL2_cu,PL2_core,PCin,PCp,PCout,P_total,P_total_valley,P_total_peak,KPD_total,note$CR" \
   "$(printf '%s\n' "$OUT" | head -1)"
 expect_eq "every CSV line ends in CR LF" 31 "$(printf '%s\n' "$OUT" | grep -c "$CR\$")"
-expect_eq "every CSV row has the header's fields" 49 "$(printf '%s\n' "$OUT" | awk -F, '{print NF}' | sort -u)"
+expect_eq "every CSV row has the header's fields" 52 "$(printf '%s\n' "$OUT" | awk -F, '{print NF}' | sort -u)"
 expect_has "a point below the critical load: its own duty, every figure, marked" \
   "12,0.5,false,0.45243434995874426,2.139692633254568," "$OUT"
-expect_has "the boundary marked" ",1.1266297544238368,0.033730746904468714,0,0,0,0,0.2,0,0,0.11407202869029272,0,0.025513926891188133,0,0,0.010743981007461137,0,0.3840606834934107,97.01910218425581,discontinuous conduction$CR" "$OUT"
+expect_has "the boundary marked" ",1.1266297544238368,0.033730746904468714,0,0,0,0,0,0.2,0,0,0.11407202869029272,0,0.025513926891188133,0,0,0.010743981007461137,0,0.3840606834934107,0.3840606834934107,0.3840606834934107,97.01910218425581,discontinuous conduction$CR" "$OUT"
 expect_has "the design's own point" "13,5,true,0.6763702784263963,2.089951056218328," "$OUT"
 run sweep --vin 0:12:2
 expect_eq "sweep with a faulting point goes on" 0 "$STATUS"
-expect_has "the fault's row" "0,5,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,Floating point division by zero at Ai_min$CR" "$OUT"
+expect_has "the fault's row" "0,5,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,Floating point division by zero at Ai_min$CR" "$OUT"
 expect_has "the next row" "12,5,true," "$OUT"
 run sweep --json --vin 12:13:3 --load=0.5:1:2
 expect_has "sweep json rows" '"rows": [

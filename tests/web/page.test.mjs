@@ -119,7 +119,9 @@ const shown = (value) => String(Number(value.toPrecision(4))).replace('.', ',');
 async function checkStageCharts(page, language) {
   const words = kStageWords[language];
   const analysis = JSON.parse(nativeRun(['analyse', '--json']).stdout);
-  const burning = Object.keys(analysis.losses[0]).filter((name) => name !== 'P_total' && name !== 'KPD_total'
+  // The totals and the figures beside them (a bound, the light-load band) are no kind.
+  const notKinds = ['P_total', 'KPD_total', 'Psw_off_bound', 'P_total_valley', 'P_total_peak'];
+  const burning = Object.keys(analysis.losses[0]).filter((name) => !notKinds.includes(name)
     && analysis.losses.some((losses) => losses[name] > 0));
   const bars = await page.$$eval('#chartLosses rect[data-loss]', (rects) => rects.map((rect) => ({
     loss: rect.dataset.loss, x: Number(rect.getAttribute('x')), height: Number(rect.getAttribute('height')),

@@ -485,7 +485,7 @@
   const kEfficiency = 'KPD_total';
   const kTotal = 'P_total';
   const losses = () => stage.stageForm(language).losses;
-  const lossKinds = () => losses().filter((loss) => loss.group !== 'total' && loss.group !== 'efficiency');
+  const lossKinds = () => losses().filter((loss) => !['total', 'efficiency', 'bound'].includes(loss.group));
   const kGroups = ['switch', 'diode', 'inductors', 'capacitors'];
   const kPalette = ['#1f4e9c', '#5b8fd6', '#9cc0ee', '#0b2f66', '#7f6fd0', '#b03a2e', '#e07a5f', '#f2b5a0',
     '#2e7d32', '#81c784', '#00796b', '#4db6ac', '#8d6e00', '#d4a017', '#f3d37a'];

@@ -75,6 +75,7 @@ const catalogs = Object.fromEntries(kLanguages.map((language) => {
   windowForm.fields.forEach((field, i) => {
     catalog[`Label${i + 1}`] = own[`label:${field.name}`] ?? field.label;
     catalog[`Hint${i + 1}`] = own[`hint:${field.name}`] ?? field.hint;
+    catalog[`Unit${i + 1}`] = field.unit;
   });
   for (const [key, text] of Object.entries(own)) if (!/^(label|hint):/.test(key)) catalog[key] = text;
   return [language, catalog];
@@ -145,7 +146,7 @@ function page(head, scripts) {
       ...form,
       caption: undefined,
       button: { ...form.button, caption: undefined },
-      fields: form.fields.map(({ label, hint, ...field }) => field),
+      fields: form.fields.map(({ label, hint, unit, ...field }) => field),
     }).replace(/</g, '\\u003c'),
     HEAD: head,
     SCRIPTS: scripts,

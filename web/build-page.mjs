@@ -110,7 +110,7 @@ const fieldsHtml = form.fields
     return (
       `      <label id="Label${n}" for="Edit${n}" data-t="Label${n}" style="right:${labelRight}px;top:${field.labelTop}px">${escapeHtml(say(`Label${n}`))}</label>\n` +
       `      <input id="Edit${n}" name="${field.name}" value="${escapeHtml(field.defaultText)}" maxlength="${form.fieldMaxLength}" ` +
-      `autocomplete="off" spellcheck="false" aria-describedby="Hint${n}" style="left:${field.left}px;top:${field.top}px;width:${form.fieldWidth}px;height:${form.fieldHeight}px">`
+      `autocomplete="off" spellcheck="false" inputmode="decimal" aria-describedby="Hint${n}" style="left:${field.left}px;top:${field.top}px;width:${form.fieldWidth}px;height:${form.fieldHeight}px">`
     );
   })
   .join('\n');

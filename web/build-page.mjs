@@ -216,7 +216,7 @@ fs.copyFileSync(chartScript, path.join(site, kChartFileName));
 fs.copyFileSync(chartStyle, path.join(site, kChartStyleFileName));
 fs.copyFileSync(path.join(root, 'packaging', 'sepic.svg'), path.join(site, kIconFileName));
 fs.writeFileSync(path.join(site, kManifestFileName), `${JSON.stringify({
-  name: form.caption,
+  name: kLanguages.map((language) => catalogs[language].caption).join(' / '),
   short_name: form.boxTitle,
   lang: texts.lang,
   start_url: './',

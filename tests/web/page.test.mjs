@@ -350,6 +350,12 @@ try {
       { part: 'L1', text: '10 µH', table: '10 мкГн' },
       { part: 'Cin', text: '10n', table: '10 нФ' },
       { part: 'ESR', text: '1m', table: '1 мОм' },
+      // The page's separator, Cyrillic prefixes and units, and the page's own writing.
+      { part: 'Cp', text: '4,7u', table: '4,7 мкФ' },
+      { part: 'L1', text: '22 мкГн', table: '22 мкГн' },
+      { part: 'L1', text: '6,731\u00A0мкГн', table: '6,731 мкГн' },
+      { part: 'Cout', text: '100мк', table: '100 мкФ' },
+      { part: 'ESR', text: '5 мОм', table: '5 мОм' },
     ];
     await page.fill('#separator', ',');
     for (const { part, text, table } of prefixes) {

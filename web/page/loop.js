@@ -150,7 +150,8 @@ function sepicLoopView({ say, withUnit: quantity, chartLibrary, onSettingsChange
     const core = await loadModule();
     if (mine !== generation) return;  // a later loop is on its way
     const given = [...settings].filter(([name, text]) => text !== '' && applies(controls.get(name).setting));
-    const loop = core.loop(fields, parts, given, language);
+    // The parts are read with the page's separator, as the stage reads them.
+    const loop = core.loop(fields, parts, [...given, ['sep', separator]], language);
     showProblems(loop.settings ?? {});
     message.hidden = !!loop.designed;
     if (!loop.designed) {

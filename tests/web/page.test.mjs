@@ -541,13 +541,25 @@ try {
     // The hint comes in the task after the focus, which the second module's start may hold.
     const hinted = await page.waitForSelector('#hint', { state: 'visible', timeout: 2000 }).then(() => true, () => false);
     check(hinted, 'a tap on a field shows its hint');
+    const [hintBox, nextLabel] = await page.evaluate(() => ['hint', 'Label7'].map((id) => document.getElementById(id).getBoundingClientRect().toJSON()));
+    const editBox = await page.$eval('#Edit6', (edit) => edit.getBoundingClientRect().toJSON());
+    check(hintBox.top >= editBox.bottom - 1 && hintBox.bottom <= nextLabel.top + 1, `the hint sits under its field and covers neither the next label nor field (${Math.round(hintBox.top)}–${Math.round(hintBox.bottom)} under ${Math.round(editBox.bottom)}, next label at ${Math.round(nextLabel.top)})`);
+    check(await page.$$eval('input[id^="Edit"]', (edits) => edits.every((edit) => edit.inputMode === 'decimal')), 'the fields ask for the decimal keyboard');
     await press(page, {}, ',', 'Button1');
     await page.waitForSelector('html[data-charts="3"]');
+    const statusBox = await page.$eval('#status', (status) => status.getBoundingClientRect().toJSON());
+    check(statusBox.top >= 0 && statusBox.top < kPhone.height / 2, `after OK the view moves to the status and the report (status at y = ${Math.round(statusBox.top)})`);
+    const cell = await page.$eval('#chartLoad tbody td', (td) => [getComputedStyle(td).display, getComputedStyle(td, '::before').content]);
+    check(cell[0] === 'flex' && cell[1].includes('Iout'), `a chart's table reflows into label/value rows (${cell})`);
+    if (screenshot) await page.screenshot({ path: screenshot.replace(/\.png$/, '-phone.png') });
+    else await page.screenshot({ path: path.join(os.tmpdir(), 'sepic-page-phone.png') });
     const widths = await page.evaluate(() => ({ page: document.documentElement.scrollWidth, report: document.getElementById('report').scrollWidth, reportBox: document.getElementById('report').clientWidth }));
     check(widths.page <= kPhone.width && widths.report > widths.reportBox, `long report lines scroll inside their box, not the page (${JSON.stringify(widths)})`);
     await page.evaluate(() => scrollTo(0, document.body.scrollHeight));
     check(await inView(), 'the button is on screen at the bottom');
     check((await axeViolations(page)).length === 0, `axe-core on a phone: no violation with a result ${await axeViolations(page)}`);
+    await page.fill('#Edit1', '13');
+    check(await page.isVisible('#stale') && (await axeViolations(page)).length === 0, `axe-core on a phone: no violation with stale results ${await axeViolations(page)}`);
     await context.close();
   }
 

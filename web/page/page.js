@@ -284,6 +284,9 @@
 
   let pending = false;
   let pressed = false;
+  // A press made here (the button, Enter), not a link's or the language's.
+  let pressedByHand = false;
+  const narrow = matchMedia('(max-width: 599px)');
   function press() {
     if (!core) {
       // Answered as soon as the module is ready.
@@ -334,6 +337,10 @@
     markStale('');
     if (said.length > 0) showStatus('warn', 'statusDoneWarnings', { lines: said.join('; ') });
     else showStatus('done', 'statusDone');
+    // On a narrow screen the result is far below the window: a press takes the view to
+    // the status and the report.
+    if (pressedByHand && narrow.matches) statusLine.scrollIntoView({ block: 'start' });
+    pressedByHand = false;
     stageWanted = { fields: outcome.fields, separator };
     if (stage) computeStage();
     else {
@@ -409,6 +416,7 @@
   // Taken from the click, as early.js takes one made before this script ran.
   button.addEventListener('click', (event) => {
     event.preventDefault();
+    pressedByHand = true;
     press();
   });
 
@@ -419,8 +427,23 @@
     clearTimeout(hintTimer);
     hint.hidden = true;
   }
+  const hintHome = hint.parentElement;
+  const stacked = matchMedia('(max-width: 479px)');
   function showHint(i, x, delay, duration) {
     hideHint();
+    // Where the fields stack (phones), the hint goes in the flow under its field, so
+    // that it covers neither the next label nor the next field.
+    if (stacked.matches) {
+      hintTimer = setTimeout(() => {
+        hint.textContent = say(`Hint${i + 1}`);
+        hint.style.left = hint.style.top = '';
+        edits[i].after(hint);
+        hint.hidden = false;
+        if (duration) hintTimer = setTimeout(hideHint, duration);
+      }, delay);
+      return;
+    }
+    if (hint.parentElement !== hintHome) hintHome.append(hint);
     const windowBox = hint.parentElement.getBoundingClientRect();
     const y = edits[i].getBoundingClientRect().bottom - windowBox.top + 2;
     hintTimer = setTimeout(() => {
@@ -433,11 +456,11 @@
   }
   edits.forEach((edit, i) => {
     edit.addEventListener('mouseenter', (event) => {
-      showHint(i, event.clientX - hint.parentElement.getBoundingClientRect().left, form.hintDelayMs, form.hintDisplayMs);
+      showHint(i, event.clientX - hintHome.getBoundingClientRect().left, form.hintDelayMs, form.hintDisplayMs);
     });
     edit.addEventListener('mouseleave', hideHint);
     edit.addEventListener('focus', () => {
-      showHint(i, edit.getBoundingClientRect().left - hint.parentElement.getBoundingClientRect().left, 0, 0);
+      showHint(i, edit.getBoundingClientRect().left - hintHome.getBoundingClientRect().left, 0, 0);
     });
     edit.addEventListener('blur', hideHint);
     edit.addEventListener('input', markEdited);
@@ -678,7 +701,9 @@
       const line = body.insertRow();
       const unit = loss.name === kEfficiency ? '%' : say('unitW');
       line.append(Object.assign(document.createElement('th'), { scope: 'row', textContent: lossName(loss, unit) }));
-      for (const source of sources) line.insertCell().textContent = number(source.losses[loss.name]);
+      sources.forEach((source, i) => {
+        Object.assign(line.insertCell(), { textContent: number(source.losses[loss.name]) }).dataset.label = head.cells[i + 1].textContent;
+      });
     }
   }
 
@@ -769,11 +794,11 @@
         head.append(Object.assign(document.createElement('th'), { scope: 'col', textContent: text }));
       }
       const body = table.createTBody();
+      const labels = [xLabel, ...lines.map((line) => line.label), say('modeColumn')];
       rows.forEach((row, r) => {
         const line = body.insertRow();
-        line.insertCell().textContent = number(xs[r]);
-        for (const series of lines) line.insertCell().textContent = number(series.value(row));
-        line.insertCell().textContent = say(row.ccm === 1 ? 'modeContinuous' : 'modeDiscontinuous');
+        const cells = [number(xs[r]), ...lines.map((series) => number(series.value(row))), say(row.ccm === 1 ? 'modeContinuous' : 'modeDiscontinuous')];
+        cells.forEach((text, c) => { Object.assign(line.insertCell(), { textContent: text }).dataset.label = labels[c]; });
       });
     };
     return { chart, fill };

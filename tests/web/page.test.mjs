@@ -574,8 +574,14 @@ try {
     check(hidden.every(Boolean) && shown.every(Boolean), `print hides the controls (${hidden}) and shows the results (${shown})`);
     check((await page.textContent('#printLink')).includes('#Vin_min=12'), 'print gives the design\'s link');
     // The inputs and the report come first, on the first A4 page, the stage after them.
-    const tops = await page.evaluate(() => ['printInputs', 'report', 'stage', 'loop'].map((id) => document.getElementById(id).getBoundingClientRect().top));
-    check(tops[0] < 200 && tops[0] < tops[1] && tops[1] < 1000 && tops[1] < tops[2] && tops[2] < tops[3], `print puts the inputs and the report first, then the stage and the loop (${tops.map(Math.round)})`);
+    const tops = await page.evaluate(() => ['printInputs', 'report', 'stage'].map((id) => document.getElementById(id).getBoundingClientRect().top));
+    check(tops[0] < 200 && tops[0] < tops[1] && tops[1] < 1000 && tops[1] < tops[2], `print puts the inputs and the report first, then the stage (${tops.map(Math.round)})`);
+    check(await page.$eval('#loop', (loop) => getComputedStyle(loop).display === 'none'), 'a loop never in sight leaves no empty section on paper');
+    await page.evaluate(() => dispatchEvent(new Event('beforeprint')));
+    await page.waitForSelector('#loop[data-state="designed"]', { state: 'attached' });
+    const loopText = await page.textContent('#loop');
+    const loopTop = await page.$eval('#loop', (loop) => loop.getBoundingClientRect().top);
+    check(loopTop > tops[2] && await page.isVisible('#loop') && /PM|запас/i.test(loopText), `printing computes the loop, margins and all, when it was never opened (${loopText.slice(0, 80)})`);
     const pdf = await page.pdf({ preferCSSPageSize: true });
     const size = pdf.toString('latin1').match(/\/MediaBox \[0 0 ([\d.]+) ([\d.]+)\]/);
     check(size && Math.abs(Number(size[1]) - 595.92) < 2 && Math.abs(Number(size[2]) - 842.88) < 2, `it prints on A4 (${size?.slice(1)})`);

@@ -413,6 +413,15 @@
     }
   }
 
+  // Printing asks for the loop where it was never in sight, so that the design
+  // document has it; until it is there the print leaves its empty section out.
+  window.addEventListener('beforeprint', () => {
+    if (!loopWanted) return;
+    loopInSight?.disconnect();
+    if (loopView) loopView.computeNow();
+    else loadLoopView().then((view) => { showLoopView(); view.computeNow(); });
+  });
+
   // Taken from the click, as early.js takes one made before this script ran.
   button.addEventListener('click', (event) => {
     event.preventDefault();

@@ -331,7 +331,8 @@
     }
     computed = { fields: texts, separator };
     writeAddress();
-    showPrintedInputs(texts, outcome.fields, separator);
+    // For the print only: off the press's way to the screen.
+    setTimeout(() => showPrintedInputs(texts, outcome.fields, separator));
     lastFile = outcome;
     reportView.textContent = outcome.report;
     markStale('');

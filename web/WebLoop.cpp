@@ -214,7 +214,11 @@ void DesignPageLoop(const DesignInputs& inputs, const std::vector<std::string>& 
     const std::string& name = texts[at];
     const cli::OptionRow* row = IsSetting(name) ? LoopOptionRow(name) : nullptr;
     if (row == nullptr) continue;
-    if (std::string words = row->read(texts[at + 1], 0, options); !words.empty()) refused.emplace_back(name, words);
+    // The page's rule for numbers first; a text still refused is told as it was typed.
+    const std::string text = PageSettingText(row->valueName, texts[at + 1], separator);
+    if (std::string words = row->read(text, 0, options); !words.empty()) {
+      refused.emplace_back(name, text == texts[at + 1] ? words : row->read(texts[at + 1], 0, options));
+    }
   }
   std::string& out = outcome.parts[2];
   out = "{";

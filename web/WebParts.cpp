@@ -30,6 +30,19 @@ std::array<std::string_view, 4> UnitSymbols(Unit unit) {
   }
 }
 
+// The unit symbols a loop setting may end with, by the console's name for its value.
+struct SettingUnits {
+  std::string_view valueName;
+  std::array<std::string_view, 4> symbols;
+};
+constexpr std::array<SettingUnits, 5> kSettingUnits{{
+    {"V", {"V", "\u0412", "", ""}},
+    {"OHM", {"\u03A9", "Ohm", "OHM", "\u041E\u043C"}},
+    {"HZ", {"Hz", "\u0413\u0446", "", ""}},
+    {"DEG", {"\u00B0", "deg", "", ""}},
+    {"V/S", {"V/s", "\u0412/\u0441", "", ""}},
+}};
+
 // The spaces a part's text may have around it and before its prefix: the plain one and
 // the no-break ones the page's tables write (U+00A0, U+202F).
 constexpr std::array<std::string_view, 3> kSpaces{" ", "\u00A0", "\u202F"};
@@ -73,9 +86,9 @@ std::string WithPoint(std::string_view text, char16_t separator) {
 
 // "22 µH" -> "22e-6"; a text without a prefix or symbol unchanged but for the spaces
 // around it; a prefix after an exponent is left for the rule to refuse.
-std::string WithoutPrefix(std::size_t part, std::string_view text) {
+std::string WithoutPrefix(const std::array<std::string_view, 4>& symbols, std::string_view text) {
   text = Trimmed(text);
-  for (const std::string_view symbol : UnitSymbols(kPartFields[part].unit)) {
+  for (const std::string_view symbol : symbols) {
     if (!symbol.empty() && text.size() > symbol.size() && text.ends_with(symbol)) {
       text = Trimmed(text.substr(0, text.size() - symbol.size()));
       break;
@@ -95,11 +108,19 @@ std::string WithoutPrefix(std::size_t part, std::string_view text) {
 
 PartReading ReadPagePart(std::size_t part, std::string_view text, Language language, char16_t separator) {
   if (Trimmed(text).empty()) return {};
-  const PartValue read = ReadPartValue(part, WithoutPrefix(part, WithPoint(text, separator)));
+  const PartValue read = ReadPartValue(part, WithoutPrefix(UnitSymbols(kPartFields[part].unit), WithPoint(text, separator)));
   if (read.problem == PartProblem::None) return {read.value, {}};
   // The console's words; a text that is no number is told as typed, as the console
   // tells its argument.
   return {std::nullopt, PartRefusal(part, read.problem, text, language)};
+}
+
+std::string PageSettingText(std::string_view valueName, std::string_view text, char16_t separator) {
+  std::array<std::string_view, 4> symbols{};
+  for (const SettingUnits& row : kSettingUnits) {
+    if (row.valueName == valueName) symbols = row.symbols;
+  }
+  return WithoutPrefix(symbols, WithPoint(text, separator));
 }
 
 PageParts ReadPageParts(const std::vector<std::string>& texts, Language language, char16_t separator) {

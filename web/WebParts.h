@@ -31,6 +31,15 @@ struct PartReading {
 };
 PartReading ReadPagePart(std::size_t part, std::string_view text, Language language, char16_t separator = u'.');
 
+// A loop setting's text as the page's rule for numbers makes it, for the console's
+// reader of that setting: the page's separator read as the point, an SI prefix (Latin or
+// Cyrillic) as an exponent, a unit at the end for the setting's value (`valueName` as
+// the console's option table names it: V, OHM, HZ, DEG, V/S) in either language left
+// out. A text the rule can't read goes on as it is, for the reader to refuse.
+//   Ex: PageSettingText("HZ", "5 кГц", u',') -> "5e3"    PageSettingText("V", "13,5", u',') -> "13.5"
+//       PageSettingText("OHM", "10m", u'.') -> "10e-3"
+std::string PageSettingText(std::string_view valueName, std::string_view text, char16_t separator);
+
 // The part texts L1..Lsrc (in kPartFields order; a missing one is empty, the report's
 // minimum) as ReadPagePart reads each: the parts chosen, and each one's words.
 struct PageParts {

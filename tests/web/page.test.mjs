@@ -522,6 +522,14 @@ try {
     await page.keyboard.press('Enter');
     await page.waitForSelector('#status[data-kind="done"]');
     check((await page.textContent('#report')).includes('Vin_min=11'), 'typing and Enter compute');
+    // The result follows the window for the keyboard too: from "Ок" to the download in a few stops.
+    await page.focus('#Button1');
+    let stops = 0;
+    for (focused = ''; focused !== 'download' && stops < 40; ++stops) {
+      await page.keyboard.press('Tab');
+      focused = await page.evaluate(() => document.activeElement.id);
+    }
+    check(focused === 'download' && stops <= 5, `Tab reaches the download from "Ок" in ${stops} stops`);
     await context.close();
   }
 

@@ -581,6 +581,7 @@ try {
     const shown = await Promise.all(['#printInputs', '#report', '#ratings', '#chartLoad canvas', '#printLink'].map((s) => page.isVisible(s)));
     check(hidden.every(Boolean) && shown.every(Boolean), `print hides the controls (${hidden}) and shows the results (${shown})`);
     check((await page.textContent('#printLink')).includes('#Vin_min=12'), 'print gives the design\'s link');
+    check(/^Рассчитано: .*\d{4}/.test(await page.textContent('#printDate')), `and the date it was calculated (${await page.textContent('#printDate')})`);
     // The inputs and the report come first, on the first A4 page, the stage after them.
     const tops = await page.evaluate(() => ['printInputs', 'report', 'stage'].map((id) => document.getElementById(id).getBoundingClientRect().top));
     check(tops[0] < 200 && tops[0] < tops[1] && tops[1] < 1000 && tops[1] < tops[2], `print puts the inputs and the report first, then the stage (${tops.map(Math.round)})`);

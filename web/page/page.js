@@ -332,7 +332,11 @@
     computed = { fields: texts, separator };
     writeAddress();
     // For the print only: off the press's way to the screen.
-    setTimeout(() => showPrintedInputs(texts, outcome.fields, separator));
+    const when = new Date();
+    setTimeout(() => {
+      showPrintedInputs(texts, outcome.fields, separator);
+      $('printDate').textContent = say('printedDate', { date: when.toLocaleString(catalogs[language].lang) });
+    });
     lastFile = outcome;
     reportView.textContent = outcome.report;
     markStale('');

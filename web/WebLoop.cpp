@@ -211,14 +211,30 @@ void AppendDesign(std::string& out, std::string& numbers, const LoopDesign& d, L
   out += "], \"rows\": " + std::to_string(rows) + '}';
 }
 
+// The one UTF-16 unit of a separator's UTF-8 text, '.' for any other text.
+char16_t SeparatorUnit(const std::string& text) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  if (text.size() == 1 && byte(0) < 0x80) return static_cast<char16_t>(byte(0));
+  if (text.size() == 2 && (byte(0) & 0xE0) == 0xC0) return static_cast<char16_t>(((byte(0) & 0x1F) << 6) | (byte(1) & 0x3F));
+  if (text.size() == 3 && (byte(0) & 0xF0) == 0xE0) {
+    return static_cast<char16_t>(((byte(0) & 0x0F) << 12) | ((byte(1) & 0x3F) << 6) | (byte(2) & 0x3F));
+  }
+  return u'.';
+}
+
 // Part 2: a JSON description; part 3: the numbers as doubles (AppendDesign). The
 // description: "settings": {name: the console's words after its option, for each
 // setting refused} (status 2, nothing designed); "discontinuous": the console's words
 // (status 3); "infeasible": {"text", "quantity"} where the point faults (status 1) or
 // the parts give the stage no steady state (status 3); else the design.
 void DesignPageLoop(const DesignInputs& inputs, const std::vector<std::string>& texts, Language language) {
-  // The parts' words are the stage's to tell; the loop takes the parts it can read.
-  const PartChoice choice = ReadPageParts(texts, language).choice;
+  // The parts' words are the stage's to tell; the loop takes the parts it can read,
+  // with the page's separator (given as "sep", one UTF-16 unit as UTF-8) as the stage does.
+  char16_t separator = u'.';
+  for (std::size_t at = kPartCount; at + 1 < texts.size(); at += 2) {
+    if (texts[at] == "sep") separator = SeparatorUnit(texts[at + 1]);
+  }
+  const PartChoice choice = ReadPageParts(texts, language, separator).choice;
   // The settings given, read one by one by the console's own readers, so that each
   // refused one is told with its words.
   cli::Options options;
@@ -227,7 +243,11 @@ void DesignPageLoop(const DesignInputs& inputs, const std::vector<std::string>& 
     const std::string& name = texts[at];
     const cli::OptionRow* row = IsSetting(name) ? LoopOptionRow(name) : nullptr;
     if (row == nullptr) continue;
-    if (std::string words = row->read(texts[at + 1], 0, options); !words.empty()) refused.emplace_back(name, words);
+    // The page's rule for numbers first; a text still refused is told as it was typed.
+    const std::string text = PageSettingText(row->valueName, texts[at + 1], separator);
+    if (std::string words = row->read(text, 0, options); !words.empty()) {
+      refused.emplace_back(name, text == texts[at + 1] ? words : row->read(texts[at + 1], 0, options));
+    }
   }
   std::string& out = outcome.parts[2];
   out = "{";

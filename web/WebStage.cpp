@@ -93,7 +93,7 @@ void Stage(const DesignInputs& inputs, const std::vector<std::string>& partTexts
            Language language) {
   std::string& out = outcome.parts[2];
   out = "{\"parts\": [";
-  const PageParts parts = ReadPageParts(partTexts, language);
+  const PageParts parts = ReadPageParts(partTexts, language, separator);
   for (std::size_t i = 0; i < kPartCount; ++i) {
     if (i > 0) out += ", ";
     AppendJsonString(out, parts.problems[i]);

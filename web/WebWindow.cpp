@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "command/CalculateAndReport.h"
+#include "form/FieldAdvice.h"
 #include "form/WindowDescription.h"
 #include "report/DecimalSeparator.h"
 #include "report/JsonText.h"
@@ -69,9 +70,20 @@ std::string FormJson(Language language) {
     out += ", \"hint\": ";
     AppendJsonString(out, words.fields[i].hint);
     out += ", \"left\": " + std::to_string(field.fieldLeft) + ", \"top\": " + std::to_string(field.fieldTop) +
-           ", \"labelTop\": " + std::to_string(field.labelTop) + "}";
+           ", \"labelTop\": " + std::to_string(field.labelTop) + ", \"unit\": ";
+    AppendJsonString(out, std::string(FieldUnitSymbol(i, language)));
+    out += '}';
   }
-  out += "]}";
+  out += "], \"faultFields\": {";
+  for (std::size_t row = 0; row < kFaultFields.size(); ++row) {
+    if (row > 0) out += ", ";
+    AppendJsonString(out, kFaultFields[row].quantity);
+    out += ": [";
+    const std::vector<std::size_t> fields = FieldsToChange(kFaultFields[row].quantity);
+    for (std::size_t f = 0; f < fields.size(); ++f) out += (f > 0 ? ", " : "") + std::to_string(fields[f]);
+    out += ']';
+  }
+  out += "}}";
   return out;
 }
 

@@ -75,6 +75,7 @@ const catalogs = Object.fromEntries(kLanguages.map((language) => {
   windowForm.fields.forEach((field, i) => {
     catalog[`Label${i + 1}`] = own[`label:${field.name}`] ?? field.label;
     catalog[`Hint${i + 1}`] = own[`hint:${field.name}`] ?? field.hint;
+    catalog[`Unit${i + 1}`] = field.unit;
   });
   for (const [key, text] of Object.entries(own)) if (!/^(label|hint):/.test(key)) catalog[key] = text;
   return [language, catalog];
@@ -109,7 +110,7 @@ const fieldsHtml = form.fields
     return (
       `      <label id="Label${n}" for="Edit${n}" data-t="Label${n}" style="right:${labelRight}px;top:${field.labelTop}px">${escapeHtml(say(`Label${n}`))}</label>\n` +
       `      <input id="Edit${n}" name="${field.name}" value="${escapeHtml(field.defaultText)}" maxlength="${form.fieldMaxLength}" ` +
-      `autocomplete="off" spellcheck="false" aria-describedby="Hint${n}" style="left:${field.left}px;top:${field.top}px;width:${form.fieldWidth}px;height:${form.fieldHeight}px">`
+      `autocomplete="off" spellcheck="false" inputmode="decimal" aria-describedby="Hint${n}" style="left:${field.left}px;top:${field.top}px;width:${form.fieldWidth}px;height:${form.fieldHeight}px">`
     );
   })
   .join('\n');
@@ -145,7 +146,7 @@ function page(head, scripts) {
       ...form,
       caption: undefined,
       button: { ...form.button, caption: undefined },
-      fields: form.fields.map(({ label, hint, ...field }) => field),
+      fields: form.fields.map(({ label, hint, unit, ...field }) => field),
     }).replace(/</g, '\\u003c'),
     HEAD: head,
     SCRIPTS: scripts,
@@ -215,7 +216,7 @@ fs.copyFileSync(chartScript, path.join(site, kChartFileName));
 fs.copyFileSync(chartStyle, path.join(site, kChartStyleFileName));
 fs.copyFileSync(path.join(root, 'packaging', 'sepic.svg'), path.join(site, kIconFileName));
 fs.writeFileSync(path.join(site, kManifestFileName), `${JSON.stringify({
-  name: form.caption,
+  name: kLanguages.map((language) => catalogs[language].caption).join(' / '),
   short_name: form.boxTitle,
   lang: texts.lang,
   start_url: './',

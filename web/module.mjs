@@ -77,6 +77,15 @@ export function sepicModule(instance) {
       result.fields = Array.from(new Float64Array(outcome.part(3).buffer));
       return result;
     },
+    // What the page says at the fields after a press (WebFields.cpp): the thirteen
+    // field texts and a language. Returns `meant` (what each text probably meant, NaN
+    // where nothing is said) and `conflicts` ({fields: [i, j], text}).
+    fieldNotes(fields, language = kLanguages[0]) {
+      const outcome = call('_sepic_field_notes', fields, languageNumber(language));
+      const result = JSON.parse(outcome.text(2));
+      result.meant = Array.from(new Float64Array(outcome.part(3).buffer));
+      return result;
+    },
     // The stage's description in a language in the second module (WebStage.cpp): the
     // parts, the sweeps' columns and the losses.
     stageForm: (language = codes[0]) => describe('_sepic_stage_form', language),

@@ -211,7 +211,8 @@ try {
       { name: 'pm', text: '90' },
       { name: 'vref', text: '25' },  // Vout
       { name: 'load', text: '-1' },
-      { name: 'vin', text: '12 V' },
+      { name: 'vin', text: '12 W' },
+      { name: 'vin', text: '12,5' },  // "," is not this page's separator
     ];
     for (const { name, text } of refusals) {
       await setControl(page, name, text);
@@ -225,6 +226,17 @@ try {
       await setControl(page, name, '');
     }
     check((await shownLoop(page)).state === 'designed' && (await page.textContent('#loop-fc-problem')) === '', 'an emptied setting designs the loop again');
+    // The page's rule for numbers: its separator (here ".", from the link) or the point,
+    // SI prefixes and units in either language; each designs as the plain number does.
+    const plain = [{ name: 'fc', text: '5k', value: '5000' }, { name: 'fc', text: '5 кГц', value: '5000' },
+      { name: 'vin', text: '12.5 В', value: '12.5' }, { name: 'load', text: '800m', value: '0.8' }, { name: 'pm', text: '55°', value: '55' }];
+    for (const { name, text, value } of plain) {
+      await setControl(page, name, text);
+      const shown = await shownLoop(page);
+      check(shown.state === 'designed' && (await page.textContent(`#loop-${name}-problem`)) === '', `${name} "${text}" is taken (${shown.state})`);
+      compareWithConsole(shown, consoleLoop({ [name]: value }).out, `${name} "${text}" as ${value}`);
+      await setControl(page, name, '');
+    }
     // Current mode without the sense resistance names the one it needs.
     await setControl(page, 'mode', 'current');
     check((await page.textContent('#loop-rsense-problem')) === consoleWords(consoleLoop({ mode: 'current' }).error), 'current mode without rsense is told at rsense');

@@ -171,12 +171,12 @@ try {
     const cases = [
       { edits: {}, fields: {}, separator: ',', enterIn: 'Button1' },
       { edits: { Edit1: '9', Edit6: '2,5', Edit13: '300000' }, fields: { Vin_min: '9', Iout: '2,5', F: '300000' }, separator: '.', enterIn: 'Edit6' },
-      { edits: { Edit4: '1e2', Edit7: 'abc', Edit11: '-0.7' }, fields: { Vout: '1e2', RL1: 'abc', Vd: '-0.7' }, separator: '·', enterIn: 'separator' },
+      { edits: { Edit4: '1e2', Edit7: 'abc', Edit11: '-0.7' }, fields: { Vout: '1e2', RL1: 'abc', Vd: '-0.7' }, separator: '·', enterIn: 'separator', status: 'warn' },
     ];
-    for (const { edits, fields, separator, enterIn } of cases) {
+    for (const { edits, fields, separator, enterIn, status = 'done' } of cases) {
       const kind = await press(page, edits, separator, enterIn);
       const what = `${JSON.stringify(fields)} with "${separator}", Enter in ${enterIn}`;
-      check(kind === 'done' && !(await page.isVisible('#dialog')), `a press shows the result with no box (${what})`);
+      check(kind === status && !(await page.isVisible('#dialog')), `a press shows the result with no box, warning where a field reads otherwise (${what})`);
       const expected = nativeReport(fields, separator);
       check((await page.textContent('#report')) === new TextDecoder('windows-1251').decode(expected), `the report shown is sepic-cli's (${what})`);
       const file = await downloadBytes(page, 'download');
@@ -206,7 +206,7 @@ try {
     const before = await page.textContent('#report');
     const kind = await press(page, { Edit13: '0' }, '.');
     const consoleFault = nativeRun(['--stdout', '--lang', 'ru', '--F', '0']).stderr.toString().split('\n')[0];
-    check(kind === 'fault' && (await page.textContent('#dialogText')) === `${consoleFault}\nCp`, `a fault shows the error box with the console's text and the quantity (${consoleFault})`);
+    check(kind === 'fault' && (await page.textContent('#dialogText')).startsWith(`${consoleFault}\nCp\n\n`), `a fault shows the error box with the console's text and the quantity (${consoleFault})`);
     check((await page.textContent('#status')).includes('Cp') && await page.isVisible('#stale'), 'the status line names the quantity and the old results are marked stale');
     check((await page.textContent('#report')) === before && (await page.isDisabled('#download')), 'the old report stays, marked, and can\'t be downloaded');
     check((await axeViolations(page)).length === 0, `axe-core: no violation with the box open ${await axeViolations(page)}`);
@@ -214,7 +214,7 @@ try {
     for (const key of ['Tab', 'Tab', 'Shift+Tab']) await page.keyboard.press(key);
     check((await page.evaluate(() => document.activeElement.id)) === 'dialogOk', 'Tab stays in the box');
     await page.keyboard.press('Escape');
-    check(!(await page.isVisible('#dialog')) && (await page.evaluate(() => document.activeElement.id)) === 'Edit1', 'Esc closes the box and gives the focus back');
+    check(!(await page.isVisible('#dialog')) && (await page.evaluate(() => document.activeElement.id)) === 'Edit13', 'Esc closes the box and puts the focus in the field to change (F)');
     await page.keyboard.press('Enter');
     await page.waitForSelector('#dialog[open]');
     await page.keyboard.press('Enter');
@@ -252,9 +252,14 @@ try {
     await page.waitForFunction(() => document.activeElement?.id === 'separator');
 
     // The address round-trips a design.
+    await page.fill('#Edit7', '0,05');  // RL1 of 7 ohm above leaves no solution, which keeps the link
     await page.fill('#Edit2', '13,25');
     await page.fill('#Edit12', '3');
     await page.fill('#separator', ',');
+    check(!(await page.getAttribute('#designLink', 'href')).includes('Vin_typ=13%2C25'), 'an edit changes the link only at the press');
+    await page.focus('#Edit2');
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => document.getElementById('designLink').href.includes('Vin_typ=13%2C25'));
     const link = await page.getAttribute('#designLink', 'href');
     const second = await openPage(link, origin);
     const reopened = [await second.page.inputValue('#Edit2'), await second.page.inputValue('#Edit12'), await second.page.inputValue('#separator')];
@@ -347,6 +352,12 @@ try {
       { part: 'L1', text: '10 µH', table: '10 мкГн' },
       { part: 'Cin', text: '10n', table: '10 нФ' },
       { part: 'ESR', text: '1m', table: '1 мОм' },
+      // The page's separator, Cyrillic prefixes and units, and the page's own writing.
+      { part: 'Cp', text: '4,7u', table: '4,7 мкФ' },
+      { part: 'L1', text: '22 мкГн', table: '22 мкГн' },
+      { part: 'L1', text: '6,731\u00A0мкГн', table: '6,731 мкГн' },
+      { part: 'Cout', text: '100мк', table: '100 мкФ' },
+      { part: 'ESR', text: '5 мОм', table: '5 мОм' },
     ];
     await page.fill('#separator', ',');
     for (const { part, text, table } of prefixes) {
@@ -381,11 +392,73 @@ try {
   // texts after it into other fields.
   {
     const { page, context } = await openPage(`${origin}/#Vin_min=12%00&Vin_typ=12.5&Vin_max=13&L1=1%00u&sep=.&lang=en`, origin);
-    await page.waitForSelector('#status[data-kind="done"]');
+    await page.waitForSelector('#status[data-kind="warn"]');  // Vin_min reads as 12, not as typed
     const report = await page.textContent('#report');
     const expected = nativeReport({ Vin_min: '12\uFFFD', Vin_typ: '12.5', Vin_max: '13' }, '.', 'utf-8', 'en').toString();
     check(report.replace(/\r?\n/g, '\n') === expected.replace(/\r?\n/g, '\n'), 'a NUL in a link\'s field shifts no other field');
     check((await page.textContent('#problem-L1')) !== '' && (await page.textContent('#problem-L2')) === '', 'a NUL in a link\'s part is told at that part alone');
+    await context.close();
+  }
+
+  // What is on screen is what was computed: an edit marks every result out of date, in
+  // words, until the next press; the download, the print and the link stay those of the
+  // design computed; a field read otherwise than typed, or contradicting another, is a
+  // warning at the field and in the status; a fault names the field to change. axe-core
+  // is clean in each state, in both languages.
+  for (const language of ['ru', 'en']) {
+    const words = {
+      ru: { stale: 'Устарело', read: 'F: «250k» — прочитано как 250 Гц; вероятно, имелось в виду 250000 Гц', above: 'Vin_min выше, чем Vin_typ',
+        iout: 'Iout: «2mA» — прочитано как 2 А; вероятно, имелось в виду 0,002 А', change: 'Измените Vin_min', printed: 'Исходные данные расчета' },
+      en: { stale: 'Out of date', read: 'F: «250k» — read as 250 Hz; probably meant 250000 Hz', above: 'Vin_min is above Vin_typ',
+        iout: 'Iout: «2mA» — read as 2 A; probably meant 0,002 A', change: 'Change Vin_min', printed: 'The design\'s inputs' },
+    }[language];
+    const { page, context, problems } = await openPage(`${origin}/#lang=${language}`, origin);
+    await press(page, {}, ',');
+    await page.waitForSelector('html[data-charts="3"]');
+    const link = await page.getAttribute('#designLink', 'href');
+    await page.fill('#Edit1', '14');
+    const marked = await page.$$eval('.result', (views) => views.filter((view) => !view.hidden).map((view) => [view.id, 'stale' in view.dataset]));
+    check(marked.length >= 2 && marked.every(([, stale]) => stale) && (await page.getAttribute('#status', 'data-kind')) === 'stale'
+      && (await page.textContent('#stale')).startsWith(words.stale), `${language}: an edit marks every result out of date (${marked})`);
+    const markText = await page.$eval('#report', (view) => getComputedStyle(view, '::before').content);
+    check(markText.includes(words.stale), `${language}: each result says it in words (${markText})`);
+    check((await page.getAttribute('#designLink', 'href')) === link, `${language}: the edit leaves the link that of the design computed`);
+    const file = await downloadBytes(page, 'download');
+    check(Buffer.compare(file.bytes, nativeReport({}, ',', 'cp1251', language)) === 0, `${language}: the download is still the computed design's report`);
+    check((await axeViolations(page)).length === 0, `${language}: axe-core: no violation with stale results ${await axeViolations(page)}`);
+    await page.emulateMedia({ media: 'print' });
+    const printed = await page.textContent('#printInputs');
+    check(printed.includes(words.printed) && printed.includes('Vin_min') && !printed.includes('14') && (await page.textContent('#printLink')).includes('Vin_min=12&'),
+      `${language}: the print gives the computed design's inputs and link, not the edit (${printed.slice(0, 60)})`);
+    await page.emulateMedia({ media: 'screen' });
+
+    // At the press: Vin_min above Vin_typ is said at both fields; the results are current.
+    check((await press(page, { Edit1: '14' }, ',')) === 'warn', `${language}: Vin_min above Vin_typ computes with a warning`);
+    const readings = await page.textContent('#readings');
+    const noteIds = (await page.getAttribute('#Edit1', 'aria-describedby')).split(' ').slice(1);
+    check(readings.includes(words.above) && (await page.textContent('#status')).includes(words.above) && noteIds.length === 1
+      && (await page.getAttribute('#Edit2', 'aria-describedby')).includes(noteIds[0]) && !(await page.isVisible('#stale')),
+    `${language}: the contradiction is said at both fields and in the status (${readings})`);
+    check((await page.getAttribute('#designLink', 'href')).includes('Vin_min=14'), `${language}: the press takes the link along`);
+
+    // 250k in F and 2mA in Iout: read by the window's rule, with what was probably meant.
+    check((await press(page, { Edit13: '250k', Edit6: '2mA' }, ',')) === 'warn', `${language}: a prefixed F is not plainly "calculated"`);
+    const status = await page.textContent('#status');
+    check(status.includes(words.read) && status.includes(words.iout) && (await page.textContent('#readings')).includes(words.read),
+      `${language}: the status and the field say how F and Iout were read and what was meant (${status})`);
+    check(/(Freq|F)=250 /.test(await page.textContent('#report')), `${language}: the value read stays the window's (250 Hz)`);
+    check((await axeViolations(page)).length === 0, `${language}: axe-core: no violation with warnings ${await axeViolations(page)}`);
+
+    // An empty Vin_min faults in Ai_min: the fault names Vin_min and marks it.
+    check((await press(page, { Edit1: '' }, ',')) === 'fault', `${language}: an empty Vin_min faults`);
+    check((await page.textContent('#status')).includes(words.change) && (await page.getAttribute('#Edit1', 'aria-invalid')) === 'true'
+      && (await page.textContent('#dialogText')).includes(words.change), `${language}: the fault names the field to change (${await page.textContent('#status')})`);
+    check((await axeViolations(page)).length === 0, `${language}: axe-core: no violation with the fault's box ${await axeViolations(page)}`);
+    await page.keyboard.press('Escape');
+    await page.waitForFunction(() => document.activeElement?.id === 'Edit1');
+    check((await press(page, { Edit4: '-12' }, ',')) === 'fault' && (await page.textContent('#status')).includes(language === 'ru' ? 'Vout: нужно значение больше 0' : 'Vout takes a value above 0'),
+      `${language}: a negative Vout is said at the field (${await page.textContent('#status')})`);
+    check(problems.length === 0, `${language}: no console error ${problems.join('; ')}`);
     await context.close();
   }
 
@@ -451,6 +524,14 @@ try {
     await page.keyboard.press('Enter');
     await page.waitForSelector('#status[data-kind="done"]');
     check((await page.textContent('#report')).includes('Vin_min=11'), 'typing and Enter compute');
+    // The result follows the window for the keyboard too: from "Ок" to the download in a few stops.
+    await page.focus('#Button1');
+    let stops = 0;
+    for (focused = ''; focused !== 'download' && stops < 40; ++stops) {
+      await page.keyboard.press('Tab');
+      focused = await page.evaluate(() => document.activeElement.id);
+    }
+    check(focused === 'download' && stops <= 5, `Tab reaches the download from "Ок" in ${stops} stops`);
     await context.close();
   }
 
@@ -470,13 +551,25 @@ try {
     // The hint comes in the task after the focus, which the second module's start may hold.
     const hinted = await page.waitForSelector('#hint', { state: 'visible', timeout: 2000 }).then(() => true, () => false);
     check(hinted, 'a tap on a field shows its hint');
+    const [hintBox, nextLabel] = await page.evaluate(() => ['hint', 'Label7'].map((id) => document.getElementById(id).getBoundingClientRect().toJSON()));
+    const editBox = await page.$eval('#Edit6', (edit) => edit.getBoundingClientRect().toJSON());
+    check(hintBox.top >= editBox.bottom - 1 && hintBox.bottom <= nextLabel.top + 1, `the hint sits under its field and covers neither the next label nor field (${Math.round(hintBox.top)}–${Math.round(hintBox.bottom)} under ${Math.round(editBox.bottom)}, next label at ${Math.round(nextLabel.top)})`);
+    check(await page.$$eval('input[id^="Edit"]', (edits) => edits.every((edit) => edit.inputMode === 'decimal')), 'the fields ask for the decimal keyboard');
     await press(page, {}, ',', 'Button1');
     await page.waitForSelector('html[data-charts="3"]');
+    const statusBox = await page.$eval('#status', (status) => status.getBoundingClientRect().toJSON());
+    check(statusBox.top >= 0 && statusBox.top < kPhone.height / 2, `after OK the view moves to the status and the report (status at y = ${Math.round(statusBox.top)})`);
+    const cell = await page.$eval('#chartLoad tbody td', (td) => [getComputedStyle(td).display, getComputedStyle(td, '::before').content]);
+    check(cell[0] === 'flex' && cell[1].includes('Iout'), `a chart's table reflows into label/value rows (${cell})`);
+    if (screenshot) await page.screenshot({ path: screenshot.replace(/\.png$/, '-phone.png') });
+    else await page.screenshot({ path: path.join(os.tmpdir(), 'sepic-page-phone.png') });
     const widths = await page.evaluate(() => ({ page: document.documentElement.scrollWidth, report: document.getElementById('report').scrollWidth, reportBox: document.getElementById('report').clientWidth }));
     check(widths.page <= kPhone.width && widths.report > widths.reportBox, `long report lines scroll inside their box, not the page (${JSON.stringify(widths)})`);
     await page.evaluate(() => scrollTo(0, document.body.scrollHeight));
     check(await inView(), 'the button is on screen at the bottom');
     check((await axeViolations(page)).length === 0, `axe-core on a phone: no violation with a result ${await axeViolations(page)}`);
+    await page.fill('#Edit1', '13');
+    check(await page.isVisible('#stale') && (await axeViolations(page)).length === 0, `axe-core on a phone: no violation with stale results ${await axeViolations(page)}`);
     await context.close();
   }
 
@@ -487,9 +580,19 @@ try {
     await page.waitForSelector('html[data-charts="3"]');
     await page.emulateMedia({ media: 'print' });
     const hidden = await Promise.all(['#Button1', '#download', '#separator', '#status'].map((s) => page.isHidden(s)));
-    const shown = await Promise.all(['#Edit1', '#report', '#ratings', '#chartLoad canvas', '#printLink'].map((s) => page.isVisible(s)));
+    const shown = await Promise.all(['#printInputs', '#report', '#ratings', '#chartLoad canvas', '#printLink'].map((s) => page.isVisible(s)));
     check(hidden.every(Boolean) && shown.every(Boolean), `print hides the controls (${hidden}) and shows the results (${shown})`);
     check((await page.textContent('#printLink')).includes('#Vin_min=12'), 'print gives the design\'s link');
+    check(/^Рассчитано: .*\d{4}/.test(await page.textContent('#printDate')), `and the date it was calculated (${await page.textContent('#printDate')})`);
+    // The inputs and the report come first, on the first A4 page, the stage after them.
+    const tops = await page.evaluate(() => ['printInputs', 'report', 'stage'].map((id) => document.getElementById(id).getBoundingClientRect().top));
+    check(tops[0] < 200 && tops[0] < tops[1] && tops[1] < 1000 && tops[1] < tops[2], `print puts the inputs and the report first, then the stage (${tops.map(Math.round)})`);
+    check(await page.$eval('#loop', (loop) => getComputedStyle(loop).display === 'none'), 'a loop never in sight leaves no empty section on paper');
+    await page.evaluate(() => dispatchEvent(new Event('beforeprint')));
+    await page.waitForSelector('#loop[data-state="designed"]', { state: 'attached' });
+    const loopText = await page.textContent('#loop');
+    const loopTop = await page.$eval('#loop', (loop) => loop.getBoundingClientRect().top);
+    check(loopTop > tops[2] && await page.isVisible('#loop') && /PM|запас/i.test(loopText), `printing computes the loop, margins and all, when it was never opened (${loopText.slice(0, 80)})`);
     const pdf = await page.pdf({ preferCSSPageSize: true });
     const size = pdf.toString('latin1').match(/\/MediaBox \[0 0 ([\d.]+) ([\d.]+)\]/);
     check(size && Math.abs(Number(size[1]) - 595.92) < 2 && Math.abs(Number(size[2]) - 842.88) < 2, `it prints on A4 (${size?.slice(1)})`);

@@ -150,7 +150,8 @@ function sepicLoopView({ say, withUnit: quantity, chartLibrary, onSettingsChange
     const core = await loadModule();
     if (mine !== generation) return;  // a later loop is on its way
     const given = [...settings].filter(([name, text]) => text !== '' && applies(controls.get(name).setting));
-    const loop = core.loop(fields, parts, given, language);
+    // The parts are read with the page's separator, as the stage reads them.
+    const loop = core.loop(fields, parts, [...given, ['sep', separator]], language);
     showProblems(loop.settings ?? {});
     message.hidden = !!loop.designed;
     if (!loop.designed) {
@@ -484,17 +485,22 @@ function sepicLoopView({ say, withUnit: quantity, chartLibrary, onSettingsChange
   // (and its module fetched) when it does.
   let seen = typeof IntersectionObserver === 'undefined';
   let whenSeen = null;
+  let observer = null;
+  const beSeen = () => {
+    seen = true;
+    observer?.disconnect();
+    whenSeen?.();
+  };
   if (!seen) {
-    const observer = new IntersectionObserver((entries) => {
-      if (!entries.some((entry) => entry.isIntersecting)) return;
-      seen = true;
-      observer.disconnect();
-      whenSeen?.();
+    observer = new IntersectionObserver((entries) => {
+      if (entries.some((entry) => entry.isIntersecting)) beSeen();
     }, { rootMargin: '0px' });
     observer.observe(view);
   }
 
   return {
+    // The loop wanted now, in sight or not (for the print).
+    computeNow: beSeen,
     // The settings given, for the address.
     linkParameters: () => [...settings].filter(([, text]) => text !== ''),
     // The loop of the design "Ок" has just shown, from the module `loadModule` gives:

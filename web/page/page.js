@@ -110,8 +110,13 @@
   }
   // The focus goes back where it was, unless the browser has already put it there and
   // it has moved on since (the close event comes in a task of its own).
+  // After a fault whose fields are known, the focus goes to the field to change.
+  let fieldToChange = null;
   dialog.addEventListener('close', () => {
-    if (document.activeElement === document.body || dialog.contains(document.activeElement)) afterDialog?.focus();
+    const target = fieldToChange ?? afterDialog;
+    const left = document.activeElement;
+    fieldToChange = null;
+    if (left === document.body || dialog.contains(left) || left === afterDialog) target?.focus();
   });
   dialogOk.addEventListener('click', closeBox);
   dialog.addEventListener('keydown', (event) => {
@@ -152,10 +157,15 @@
     }
     return [...parameters.keys()].some((key) => key !== 'lang');
   }
+  // The texts of the design on screen: the last press's, else the fields' as they are.
+  // The link and the printed inputs say the computed design, never an edit not pressed.
+  let computed = null;
+  const designTexts = () => computed ?? { fields: edits.map((edit) => edit.value), separator: separatorInput.value };
   function writeAddress() {
     const parameters = new URLSearchParams();
-    form.fields.forEach((field, i) => parameters.set(field.name, edits[i].value));
-    parameters.set('sep', separatorInput.value);
+    const { fields, separator } = designTexts();
+    form.fields.forEach((field, i) => parameters.set(field.name, fields[i]));
+    parameters.set('sep', separator);
     parameters.set('lang', language);
     for (const [name, value] of partValues) if (value !== '') parameters.set(name, value);
     for (const [name, value] of loopView ? loopView.linkParameters() : otherParameters) parameters.set(name, value);
@@ -181,42 +191,102 @@
     saveFile(new TextEncoder().encode(lastFile.report), `${stem}-utf8.${extension}`);
   });
 
-  // The results on screen stop being current (a fault, a refused separator).
-  function markStale(stale) {
+  // The results on screen stop being current: `why` is 'fault' (a fault, a refused
+  // separator: nothing can be downloaded) or 'edited' (an input changed since the
+  // press: the download, the print and the link stay those of the design computed), or
+  // '' when they are current again. Each result says so in words, not by its colour.
+  let staleWhy = '';
+  function markStale(why) {
     const shown = reportView.textContent !== '';
-    $('stale').hidden = !(stale && shown);
+    staleWhy = shown ? why : '';
+    const stale = staleWhy !== '';
+    $('stale').hidden = !stale;
+    if (stale) $('stale').textContent = say(staleWhy === 'edited' ? 'staleEdited' : 'stale');
     for (const view of document.querySelectorAll('.result')) {
-      if (stale && shown) view.dataset.stale = '';
-      else delete view.dataset.stale;
+      if (stale) {
+        view.dataset.stale = say('staleMark');
+        view.setAttribute('aria-describedby', 'stale');
+      } else {
+        delete view.dataset.stale;
+        view.removeAttribute('aria-describedby');
+      }
     }
-    for (const id of ['download', 'download-utf8']) $(id).disabled = stale || lastFile === null;
+    for (const id of ['download', 'download-utf8']) $(id).disabled = why === 'fault' || lastFile === null;
+  }
+  // An input edited after a press: every result is out of date until the next one.
+  function markEdited() {
+    if (!pressed || staleWhy !== '') return;
+    markStale('edited');
+    showStatus('stale', 'statusEdited');
   }
 
   // How each field's text was read, where that differs from what was typed: a plain
   // number (with either decimal point) reads as itself.
+  // Where that reading is probably not what was meant (250k in F, read as 250), the
+  // core's guess is said with it; the inputs that contradict each other (the core's
+  // rule) are said at their fields; `faulty`, the fields behind a fault, are marked.
+  // Returns the lines said, for the status.
   const kPlainNumber = /^[+-]?(\d+[.,]?\d*|[.,]\d+)([eE][+-]?\d+)?$/;
-  function showReadings(values, separator) {
+  function showReadings(texts, values, separator, notes, faulty = []) {
     const list = $('readings');
     list.replaceChildren();
+    const said = [];
+    const describedBy = form.fields.map((_, i) => [`Hint${i + 1}`]);
+    const shown = (value) => (Number.isFinite(value) ? String(value).replace('.', separator) : String(value));
+    const sayAt = (fields, text, className) => {
+      const item = Object.assign(document.createElement('li'), { id: `Note${list.children.length + 1}`, className, textContent: text });
+      list.append(item);
+      said.push(text);
+      for (const i of fields) describedBy[i].push(item.id);
+    };
     form.fields.forEach((field, i) => {
-      const text = edits[i].value;
+      const text = texts[i];
       const plain = kPlainNumber.test(text) && Number(text.replace(',', '.')) === values[i];
       edits[i].classList.toggle('reread', !plain);
-      const describedBy = [`Hint${i + 1}`];
-      if (!plain) {
-        const item = document.createElement('li');
-        item.id = `Read${i + 1}`;
-        const shown = Number.isFinite(values[i]) ? String(values[i]).replace('.', separator) : String(values[i]);
-        item.textContent = `${$(`Label${i + 1}`).textContent}: «${text}» — ${say('readAs', { value: shown })}`;
-        list.append(item);
-        describedBy.push(item.id);
-      }
-      edits[i].setAttribute('aria-describedby', describedBy.join(' '));
+      if (plain) return;
+      const unit = say(`Unit${i + 1}`);
+      const meant = notes.meant[i];
+      let line = `${field.name}: «${text}» — ${say('readAs', { value: `${shown(values[i])} ${unit}` })}`;
+      if (Number.isFinite(meant) && meant !== values[i]) line += `; ${say('probablyMeant', { value: `${shown(meant)} ${unit}` })}`;
+      sayAt([i], line, 'reading');
+    });
+    const conflicting = new Set();
+    for (const { fields, text } of notes.conflicts) {
+      sayAt(new Set(fields), text, 'conflict');
+      for (const i of fields) conflicting.add(i);
+    }
+    edits.forEach((edit, i) => {
+      edit.classList.toggle('conflict', conflicting.has(i));
+      edit.classList.toggle('fault', faulty.includes(i));
+      if (faulty.includes(i)) edit.setAttribute('aria-invalid', 'true');
+      else edit.removeAttribute('aria-invalid');
+      edit.setAttribute('aria-describedby', describedBy[i].join(' '));
+    });
+    return said;
+  }
+
+  // The computed design's inputs, for the print: each field's name, its text and the
+  // value read with its unit.
+  function showPrintedInputs(texts, values, separator) {
+    const table = $('printInputs');
+    table.replaceChildren();
+    const caption = Object.assign(document.createElement('caption'), { textContent: say('printInputs') });
+    table.append(caption);
+    const body = table.createTBody();
+    form.fields.forEach((field, i) => {
+      const line = body.insertRow();
+      line.append(Object.assign(document.createElement('th'), { scope: 'row', textContent: $(`Label${i + 1}`).textContent }));
+      line.insertCell().textContent = texts[i];
+      const value = Number.isFinite(values[i]) ? String(values[i]).replace('.', separator) : String(values[i]);
+      line.insertCell().textContent = `${value} ${say(`Unit${i + 1}`)}`;
     });
   }
 
   let pending = false;
   let pressed = false;
+  // A press made here (the button, Enter), not a link's or the language's.
+  let pressedByHand = false;
+  const narrow = matchMedia('(max-width: 599px)');
   function press() {
     if (!core) {
       // Answered as soon as the module is ready.
@@ -226,33 +296,56 @@
     }
     pending = false;
     fillSeparator();
-    writeAddress();
+    const texts = edits.map((edit) => edit.value);
     const separator = separatorInput.value;
     pressed = true;
-    const outcome = core.press(edits.map((edit) => edit.value), separator, language);
+    const outcome = core.press(texts, separator, language);
     const refused = outcome.status === kStatusRefused;
-    showReadings(outcome.fields, refused ? '.' : separator);
+    const notes = core.fieldNotes(texts, language);
+    const faulty = outcome.status === kStatusFault ? form.faultFields[outcome.fault.quantity] ?? [] : [];
+    const said = showReadings(texts, outcome.fields, refused ? '.' : separator, notes, faulty);
     if (refused) {
       const text = outcome.separator;
       separatorProblem.textContent = text;
       separatorInput.setAttribute('aria-invalid', 'true');
       showStatus('fault', 'statusSeparator', { text });
-      markStale(true);
+      markStale('fault');
       showBox(text);
       return;
     }
     separatorInput.removeAttribute('aria-invalid');
     if (outcome.status === kStatusFault) {
       const { text, quantity } = outcome.fault;
-      showStatus('fault', 'statusFault', { text, quantity });
-      markStale(true);
-      showBox(quantity ? `${text}\n${quantity}` : text);
+      // The fields to change, where the quantity comes straight from them, and the
+      // inputs that contradict each other come first.
+      const change = faulty.length > 0 ? say('changeFields', { fields: faulty.map((i) => form.fields[i].name).join(', ') }) : '';
+      const before = [...notes.conflicts.map((conflict) => conflict.text), change].filter((line) => line !== '').join('. ');
+      showStatus('fault', 'statusFault', { text: before ? `${text} ${before}.` : text, quantity });
+      markStale('fault');
+      showBox([quantity ? `${text}\n${quantity}` : text, before].filter((line) => line !== '').join('\n\n'));
+      // The focus goes back to the field to change: one that contradicts the others, if
+      // one does, else the first.
+      const conflicting = notes.conflicts.flatMap((conflict) => conflict.fields);
+      if (faulty.length > 0) fieldToChange = edits[faulty.find((i) => conflicting.includes(i)) ?? faulty[0]];
       return;
     }
+    computed = { fields: texts, separator };
+    writeAddress();
+    // For the print only: off the press's way to the screen.
+    const when = new Date();
+    setTimeout(() => {
+      showPrintedInputs(texts, outcome.fields, separator);
+      $('printDate').textContent = say('printedDate', { date: when.toLocaleString(catalogs[language].lang) });
+    });
     lastFile = outcome;
     reportView.textContent = outcome.report;
-    markStale(false);
-    showStatus('done', 'statusDone');
+    markStale('');
+    if (said.length > 0) showStatus('warn', 'statusDoneWarnings', { lines: said.join('; ') });
+    else showStatus('done', 'statusDone');
+    // On a narrow screen the result is far below the window: a press takes the view to
+    // the status and the report.
+    if (pressedByHand && narrow.matches) statusLine.scrollIntoView({ block: 'start' });
+    pressedByHand = false;
     stageWanted = { fields: outcome.fields, separator };
     if (stage) computeStage();
     else {
@@ -325,9 +418,19 @@
     }
   }
 
+  // Printing asks for the loop where it was never in sight, so that the design
+  // document has it; until it is there the print leaves its empty section out.
+  window.addEventListener('beforeprint', () => {
+    if (!loopWanted) return;
+    loopInSight?.disconnect();
+    if (loopView) loopView.computeNow();
+    else loadLoopView().then((view) => { showLoopView(); view.computeNow(); });
+  });
+
   // Taken from the click, as early.js takes one made before this script ran.
   button.addEventListener('click', (event) => {
     event.preventDefault();
+    pressedByHand = true;
     press();
   });
 
@@ -338,8 +441,23 @@
     clearTimeout(hintTimer);
     hint.hidden = true;
   }
+  const hintHome = hint.parentElement;
+  const stacked = matchMedia('(max-width: 479px)');
   function showHint(i, x, delay, duration) {
     hideHint();
+    // Where the fields stack (phones), the hint goes in the flow under its field, so
+    // that it covers neither the next label nor the next field.
+    if (stacked.matches) {
+      hintTimer = setTimeout(() => {
+        hint.textContent = say(`Hint${i + 1}`);
+        hint.style.left = hint.style.top = '';
+        edits[i].after(hint);
+        hint.hidden = false;
+        if (duration) hintTimer = setTimeout(hideHint, duration);
+      }, delay);
+      return;
+    }
+    if (hint.parentElement !== hintHome) hintHome.append(hint);
     const windowBox = hint.parentElement.getBoundingClientRect();
     const y = edits[i].getBoundingClientRect().bottom - windowBox.top + 2;
     hintTimer = setTimeout(() => {
@@ -352,14 +470,14 @@
   }
   edits.forEach((edit, i) => {
     edit.addEventListener('mouseenter', (event) => {
-      showHint(i, event.clientX - hint.parentElement.getBoundingClientRect().left, form.hintDelayMs, form.hintDisplayMs);
+      showHint(i, event.clientX - hintHome.getBoundingClientRect().left, form.hintDelayMs, form.hintDisplayMs);
     });
     edit.addEventListener('mouseleave', hideHint);
     edit.addEventListener('focus', () => {
-      showHint(i, edit.getBoundingClientRect().left - hint.parentElement.getBoundingClientRect().left, 0, 0);
+      showHint(i, edit.getBoundingClientRect().left - hintHome.getBoundingClientRect().left, 0, 0);
     });
     edit.addEventListener('blur', hideHint);
-    edit.addEventListener('input', writeAddress);
+    edit.addEventListener('input', markEdited);
   });
   document.addEventListener('keydown', (event) => {
     if (event.key === 'Escape') hideHint();
@@ -367,7 +485,7 @@
 
   separatorInput.addEventListener('input', () => {
     separatorProblem.textContent = core ? separatorProblemText(separatorInput.value) : '';
-    writeAddress();
+    markEdited();
   });
 
   // --- The stage at work -----------------------------------------------------------------
@@ -396,6 +514,7 @@
         input.setAttribute('form', 'form');
         input.setAttribute('aria-describedby', `problem-${name}`);
         const problem = Object.assign(document.createElement('span'), { id: `problem-${name}`, className: 'problem' });
+        input.addEventListener('input', markEdited);
         input.addEventListener('change', () => {
           if (input.value.trim() === '') partValues.delete(name);
           else partValues.set(name, input.value.trim());
@@ -596,7 +715,9 @@
       const line = body.insertRow();
       const unit = loss.name === kEfficiency ? '%' : say('unitW');
       line.append(Object.assign(document.createElement('th'), { scope: 'row', textContent: lossName(loss, unit) }));
-      for (const source of sources) line.insertCell().textContent = number(source.losses[loss.name]);
+      sources.forEach((source, i) => {
+        Object.assign(line.insertCell(), { textContent: number(source.losses[loss.name]) }).dataset.label = head.cells[i + 1].textContent;
+      });
     }
   }
 
@@ -687,11 +808,11 @@
         head.append(Object.assign(document.createElement('th'), { scope: 'col', textContent: text }));
       }
       const body = table.createTBody();
+      const labels = [xLabel, ...lines.map((line) => line.label), say('modeColumn')];
       rows.forEach((row, r) => {
         const line = body.insertRow();
-        line.insertCell().textContent = number(xs[r]);
-        for (const series of lines) line.insertCell().textContent = number(series.value(row));
-        line.insertCell().textContent = say(row.ccm === 1 ? 'modeContinuous' : 'modeDiscontinuous');
+        const cells = [number(xs[r]), ...lines.map((series) => number(series.value(row))), say(row.ccm === 1 ? 'modeContinuous' : 'modeDiscontinuous')];
+        cells.forEach((text, c) => { Object.assign(line.insertCell(), { textContent: text }).dataset.label = labels[c]; });
       });
     };
     return { chart, fill };

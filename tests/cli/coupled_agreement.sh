@@ -28,17 +28,7 @@ cli spice $args >"$SCRATCH/case.cir"
 expect "$CASE: netlist written" $?
 (cd "$SCRATCH" && ngspice -b case.cir >case.log 2>&1)
 expect "$CASE: ngspice ran it" $?
-report="$(awk '
-  FNR == NR { if ($1 == "*" && $2 == "analysis" && $3 ~ /^(dIL1|dIL2|IL1_pk|IL2_pk)$/) expected[tolower($3)] = $5; next }
-  $2 == "=" && ($1 in expected) { measured[$1] = $3 }
-  END {
-    for (name in expected) {
-      if (!(name in measured)) { print "missing " name; continue }
-      e = expected[name] + 0; m = measured[name] + 0
-      d = (m - e) / e; if (d < 0) d = -d
-      printf "%s %s analysis %.6g simulated %.6g (%.2f %%)\n", (d <= 0.03 ? "ok" : "FAR"), name, e, m, 100 * d
-    }
-  }' "$SCRATCH/case.cir" "$SCRATCH/case.log")"
+report="$(judge_stated "$SCRATCH/case.cir" "$SCRATCH/case.log" '^(dIL1|dIL2|IL1_pk|IL2_pk)$' "" 0.03)"
 echo "$report" | sed "s/^/  $CASE: /"
 [ "$(grep -c '^ok ' <<<"$report")" = 4 ]
 expect "$CASE: both ripples and both peaks within 3 %" $?

@@ -30,14 +30,7 @@ grep -q "^\* discontinuous conduction" "$SCRATCH/case.cir"
 expect "$CASE: the stage runs in discontinuous conduction" $?
 (cd "$SCRATCH" && ngspice -b case.cir >case.log 2>&1)
 expect "$CASE: ngspice ran it" $?
-report="$(awk '
-  FNR == NR { if ($1 == "*" && $2 == "analysis" && $3 == "Vcp_ripple") expected = $5; next }
-  $1 == "vcp_ripple" && $2 == "=" { measured = $3 }
-  END {
-    if (expected == "" || measured == "") { print "missing vcp_ripple"; exit }
-    d = (measured - expected) / expected; if (d < 0) d = -d
-    printf "%s vcp_ripple analysis %.6g simulated %.6g (%.2f %%)\n", (d <= 0.02 ? "ok" : "FAR"), expected, measured, 100 * d
-  }' "$SCRATCH/case.cir" "$SCRATCH/case.log")"
+report="$(judge_stated "$SCRATCH/case.cir" "$SCRATCH/case.log" '^Vcp_ripple$' "" 0.02)"
 echo "  $CASE: $report"
 [[ "$report" == ok* ]]
 expect "$CASE: Cp's ripple within 2 %" $?

@@ -60,6 +60,30 @@ require_ngspice() {
 # The names in a directory, hidden ones included, on one line.
 names_in() { (cd "$1" && ls -A | tr '\n' ' '); }
 
+# judge_stated NETLIST LOG INCLUDE EXCLUDE TOLERANCE [VOUT_TOLERANCE]: each figure NETLIST
+# states after "* analysis" whose name matches the awk pattern INCLUDE and not EXCLUDE
+# ("" for none), against the one ngspice measured in LOG: a line "ok" or "FAR" with both
+# and their difference, within TOLERANCE relative (Vout_avg within VOUT_TOLERANCE, by
+# default the same); "missing NAME" where the log lacks it.
+#   Ex: judge_stated case.cir case.log '^dIL' '' 0.03 -> "ok dil1 analysis 4.07 simulated 4.069 (0.03 %)" ...
+judge_stated() {
+  awk -v include="$3" -v exclude="$4" -v tolerance="$5" -v vout="${6:-$5}" '
+    FNR == NR {
+      if ($1 == "*" && $2 == "analysis" && $3 ~ include && (exclude == "" || $3 !~ exclude)) expected[tolower($3)] = $5
+      next
+    }
+    $2 == "=" && ($1 in expected) { measured[$1] = $3 }
+    END {
+      for (name in expected) {
+        if (!(name in measured)) { print "missing " name; continue }
+        bound = name == "vout_avg" ? vout : tolerance
+        e = expected[name] + 0; m = measured[name] + 0
+        d = (m - e) / e; if (d < 0) d = -d
+        printf "%s %s analysis %.6g simulated %.6g (%.2f %%)\n", (d <= bound ? "ok" : "FAR"), name, e, m, 100 * d
+      }
+    }' "$1" "$2" | sort -k2
+}
+
 finish() {
   [ "${CASE:-}" = --list ] && exit 0
   if [ -n "${CASE:-}" ] && [ "$cases_run" = 0 ]; then

@@ -24,22 +24,6 @@ CASES
 [ "$CASE" = --list ] && exit 0
 [ -n "$design" ] || { echo "no case named '$CASE'"; exit 2; }
 
-# judge NETLIST LOG: "ok"/"FAR" for each figure the netlist states after "* analysis".
-judge() {
-  awk '
-    FNR == NR { if ($1 == "*" && $2 == "analysis") expected[tolower($3)] = $5; next }
-    $2 == "=" && ($1 in expected) { measured[$1] = $3 }
-    END {
-      for (name in expected) {
-        if (!(name in measured)) { print "missing " name; continue }
-        e = expected[name] + 0; m = measured[name] + 0
-        tolerance = name == "vout_avg" ? 0.01 : 0.02
-        d = (m - e) / e; if (d < 0) d = -d
-        printf "%s %s analysis %.5g simulated %.5g (%.2f %%)\n", (d <= tolerance ? "ok" : "FAR"), name, e, m, 100 * d
-      }
-    }' "$1" "$2" | sort -k2
-}
-
 # shellcheck disable=SC2086
 cli spice $design >"$SCRATCH/right.cir"
 expect "$CASE: netlist written" $?
@@ -51,11 +35,11 @@ for run in right short; do
   (cd "$SCRATCH" && ngspice -b "$run.cir" >"$run.log" 2>&1) &
 done
 wait
-report="$(judge "$SCRATCH/right.cir" "$SCRATCH/right.log")"
+report="$(judge_stated "$SCRATCH/right.cir" "$SCRATCH/right.log" . "" 0.02 0.01)"
 echo "$report" | sed "s/^/  $CASE: /"
 [ -n "$report" ] && ! grep -qv '^ok ' <<<"$report"
 expect "$CASE: every stated figure within its bound" $?
-short="$(judge "$SCRATCH/short.cir" "$SCRATCH/short.log")"
+short="$(judge_stated "$SCRATCH/short.cir" "$SCRATCH/short.log" . "" 0.02 0.01)"
 echo "$short" | sed "s/^/  $CASE, duty x 0.9: /"
 grep -q '^FAR ' <<<"$short"
 expect "$CASE: the netlist with the duty x 0.9 misses its own statement" $?

@@ -32,19 +32,8 @@ cli spice $args >"$SCRATCH/case.cir"
 expect "$CASE: netlist written" $?
 (cd "$SCRATCH" && ngspice -b case.cir >case.log 2>&1)
 expect "$CASE: ngspice ran it" $?
-report="$(awk '
-  # The ratings; the losses (with --ESR-in) are judged by losses_agreement.sh.
-  FNR == NR { if ($1 == "*" && $2 == "analysis" && $3 !~ /^(P_|KPD)/) expected[tolower($3)] = $5; next }
-  $2 == "=" && ($1 in expected) { measured[$1] = $3 }
-  END {
-    for (name in expected) {
-      if (!(name in measured)) { print "missing " name; continue }
-      tolerance = name == "vout_avg" ? 0.01 : 0.02
-      e = expected[name] + 0; m = measured[name] + 0
-      d = (m - e) / e; if (d < 0) d = -d
-      printf "%s %s analysis %.6g simulated %.6g (%.2f %%)\n", (d <= tolerance ? "ok" : "FAR"), name, e, m, 100 * d
-    }
-  }' "$SCRATCH/case.cir" "$SCRATCH/case.log")"
+# The ratings; the losses (with --ESR-in) are judged by losses_agreement.sh.
+report="$(judge_stated "$SCRATCH/case.cir" "$SCRATCH/case.log" . '^(P_|KPD)' 0.02 0.01)"
 echo "$report" | sed "s/^/  $CASE: /"
 [ -n "$report" ] && ! grep -qv '^ok ' <<<"$report"
 expect "$CASE: Vout within 1 %, every other figure within 2 %" $?

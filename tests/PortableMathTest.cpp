@@ -353,5 +353,22 @@ TEST(PortableMath, AgreesWithTheSystemsLibraryWithinAnUlp) {
   }
 }
 
+// The hyperbolic functions the switching losses' Miller fit uses: close to the system's
+// across small, middle and large arguments, exact at their special values.
+TEST(PortableMath, GivesTheHyperbolicSineAndTangent) {
+  EXPECT_EQ(portable::sinh(0.0), 0.0);
+  EXPECT_EQ(portable::tanh(0.0), 0.0);
+  EXPECT_EQ(portable::tanh(30.0), 1.0);
+  EXPECT_EQ(portable::tanh(-std::numeric_limits<double>::infinity()), -1.0);
+  EXPECT_TRUE(std::isnan(portable::sinh(std::numeric_limits<double>::quiet_NaN())));
+  EXPECT_EQ(portable::sinh(800.0), std::numeric_limits<double>::infinity());
+  for (double x : {1e-300, 1e-8, 0.1, 0.4999, 0.5, 0.7, 1.0, 3.0, 10.0, 21.9, 100.0, 700.0}) {
+    for (double signedX : {x, -x}) {
+      EXPECT_NEAR(portable::sinh(signedX), std::sinh(signedX), 4e-16 * std::abs(std::sinh(signedX))) << signedX;
+      EXPECT_NEAR(portable::tanh(signedX), std::tanh(signedX), 4e-16 * std::abs(std::tanh(signedX))) << signedX;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace sepic

@@ -23,7 +23,10 @@ double ControlRipple(const RippleStage& st, const Compensator& c) {
   }
   // e^(j 2 pi m / N): every harmonic's phase at every sample is one of these.
   std::array<std::complex<double>, kSamples> turn{};
-  for (int m = 0; m < kSamples; ++m) turn[m] = std::polar(1.0, 2 * std::numbers::pi * m / kSamples);
+  for (int m = 0; m < kSamples; ++m) {
+    const double angle = 2 * std::numbers::pi * m / kSamples;
+    turn[m] = {portable::cos(angle), portable::sin(angle)};
+  }
   std::array<double, kSamples> vc{};
   for (int k = 1; k <= kHarmonics; ++k) {
     std::complex<double> ik = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include "platform/numeric/PortableMath.h"
 
 namespace sepic {
 namespace {
@@ -10,11 +11,11 @@ namespace {
 // A ringing about `rest` that starts `start` above it: its value and envelope at `t`.
 struct Ring {
   double rest, start, decay, omega;
-  double At(double t) const { return rest + start * std::exp(-decay * t) * std::cos(omega * t); }
+  double At(double t) const { return rest + start * portable::exp(-decay * t) * portable::cos(omega * t); }
   double Slope(double t) const {
-    return start * std::exp(-decay * t) * (-decay * std::cos(omega * t) - omega * std::sin(omega * t));
+    return start * portable::exp(-decay * t) * (-decay * portable::cos(omega * t) - omega * portable::sin(omega * t));
   }
-  double Envelope(double t) const { return std::fabs(start) * std::exp(-decay * t); }
+  double Envelope(double t) const { return std::fabs(start) * portable::exp(-decay * t); }
 };
 
 NodeAtTurnOn Known(double voltage) { return {voltage, voltage, voltage, voltage, true}; }

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/numeric/PortableMath.h"
+
 namespace sepic {
 
 double TurnOffBound(const TurnOffEdge& e) {
@@ -51,7 +53,7 @@ double MillerFit(double qgd, double crss, double voltage) {
   // there fall to the root from above.
   double a = ratio;
   for (int pass = 0; pass < 100; ++pass) {
-    const double t = std::tanh(a);
+    const double t = portable::tanh(a);
     const double step = (a / t - ratio) * t * t / (t - a * (1.0 - t * t));
     if (!(step > 1e-15 * a)) break;
     a -= step;
@@ -63,14 +65,14 @@ double MillerFit(double qgd, double crss, double voltage) {
 
 double MillerKnee(double qgd, double crss, double voltage) {
   const double a = MillerFit(qgd, crss, voltage);
-  return a > 0 ? voltage / std::sinh(a) : std::numeric_limits<double>::infinity();
+  return a > 0 ? voltage / portable::sinh(a) : std::numeric_limits<double>::infinity();
 }
 
 double MillerShape(double qgd, double crss, double voltage) {
   const double a = MillerFit(qgd, crss, voltage);
   // 2 (sqrt(1 + u^2) - 1) / (u asinh u) with u = sinh(a): 2 tanh(a / 2) / a.
   if (std::isinf(a)) return 0;
-  return a > 0 ? 2.0 * std::tanh(a / 2.0) / a : 1.0;
+  return a > 0 ? 2.0 * portable::tanh(a / 2.0) / a : 1.0;
 }
 
 double OutputChargeEnergy(double charge, double reference, double voltage) {

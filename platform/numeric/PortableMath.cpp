@@ -2370,4 +2370,28 @@ std::complex<double> divide(const std::complex<double>& z, const std::complex<do
   return {x, y};
 }
 
+double sinh(double x) {
+  const double a = x < 0 ? -x : x;
+  if (!(a >= 0.5)) {
+    // x + x^3/3! + ... + x^17/17!: each term at most a 24th of the one before.
+    const double x2 = x * x;
+    double term = x, sum = x;
+    for (int k = 1; k <= 8; ++k) {
+      term *= x2 / ((2.0 * k) * (2.0 * k + 1.0));
+      sum += term;
+    }
+    return sum;  // also a NaN as it came
+  }
+  const double e = exp(a);
+  const double half = 0.5 * e - 0.5 / e;
+  return x < 0 ? -half : half;
+}
+
+double tanh(double x) {
+  if (x > 22) return 1.0;  // within half an ulp of 1
+  if (x < -22) return -1.0;
+  const double s = sinh(x);
+  return s / std::sqrt(1.0 + s * s);
+}
+
 }  // namespace sepic::portable

@@ -36,6 +36,11 @@ double cos(double x);
 double tan(double x);
 double atan2(double y, double x);
 double hypot(double x, double y);
+// The hyperbolic sine and tangent, from exp (a series where |x| < 0.5, so that nothing
+// cancels): within a few ulps, the same bits everywhere.
+//   Ex: sinh(0) -> 0, tanh(30) -> 1, tanh(-inf) -> -1
+double sinh(double x);
+double tanh(double x);
 // The gamma function, by Lanczos' approximation (the exception above).
 double tgamma(double x);
 

@@ -76,11 +76,9 @@ sys.exit(0 if d <= 0.02 else 1)' "$expected" "${measured:-nan}" "$name"
 # model's and by injection at the model's crossover: "MODEL INJECTED".
 margin() {
   local json fc pm
-  # shellcheck disable=SC2068
-  json="$(cli loop --json $@ $GIVEN)"
+  json="$(cli loop --json "$@" "${GIVEN[@]}")"
   read -r fc pm < <(python3 -c 'import json, sys; d = json.load(sys.stdin); print(repr(d["fc"]), repr(d["pm"]))' <<<"$json")
-  # shellcheck disable=SC2068
-  cli spice --loop --inject "$fc" $@ $GIVEN >"$SCRATCH/inject.cir"
+  cli spice --loop --inject "$fc" "$@" "${GIVEN[@]}" >"$SCRATCH/inject.cir"
   (cd "$SCRATCH" && ngspice -b inject.cir >inject.log 2>&1) || return 1
   awk -v pm="$pm" '
     $2 == "=" { v[$1] = $3 }
@@ -99,10 +97,10 @@ within_degrees() {
 
 if [ "$FIGURE" = pm ]; then
   # The nominal design's compensator, as the study keeps it for every sample.
-  GIVEN="$(cli loop --json | python3 -c '
+  read -ra GIVEN < <(cli loop --json | python3 -c '
 import json, sys
 c = json.load(sys.stdin)["compensator"]
-print(" ".join("--%s %r" % (n, c[n]) for n in ("R1", "R2", "C1", "C2", "R3", "C3") if n in c))')"
+print(" ".join("--%s %r" % (n, c[n]) for n in ("R1", "R2", "C1", "C2", "R3", "C3") if n in c))')
   # The loop has no input capacitor: the parts but Cin.
   # shellcheck disable=SC2086
   read -r MODEL INJECTED < <(margin ${PARTS%--Cin *})

@@ -65,7 +65,7 @@ PY
   done <"$SCRATCH/peaks-$index.txt"
 done <"$SCRATCH/samples.txt"
 
-(cd "$SCRATCH" && ls ./*.cir | xargs -P 6 -I{} sh -c 'ngspice -b "{}" >"{}.log" 2>&1')
+(cd "$SCRATCH" && printf '%s\n' ./*.cir | xargs -P 6 -I{} sh -c 'ngspice -b "{}" >"{}.log" 2>&1')
 expect "ngspice ran every netlist" $?
 
 while read -r index figure value netlist; do

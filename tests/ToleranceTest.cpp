@@ -161,6 +161,48 @@ TEST(ToleranceSamples, ToleranceZeroGivesExactlyTheNominalFigures) {
   EXPECT_NEAR(worst.figures[FigureIndex("pm")].nominal, *built.study.loop->margins.pm, 1e-9);
   EXPECT_NEAR(worst.figures[FigureIndex("fc")].nominal / *built.study.loop->margins.fc, 1, 1e-9);
   EXPECT_NEAR(worst.figures[FigureIndex("gm")].nominal, *built.study.loop->margins.gm, 1e-9);
+  ASSERT_TRUE(built.study.loop->closedLoop.leastDamped);
+  EXPECT_NEAR(worst.figures[FigureIndex("damping")].nominal, built.study.loop->closedLoop.leastDamped->damping, 1e-9);
+  EXPECT_EQ(summary.broken[LimitIndex("stable")], 0u);
+}
+
+// The closed loop's poles decide a sample's stability, whatever its margins say: the
+// nominal compensator with its gain raised (R2 times k) around the nominal plant.
+TEST(ToleranceLoop, TheClosedLoopsPolesDecideStability) {
+  struct Case {
+    double gain;
+    bool unstable;
+  };
+  for (const Case c : {Case{1, false}, Case{0.3, false}, Case{30, true}, Case{300, true}}) {
+    BuiltStudy built = Study({{"L1", "±10%"}});
+    ASSERT_TRUE(built.study.loop);
+    built.study.loop->compensator.R2 *= c.gain;
+    const SampleOutcome outcome = EvaluateSample(built.study, CentreValues(built.study));
+    const double damping = outcome.figures[FigureIndex("damping")];
+    ASSERT_FALSE(std::isnan(damping)) << c.gain;
+    EXPECT_EQ(damping <= 0, c.unstable) << c.gain << ": damping " << damping;
+    EXPECT_EQ(outcome.broken[LimitIndex("stable")], c.unstable) << c.gain;
+    // The same poles as the loop designer's, for the same compensator and plant.
+    LoopDesign& loop = *built.study.loop;
+    const ClosedLoopPoles poles = JudgeClosedLoop(ClosedLoopMatrix(loop), 2 * 3.141592653589793 * loop.inputs.F);
+    ASSERT_TRUE(poles.stable && poles.leastDamped);
+    EXPECT_EQ(*poles.stable, !c.unstable) << c.gain;
+    EXPECT_NEAR(damping, poles.leastDamped->damping, 1e-6) << c.gain;
+  }
+}
+
+// The stability limit is strict: a damping at the bound itself (0: a pole on the axis)
+// breaks it, one just above does not.
+TEST(ToleranceLoop, ADampingAtTheBoundBreaksStability) {
+  BuiltStudy built = Study({{"L1", "±10%"}});
+  const std::size_t stable = LimitIndex("stable");
+  ASSERT_TRUE(built.study.limits[stable]);
+  EXPECT_EQ(*built.study.limits[stable], 0);
+  const double damping = EvaluateSample(built.study, CentreValues(built.study)).figures[FigureIndex("damping")];
+  built.study.limits[stable] = damping;
+  EXPECT_TRUE(EvaluateSample(built.study, CentreValues(built.study)).broken[stable]);
+  built.study.limits[stable] = std::nextafter(damping, 0.0);
+  EXPECT_FALSE(EvaluateSample(built.study, CentreValues(built.study)).broken[stable]);
 }
 
 // L1's ripple is Vin D / (L1 F) at every source voltage: with L1 uniform on
@@ -299,7 +341,7 @@ TEST(ThermalFixedPoint, ARunawayIsToldNotRated) {
   EXPECT_TRUE(std::isnan(outcome.figures[FigureIndex("Tj_sw")]));
   EXPECT_TRUE(std::isnan(outcome.figures[FigureIndex("P_total")]));
   EXPECT_FALSE(std::isnan(outcome.figures[FigureIndex("Isw_pk")]));  // the currents still hold
-  EXPECT_TRUE(outcome.broken[8]);  // Tj-max (switch)
+  EXPECT_TRUE(outcome.broken[LimitIndex("Tj-max (switch)")]);
   const WorstCase worst = FindWorstCase(built.study);
   MonteCarloPlan plan;
   plan.samples = 50;

@@ -18,8 +18,10 @@ enum class FigureSense { Highest, Lowest };  // which end is the worse one
 
 // The temperatures: the switch's and the diode's junctions, the windings' hot spots.
 inline constexpr std::array<const char*, 4> kTemperatureNames{"Tj_sw", "Tj_d", "T_L1", "T_L2"};
-// The loop at Vin_min and the design's load, with the nominal design's compensator.
-inline constexpr std::array<const char*, 3> kLoopFigureNames{"fc", "pm", "gm"};
+// The loop at Vin_min and the design's load, with the nominal design's compensator:
+// the margins and the least-damped closed-loop pole's damping (-Re s / |s|; at or
+// below 0 the loop is unstable).
+inline constexpr std::array<const char*, 4> kLoopFigureNames{"fc", "pm", "gm", "damping"};
 
 struct FigureField {
   const char* name;
@@ -49,6 +51,7 @@ constexpr std::array<FigureField, kFigureCount> MakeFigureFields() {
   rows[n++] = {"fc", FigureSource::Loop, 0, Unit::Hertz, FigureSense::Lowest};
   rows[n++] = {"pm", FigureSource::Loop, 1, Unit::None, FigureSense::Lowest};
   rows[n++] = {"gm", FigureSource::Loop, 2, Unit::None, FigureSense::Lowest};
+  rows[n++] = {"damping", FigureSource::Loop, 3, Unit::None, FigureSense::Lowest};
   return rows;
 }
 inline constexpr std::array<FigureField, kFigureCount> kFigureFields = MakeFigureFields();
@@ -63,12 +66,14 @@ constexpr std::size_t FigureIndex(const char* name) {
 
 // The limits a sample is held to (its yield): the figure, which end the limit bounds,
 // and whether a figure that could not be rated (a runaway's temperature, a loop with
-// no crossover) breaks it.
+// no crossover, closed-loop poles not found) breaks it. A strict limit is broken at
+// the limit itself too.
 struct LimitField {
   const char* name;     // the option that sets it ("dVout" is the design's own input)
   std::size_t figure;   // into kFigureFields
   FigureSense bounds;   // Highest: the figure must stay at or below it
   bool unratedBreaks;
+  bool strict = false;
 };
 
 inline constexpr auto kLimitFields = std::to_array<LimitField>({
@@ -77,6 +82,8 @@ inline constexpr auto kLimitFields = std::to_array<LimitField>({
     {"Vds-rating", FigureIndex("Vsw"), FigureSense::Highest, true},
     {"Vr-rating", FigureIndex("Vd_rev"), FigureSense::Highest, true},
     {"dVout", FigureIndex("Vout_ripple"), FigureSense::Highest, true},
+    // Every closed-loop pole in the left half plane: the least damping above 0.
+    {"stable", FigureIndex("damping"), FigureSense::Lowest, true, true},
     {"pm-min", FigureIndex("pm"), FigureSense::Lowest, true},
     // No -180 degree crossing below F/2: no gain margin to fall short.
     {"gm-min", FigureIndex("gm"), FigureSense::Lowest, false},
@@ -86,5 +93,14 @@ inline constexpr auto kLimitFields = std::to_array<LimitField>({
     {"Tj-max (diode)", FigureIndex("Tj_d"), FigureSense::Highest, true},
 });
 inline constexpr std::size_t kLimitCount = kLimitFields.size();
+
+// A limit's place in kLimitFields by its name; kLimitCount for none.
+//   Ex: LimitIndex("stable") -> 5
+constexpr std::size_t LimitIndex(std::string_view name) {
+  for (std::size_t i = 0; i < kLimitCount; ++i) {
+    if (name == kLimitFields[i].name) return i;
+  }
+  return kLimitCount;
+}
 
 }  // namespace sepic

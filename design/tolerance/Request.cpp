@@ -9,13 +9,6 @@
 namespace sepic {
 namespace {
 
-std::size_t LimitIndex(std::string_view name) {
-  for (std::size_t i = 0; i < kLimitCount; ++i) {
-    if (name == kLimitFields[i].name) return i;
-  }
-  return kLimitCount;
-}
-
 // A standard value as its part is marked: three significant digits (E96 and coarser
 // series need no more). The snapped values reach us through powers of ten that each
 // edition's library rounds its own way; read back from their marking, every edition
@@ -91,6 +84,7 @@ BuiltStudy BuildStudy(const DesignInputs& inputs, const PartChoice& choice, cons
   try {
     study.loop = DesignLoop(inputs, choice, LoopOptions{});
     study.loop->compensator = AsMarked(study.loop->compensator);
+    limits[LimitIndex("stable")] = 0;  // the least damping above 0
     limits[LimitIndex("pm-min")] = request.pmMin;
     limits[LimitIndex("gm-min")] = request.gmMin;
   } catch (const LoopError& error) {

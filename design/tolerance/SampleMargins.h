@@ -9,8 +9,9 @@
 namespace sepic {
 
 // The margins of loop gain `T` from `from` to `to` Hz, as FindMargins defines them (the
-// crossover the last 0 dB crossing, the least phase margin at any crossing, the gain
-// margin at the first -180 degree crossing above it), on a grid a fifth as dense:
+// crossover the last 0 dB crossing, the least phase margin at any crossing where the
+// gain falls, the gain margin at the first -180 degree crossing above it), on a grid a
+// fifth as dense:
 // 40 points a decade still see every crossing of the stage's fourth-order plant with
 // a fixed compensator, and a sample of a Monte Carlo run pays for 110 responses
 // instead of 540. Each crossing refined by bisection to 2^-40 of its grid step. Only
@@ -46,9 +47,12 @@ LoopMargins SampleMargins(LoopGain&& T, double from, double to) {
     if ((squared(before) > 1) != (squared(now) > 1)) {
       ++result.crossings;
       result.fc = refine(gain, previous, f);
-      const std::complex<double> t = -T(*result.fc);
-      const double pm = PortableAtan2(t.imag(), t.real()) * 180 / 3.141592653589793;
-      result.pm = result.pm ? std::min(*result.pm, pm) : pm;
+      // Only where the gain falls through 0 dB is 180 deg + arg T a margin.
+      if (squared(before) > 1) {
+        const std::complex<double> t = -T(*result.fc);
+        const double pm = PortableAtan2(t.imag(), t.real()) * 180 / 3.141592653589793;
+        result.pm = result.pm ? std::min(*result.pm, pm) : pm;
+      }
       result.fgm.reset();
       result.gm.reset();
     }

@@ -78,13 +78,29 @@ StageCircuit LoopCircuit(const NominalStage& s, double vin) {
   return c;
 }
 
-// The nominal compensator around the sample's plant (voltage mode, as designed).
-LoopMargins SampleLoop(const LoopDesign& design, const NominalStage& s, const SweepPoint& point) {
-  if (!point.continuous) return {};
+// The loop figures of a sample, in kLoopFigureNames order; NaN for one not rated.
+using LoopFigures = std::array<double, kLoopFigureNames.size()>;
+
+// The nominal compensator around the sample's plant (voltage mode, as designed): its
+// margins, and the least damping of the closed loop's poles (the stage's states and the
+// compensator's), which decides whether it is stable. Not rated out of continuous
+// conduction or without a finite model; the damping not rated when the poles are not
+// found.
+LoopFigures SampleLoop(const LoopDesign& design, const NominalStage& s, const SweepPoint& point) {
+  LoopFigures out{NAN, NAN, NAN, NAN};
+  if (!point.continuous) return out;
   const AveragedModel model = AverageStage(LoopCircuit(s, point.Vin), point.ratings.D);
-  if (!std::isfinite(model.Vout)) return {};
+  if (!std::isfinite(model.Vout)) return out;
   const auto loopGain = [&](double f) { return PortableLoopGain(model, design.vramp, design.compensator, f); };
-  return SampleMargins(loopGain, s.inputs.F * kLoopLowest, s.inputs.F * kLoopHighest);
+  const LoopMargins margins = SampleMargins(loopGain, s.inputs.F * kLoopLowest, s.inputs.F * kLoopHighest);
+  out[0] = margins.fc.value_or(NAN);
+  out[1] = margins.pm.value_or(NAN);
+  out[2] = margins.gm.value_or(NAN);
+  const SquareMatrix closed =
+      CloseLoop(VoltageModePlant(model, design.vramp), CompensatorStateSpace(design.compensator));
+  const ClosedLoopPoles poles = JudgeClosedLoop(closed, 2 * 3.141592653589793 * s.inputs.F);
+  if (poles.leastDamped) out[3] = poles.leastDamped->damping;
+  return out;
 }
 
 void HoldToLimits(const ToleranceStudy& study, SampleOutcome& out) {
@@ -95,7 +111,9 @@ void HoldToLimits(const ToleranceStudy& study, SampleOutcome& out) {
     if (std::isnan(value)) {
       out.broken[i] = limit.unratedBreaks;
     } else {
-      out.broken[i] = limit.bounds == FigureSense::Highest ? value > *study.limits[i] : value < *study.limits[i];
+      const double bound = *study.limits[i];
+      const bool beyond = limit.bounds == FigureSense::Highest ? value > bound : value < bound;
+      out.broken[i] = beyond || (limit.strict && value == bound);
     }
   }
 }
@@ -147,11 +165,8 @@ SampleOutcome EvaluateSample(const ToleranceStudy& study, const std::vector<doub
         out.figures[n] = Worse(kFigureFields[n].worst, out.figures[n], losses.*kLossFields[l].member);
       }
       if (p == 0 && study.loop) {
-        const LoopMargins margins = SampleLoop(*study.loop, s, point);
-        const std::size_t first = FigureIndex("fc");
-        out.figures[first] = margins.fc.value_or(NAN);
-        out.figures[first + 1] = margins.pm.value_or(NAN);
-        out.figures[first + 2] = margins.gm.value_or(NAN);
+        const LoopFigures loop = SampleLoop(*study.loop, s, point);
+        std::copy(loop.begin(), loop.end(), out.figures.begin() + FigureIndex("fc"));
       }
     }
   } catch (const FloatingPointFault& fault) {

@@ -6,9 +6,10 @@ namespace sepic {
 extern const ToleranceCatalog kToleranceEnglish;
 constexpr ToleranceCatalog kToleranceEnglish{
     .temperatures{"Switch junction", "Diode junction", "L1 hot spot", "L2 hot spot"},
-    .loop{"Crossover", "Phase margin", "Gain margin"},
+    .loop{"Crossover", "Phase margin", "Gain margin", "Least-damped closed-loop pole, damping"},
     .limits{"L1 saturation current", "L2 saturation current", "Switch voltage rating", "Diode reverse rating",
-            "Output ripple (dVout)", "Least phase margin", "Least gain margin",
+            "Output ripple (dVout)", "Closed loop stable: every pole on the left",
+            "Least phase margin", "Least gain margin",
             "Continuous conduction at the least load", "Switch Tj max", "Diode Tj max"},
     .distributions{"normal, 3 sigma at each end, truncated there", "uniform", "the two ends only"},
     .celsius = "°C",

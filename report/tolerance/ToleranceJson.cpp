@@ -193,7 +193,9 @@ std::string ToleranceJson(const ToleranceRun& run) {
     Key(out, "figure");
     AppendJsonString(out, kFigureFields[kLimitFields[i].figure].name);
     out += ", ";
-    Key(out, kLimitFields[i].bounds == FigureSense::Highest ? "most" : "least");
+    // A strict limit's figure must stay beyond it: "above" or "below" it, not at it.
+    const bool strict = kLimitFields[i].strict;
+    Key(out, kLimitFields[i].bounds == FigureSense::Highest ? (strict ? "below" : "most") : (strict ? "above" : "least"));
     AppendJsonNumber(out, *study.limits[i]);
     out += ", ";
     Key(out, "broken");

@@ -153,7 +153,8 @@ void AppendYield(std::string& out, const ToleranceRun& run, char16_t separator, 
     if (!limit) continue;
     const LimitField& field = kLimitFields[i];
     rows.push_back({std::string(texts.limits[i]) + " " + kFigureFields[field.figure].name,
-                    (field.bounds == FigureSense::Highest ? "<= " : ">= ") +
+                    (field.bounds == FigureSense::Highest ? (field.strict ? "< " : "<= ")
+                                                          : (field.strict ? "> " : ">= ")) +
                         FigureText(field.figure, *limit, separator, language),
                     Count(s.broken[i]), Share(s.broken[i], s.samples, separator, language)});
   }

@@ -24,8 +24,9 @@ void SepicApplication::ReadDecimalSeparator() {
 
 char16_t SepicApplication::DecimalSeparator() {
   const auto* application = dynamic_cast<const SepicApplication*>(QCoreApplication::instance());
-  return application != nullptr ? application->decimalSeparator_
-                                 : SeparatorFromLocale(UserLocaleDecimalSeparator(), kDefaultLanguage).separator;
+  return application != nullptr
+             ? application->decimalSeparator_
+             : SeparatorFromLocale(UserLocaleDecimalSeparator(), kDefaultLanguage).separator;
 }
 
 bool SepicApplication::event(QEvent* event) {

@@ -114,7 +114,7 @@ void TForm1::PlaceLabels() {
     const FieldDescription& description = kFieldDescriptions[i];
     const QSize size = labels_[i]->sizeHint();
     labels_[i]->setGeometry(description.fieldLeft - kLabelGap - size.width(), description.labelTop,
-                           size.width(), size.height());
+                            size.width(), size.height());
   }
 }
 

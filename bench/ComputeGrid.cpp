@@ -25,7 +25,8 @@ int main(int argc, char** argv) {
   for (long v = 0; v < voltages; ++v) {
     for (long l = 0; l < loads; ++l) {
       DesignInputs at = defaults;
-      at.Vin_min = at.Vin_typ = at.Vin_max = 9 + 27.0 * static_cast<double>(v) / static_cast<double>(voltages - 1);
+      at.Vin_min = at.Vin_typ = at.Vin_max =
+          9 + 27.0 * static_cast<double>(v) / static_cast<double>(voltages - 1);
       at.Iout = defaults.Iout * (0.1 + 0.9 * static_cast<double>(l) / static_cast<double>(loads - 1));
       sum += (oneSource ? ComputeDesignAtOneSource(at) : ComputeDesign(at)).KPD_min;
     }

@@ -43,7 +43,8 @@ double Median(std::vector<double> values) {
 int main(int argc, char** argv) {
   char** separator = std::find_if(argv, argv + argc, [](const char* a) { return std::strcmp(a, "--") == 0; });
   const int runs = argc > 1 ? std::atoi(argv[1]) : 0;
-  if (runs <= 0 || argc < 5 || separator == argv + argc || separator == argv + 2 || separator + 1 == argv + argc) {
+  if (runs <= 0 || argc < 5 || separator == argv + argc || separator == argv + 2 ||
+      separator + 1 == argv + argc) {
     std::fputs("usage: pairtime RUNS COMMAND_A... -- COMMAND_B...\n", stderr);
     return 2;
   }

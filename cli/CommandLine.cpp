@@ -19,7 +19,9 @@ namespace {
 constexpr std::size_t kHelpColumn = 30;  // where the options' descriptions begin
 constexpr std::string_view kEndOfOptions = "--";
 
-bool Takes(const OptionRow& row, Command command) { return (row.commands & Commands(command)) != 0; }
+bool Takes(const OptionRow& row, Command command) {
+  return (row.commands & Commands(command)) != 0;
+}
 
 std::string HelpText(const CommandRow& command) {
   std::string help(command.description);
@@ -49,7 +51,8 @@ Found FindOption(std::string_view name, Command command) {
         if (const std::optional<std::size_t> field = FieldOptionIndex(name)) return {&row, *field};
         break;
       case OptionKind::Parts:
-        if (const std::optional<std::size_t> part = PartOptionIndex(name); part && CommandTakesPart(command, *part)) {
+        if (const std::optional<std::size_t> part = PartOptionIndex(name);
+            part && CommandTakesPart(command, *part)) {
           return {&row, *part};
         }
         break;
@@ -143,7 +146,8 @@ std::string IdleOption(const Reading& reading, const CommandRow& command) {
   for (std::size_t i = 0; i < reading.given.size(); ++i) {
     const FormatSet works = reading.givenRows[i]->worksWith;
     if (works == kEveryFormat || (works & Formats(reading.options.format)) != 0) continue;
-    if (reading.formatFlag) return reading.given[i] + " does nothing with " + std::string(reading.formatFlag->name);
+    if (reading.formatFlag)
+      return reading.given[i] + " does nothing with " + std::string(reading.formatFlag->name);
     std::string flags;
     for (const OptionRow& row : kOptions) {
       if (row.chooses && (row.commands & Commands(command.command)) && (Formats(*row.chooses) & works)) {
@@ -157,13 +161,15 @@ std::string IdleOption(const Reading& reading, const CommandRow& command) {
 
 ParsedCommandLine Finish(const CommandRow& command, Reading& reading) {
   const auto usageError = [&command](const std::string& message) {
-    return ParsedCommandLine{std::nullopt, kExitUsage, "sepic-cli: " + message + "\n" + std::string(command.reminder)};
+    return ParsedCommandLine{std::nullopt, kExitUsage,
+                             "sepic-cli: " + message + "\n" + std::string(command.reminder)};
   };
   if (reading.help) return {std::nullopt, kExitSuccess, HelpText(command)};
   if (reading.version) return {std::nullopt, kExitSuccess, std::string("sepic-cli ") + SEPIC_VERSION + "\n"};
   if (!reading.error.empty()) return usageError(reading.error);
   if (const std::string idle = IdleOption(reading, command); !idle.empty()) return usageError(idle);
-  if (const std::string lacking = CheckPartData(reading.options.partData); !lacking.empty()) return usageError(lacking);
+  if (const std::string lacking = CheckPartData(reading.options.partData); !lacking.empty())
+    return usageError(lacking);
   if (command.complete) command.complete(reading.options, reading.given);
   return {reading.options, kExitSuccess, {}};
 }
@@ -191,8 +197,8 @@ std::optional<std::size_t> FieldOptionIndex(std::string_view option) {
 std::optional<std::size_t> PartOptionIndex(std::string_view option) {
   if (!option.starts_with("--")) return std::nullopt;
   option.remove_prefix(2);
-  const auto part =
-      std::find_if(kPartFields.begin(), kPartFields.end(), [&](const PartField& p) { return option == p.name; });
+  const auto part = std::find_if(kPartFields.begin(), kPartFields.end(),
+                                 [&](const PartField& p) { return option == p.name; });
   if (part == kPartFields.end()) return std::nullopt;
   return static_cast<std::size_t>(part - kPartFields.begin());
 }

@@ -72,7 +72,8 @@ class Output {
 // to the viewer by its exact name.
 std::string ConsoleNotice(const ReportOutcome& outcome, Language language) {
   const CommandMessages& messages = CommandTexts(language);
-  return std::string(outcome.written ? messages.completion : messages.fileError) + VisibleText(outcome.path) + "\n";
+  return std::string(outcome.written ? messages.completion : messages.fileError) + VisibleText(outcome.path) +
+         "\n";
 }
 
 // The console's side of the command: it keeps the notice for the caller to print
@@ -106,7 +107,8 @@ constexpr FolderGoneText kFolderGoneRussian{
 constexpr FolderGoneText kFolderGoneEnglish{
     "sepic-cli: the working folder no longer exists (it was deleted or moved): the report has nowhere to go; "
     "change to a folder that exists or name one with --dir\n"};
-static_assert(NoneMissing({kFolderGoneRussian.text, kFolderGoneEnglish.text}), "a text is missing in a language");
+static_assert(NoneMissing({kFolderGoneRussian.text, kFolderGoneEnglish.text}),
+              "a text is missing in a language");
 
 // Whether `directory` is named from the working folder and that folder can't be named:
 // the file system gives "." back as it was when it can't make it absolute. A directory
@@ -126,8 +128,8 @@ int WriteReportFile(const Options& options, char16_t separator, ConsoleEdition& 
     return kExitFileError;
   }
   const Language language = ReportLanguage(options);
-  const ReportOutcome outcome =
-      CalculateAndReport(options.texts, directory, host, edition.Files(), {separator, options.encoding, language});
+  const ReportOutcome outcome = CalculateAndReport(options.texts, directory, host, edition.Files(),
+                                                   {separator, options.encoding, language});
   if (!outcome.written) {
     output.Error(ConsoleNotice(outcome, language) + outcome.failureReason + "\n");
     return kExitFileError;
@@ -162,20 +164,20 @@ int Sweep(const Options& options, Output& output) {
   ShortestTextCache texts;
   bool first = true;
   bool writing = true;  // until stdout fails: then the sweep stops
-  const SweepTally tally = ForEachSweepPoint(inputs, StageParts(inputs, parts, options.partData), options.plan,
-                                               [&](const SweepPoint& point) {
-    if (json) {
-      AppendSweepJsonRow(block, point, first, texts);
-    } else {
-      AppendSweepCsvRow(block, point, texts);
-    }
-    first = false;
-    if (block.size() >= kBlockSize) {
-      writing = output.Write(block);
-      block.clear();
-    }
-    return writing;
-  });
+  const SweepTally tally = ForEachSweepPoint(inputs, StageParts(inputs, parts, options.partData),
+                                             options.plan, [&](const SweepPoint& point) {
+                                               if (json) {
+                                                 AppendSweepJsonRow(block, point, first, texts);
+                                               } else {
+                                                 AppendSweepCsvRow(block, point, texts);
+                                               }
+                                               first = false;
+                                               if (block.size() >= kBlockSize) {
+                                                 writing = output.Write(block);
+                                                 block.clear();
+                                               }
+                                               return writing;
+                                             });
   if (json) block += SweepJsonClosing() + "\n";
   if (writing) output.Write(block);
   if (output.Status() == kExitSuccess && tally.EveryPointFaulted()) {
@@ -218,14 +220,15 @@ int Tolerance(const Options& options, char16_t separator, Output& output) {
   if (options.format == Format::Csv) {
     std::string block = ToleranceCsvHeader(built.study);
     bool writing = true;
-    RunMonteCarlo(built.study, worst, plan, [&](std::uint64_t first, const auto& values, const auto& outcomes) {
-      AppendToleranceCsvRows(block, first, values, outcomes);
-      if (block.size() >= kBlockSize) {
-        writing = output.Write(block);
-        block.clear();
-      }
-      return writing;
-    });
+    RunMonteCarlo(built.study, worst, plan,
+                  [&](std::uint64_t first, const auto& values, const auto& outcomes) {
+                    AppendToleranceCsvRows(block, first, values, outcomes);
+                    if (block.size() >= kBlockSize) {
+                      writing = output.Write(block);
+                      block.clear();
+                    }
+                    return writing;
+                  });
     if (writing) output.Write(block);
     return output.Status();
   }
@@ -243,7 +246,7 @@ int Spice(const Options& options, Output& output) {
   const DesignInputs inputs = ParseInputs(options.texts);
   const PartsInUse parts = ResolveParts(ComputeDesign(inputs), options.parts);
   const SweepPoint point = EvaluateSweepPoint(inputs, StageParts(inputs, parts, options.partData),
-                                             options.spiceVin.value_or(inputs.Vin_min), inputs.Iout);
+                                              options.spiceVin.value_or(inputs.Vin_min), inputs.Iout);
   if (point.fault) throw *point.fault;
   // Every netlist holds the same parts: none is written with a resistance or a part the
   // simulator would need another value for than the analysis used.
@@ -268,9 +271,12 @@ int Spice(const Options& options, Output& output) {
 std::optional<SeparatorUser> SeparatorUserOf(const Options& options) {
   switch (options.format) {
     case Format::ReportFile:
-    case Format::ReportStdout: return SeparatorUser::Report;
-    case Format::Table: return SeparatorUser::Table;
-    default: return std::nullopt;
+    case Format::ReportStdout:
+      return SeparatorUser::Report;
+    case Format::Table:
+      return SeparatorUser::Table;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -304,11 +310,16 @@ int Run(const Options& options, ConsoleEdition& edition) {
           return output.Status();
         }
         return WriteReportFile(options, separator, edition, output);
-      case Command::Analyse: return Analyse(options, separator, output);
-      case Command::Sweep: return Sweep(options, output);
-      case Command::Spice: return Spice(options, output);
-      case Command::Loop: return Loop(options, separator, output);
-      case Command::Tolerance: return Tolerance(options, separator, output);
+      case Command::Analyse:
+        return Analyse(options, separator, output);
+      case Command::Sweep:
+        return Sweep(options, output);
+      case Command::Spice:
+        return Spice(options, output);
+      case Command::Loop:
+        return Loop(options, separator, output);
+      case Command::Tolerance:
+        return Tolerance(options, separator, output);
     }
   } catch (const LoopError& error) {
     // Options the loop can't be designed with: a usage error naming the option.
@@ -324,8 +335,8 @@ int Run(const Options& options, ConsoleEdition& edition) {
     return kExitUsage;
   } catch (const CouplingBeyondRelations& refusal) {
     // Windings whose coupling leaves the ratings' currents: the option and why.
-    output.Error("sepic-cli: --coupled: " + CouplingBeyondText(refusal.bend(), MessageLanguage(options)) + "\n" +
-                 std::string(CommandRowOf(options.command).reminder));
+    output.Error("sepic-cli: --coupled: " + CouplingBeyondText(refusal.bend(), MessageLanguage(options)) +
+                 "\n" + std::string(CommandRowOf(options.command).reminder));
     return kExitUsage;
   } catch (const ToleranceError& error) {
     // A tolerance the design's own values can't take: a usage error naming the option.

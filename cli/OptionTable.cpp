@@ -169,14 +169,24 @@ std::string ReadLoopOptional(std::string_view value, const char* unit, std::opti
 std::string ReadLoopLoad(std::string_view value, std::size_t, Options& o) {
   return ReadLoopNumber(value, "times Iout", o.loop.load);
 }
-std::string ReadVramp(std::string_view value, std::size_t, Options& o) { return ReadLoopOptional(value, "V", o.loop.vramp); }
+std::string ReadVramp(std::string_view value, std::size_t, Options& o) {
+  return ReadLoopOptional(value, "V", o.loop.vramp);
+}
 std::string ReadRsense(std::string_view value, std::size_t, Options& o) {
   return ReadLoopOptional(value, "ohm", o.loop.rsense);
 }
-std::string ReadSe(std::string_view value, std::size_t, Options& o) { return ReadLoopOptional(value, "V/s", o.loop.se); }
-std::string ReadFc(std::string_view value, std::size_t, Options& o) { return ReadLoopOptional(value, "Hz", o.loop.fc); }
-std::string ReadPm(std::string_view value, std::size_t, Options& o) { return ReadLoopNumber(value, "degrees", o.loop.pm); }
-std::string ReadVref(std::string_view value, std::size_t, Options& o) { return ReadLoopNumber(value, "V", o.loop.vref); }
+std::string ReadSe(std::string_view value, std::size_t, Options& o) {
+  return ReadLoopOptional(value, "V/s", o.loop.se);
+}
+std::string ReadFc(std::string_view value, std::size_t, Options& o) {
+  return ReadLoopOptional(value, "Hz", o.loop.fc);
+}
+std::string ReadPm(std::string_view value, std::size_t, Options& o) {
+  return ReadLoopNumber(value, "degrees", o.loop.pm);
+}
+std::string ReadVref(std::string_view value, std::size_t, Options& o) {
+  return ReadLoopNumber(value, "V", o.loop.vref);
+}
 // A whole count, as the simulator's `.ac dec N` takes it: 1.5 would be 5 rows here and
 // 6 there.
 std::string ReadPoints(std::string_view value, std::size_t, Options& o) {
@@ -199,16 +209,32 @@ std::string ReadDamping(std::string_view value, std::size_t, Options& o) {
   o.loop.dampingAuto = true;
   return {};
 }
-std::string ReadRd(std::string_view value, std::size_t, Options& o) { return ReadLoopOptional(value, "ohm", o.loop.Rd); }
-std::string ReadCd(std::string_view value, std::size_t, Options& o) { return ReadLoopOptional(value, "F", o.loop.Cd); }
+std::string ReadRd(std::string_view value, std::size_t, Options& o) {
+  return ReadLoopOptional(value, "ohm", o.loop.Rd);
+}
+std::string ReadCd(std::string_view value, std::size_t, Options& o) {
+  return ReadLoopOptional(value, "F", o.loop.Cd);
+}
 
 // A given compensator's values, in the order of their rows.
-std::string ReadR1(std::string_view value, std::size_t, Options& o) { return ReadLoopOptional(value, "ohm", o.loop.given.R1); }
-std::string ReadR2(std::string_view value, std::size_t, Options& o) { return ReadLoopOptional(value, "ohm", o.loop.given.R2); }
-std::string ReadC1(std::string_view value, std::size_t, Options& o) { return ReadLoopOptional(value, "F", o.loop.given.C1); }
-std::string ReadC2(std::string_view value, std::size_t, Options& o) { return ReadLoopOptional(value, "F", o.loop.given.C2); }
-std::string ReadR3(std::string_view value, std::size_t, Options& o) { return ReadLoopOptional(value, "ohm", o.loop.given.R3); }
-std::string ReadC3(std::string_view value, std::size_t, Options& o) { return ReadLoopOptional(value, "F", o.loop.given.C3); }
+std::string ReadR1(std::string_view value, std::size_t, Options& o) {
+  return ReadLoopOptional(value, "ohm", o.loop.given.R1);
+}
+std::string ReadR2(std::string_view value, std::size_t, Options& o) {
+  return ReadLoopOptional(value, "ohm", o.loop.given.R2);
+}
+std::string ReadC1(std::string_view value, std::size_t, Options& o) {
+  return ReadLoopOptional(value, "F", o.loop.given.C1);
+}
+std::string ReadC2(std::string_view value, std::size_t, Options& o) {
+  return ReadLoopOptional(value, "F", o.loop.given.C2);
+}
+std::string ReadR3(std::string_view value, std::size_t, Options& o) {
+  return ReadLoopOptional(value, "ohm", o.loop.given.R3);
+}
+std::string ReadC3(std::string_view value, std::size_t, Options& o) {
+  return ReadLoopOptional(value, "F", o.loop.given.C3);
+}
 
 std::string ReadMode(std::string_view value, std::size_t, Options& o) {
   if (value == "voltage") {
@@ -242,142 +268,471 @@ void CompleteSweep(Options& options, const std::vector<std::string>& given) {
 
 // In the order each command's help lists them.
 constinit const std::array<OptionRow, 66> kOptions{{
-    {OptionKind::Help, "-h,--help", "", kEveryCommand, kEveryFormat, {}, nullptr, "Print this help message and exit"},
-    {OptionKind::Version, "--version", "", kReport, kEveryFormat, {}, nullptr,
+    {OptionKind::Help,
+     "-h,--help",
+     "",
+     kEveryCommand,
+     kEveryFormat,
+     {},
+     nullptr,
+     "Print this help message and exit"},
+    {OptionKind::Version,
+     "--version",
+     "",
+     kReport,
+     kEveryFormat,
+     {},
+     nullptr,
      "Display program version information and exit"},
-    {OptionKind::Setting, "--lang", kLanguageCodes.data(), kEveryCommand, kEveryFormat, {}, ReadLanguage,
+    {OptionKind::Setting,
+     "--lang",
+     kLanguageCodes.data(),
+     kEveryCommand,
+     kEveryFormat,
+     {},
+     ReadLanguage,
      "language of the report, tables and messages (default: Russian report, English messages)"},
     // The report.
     {OptionKind::Flag, "--json", "", kReport, kEveryFormat, Format::Json, nullptr,
      "print inputs and results as JSON instead of writing a report"},
     {OptionKind::Flag, "--stdout", "", kReport, kEveryFormat, Format::ReportStdout, nullptr,
      "write the report's bytes to stdout instead of a file"},
-    {OptionKind::Flag, "--open", "", kReport, kReportFile, {}, ReadOpen,
+    {OptionKind::Flag,
+     "--open",
+     "",
+     kReport,
+     kReportFile,
+     {},
+     ReadOpen,
      "open the written report in the desktop's viewer"},
-    {OptionKind::Setting, "--dir", "DIR", kReport, kReportFile, {}, ReadDirectory,
+    {OptionKind::Setting,
+     "--dir",
+     "DIR",
+     kReport,
+     kReportFile,
+     {},
+     ReadDirectory,
      "report directory (default: the current directory)"},
-    {OptionKind::Setting, "--encoding", "cp1251|utf-8", kReport, kReportBytes, {}, ReadEncoding,
+    {OptionKind::Setting,
+     "--encoding",
+     "cp1251|utf-8",
+     kReport,
+     kReportBytes,
+     {},
+     ReadEncoding,
      "report encoding: cp1251 (default) or utf-8"},
-    {OptionKind::Setting, "--decimal-separator", "C", kReport, kReportBytes, {}, ReadDecimalSeparator,
+    {OptionKind::Setting,
+     "--decimal-separator",
+     "C",
+     kReport,
+     kReportBytes,
+     {},
+     ReadDecimalSeparator,
      "decimal separator (default: the locale's)"},
     // The stage at work.
     {OptionKind::Flag, "--json", "", kAnalyse, kEveryFormat, Format::Json, nullptr,
      "print the analysis as JSON instead of the table"},
-    {OptionKind::Setting, "--decimal-separator", "C", kAnalyse, Formats(Format::Table), {}, ReadDecimalSeparator,
+    {OptionKind::Setting,
+     "--decimal-separator",
+     "C",
+     kAnalyse,
+     Formats(Format::Table),
+     {},
+     ReadDecimalSeparator,
      "the table's decimal separator (default: the locale's)"},
-    {OptionKind::Flag, "--json", "", kSweep, kEveryFormat, Format::Json, nullptr, "print JSON, one row per point"},
+    {OptionKind::Flag, "--json", "", kSweep, kEveryFormat, Format::Json, nullptr,
+     "print JSON, one row per point"},
     {OptionKind::Flag, "--csv", "", kSweep, kEveryFormat, Format::Csv, nullptr,
      "print CSV, one row per point (the default)"},
-    {OptionKind::Setting, "--vin", "FROM:TO:POINTS", kSweep, kEveryFormat, {}, ReadVinRange,
-     "source voltage from FROM to TO, V, in POINTS evenly spaced points (default: Vin_min, Vin_typ, Vin_max)"},
-    {OptionKind::Setting, "--load", "FROM:TO:POINTS", kSweep, kEveryFormat, {}, ReadLoadRange,
+    {OptionKind::Setting,
+     "--vin",
+     "FROM:TO:POINTS",
+     kSweep,
+     kEveryFormat,
+     {},
+     ReadVinRange,
+     "source voltage from FROM to TO, V, in POINTS evenly spaced points (default: Vin_min, Vin_typ, "
+     "Vin_max)"},
+    {OptionKind::Setting,
+     "--load",
+     "FROM:TO:POINTS",
+     kSweep,
+     kEveryFormat,
+     {},
+     ReadLoadRange,
      "load from FROM to TO times Iout (FROM above 0), in POINTS evenly spaced points (default 0.1:1:10)"},
     {OptionKind::Flag, "--ac", "", kSpice, kEveryFormat, Format::AveragedNetlist, nullptr,
      "the averaged model of continuous conduction instead, with .op and .ac (v(out) is Gvd)"},
     {OptionKind::Flag, "--loop", "", kSpice, kEveryFormat, Format::LoopNetlist, nullptr,
      "the switching stage closed by the designed compensator instead, with a load step from half to full"},
-    {OptionKind::Setting, "--inject", "HZ", kSpice, Formats(Format::LoopNetlist), {}, ReadInject,
-     "with --loop: no load step, a sine into the duty at HZ, and .meas lines for Gvd and the loop gain there"},
+    {OptionKind::Setting,
+     "--inject",
+     "HZ",
+     kSpice,
+     Formats(Format::LoopNetlist),
+     {},
+     ReadInject,
+     "with --loop: no load step, a sine into the duty at HZ, and .meas lines for Gvd and the loop gain "
+     "there"},
     // The control loop.
     {OptionKind::Flag, "--json", "", kLoop, kEveryFormat, Format::Json, nullptr, "print the loop as JSON"},
     {OptionKind::Flag, "--csv", "", kLoop, kEveryFormat, Format::Csv, nullptr,
      "print the Bode data as CSV, F/1000 to F/2 (f,Gvd_dB,Gvd_deg,Gp_dB,Gp_deg,Gc_dB,Gc_deg,T_dB,T_deg,...)"},
-    {OptionKind::Setting, "--decimal-separator", "C", kLoop, Formats(Format::Table), {}, ReadDecimalSeparator,
+    {OptionKind::Setting,
+     "--decimal-separator",
+     "C",
+     kLoop,
+     Formats(Format::Table),
+     {},
+     ReadDecimalSeparator,
      "the table's decimal separator (default: the locale's)"},
-    {OptionKind::Setting, "--vin", "V", kSpice | kLoop, kEveryFormat, {}, ReadSpiceVin,
+    {OptionKind::Setting,
+     "--vin",
+     "V",
+     kSpice | kLoop,
+     kEveryFormat,
+     {},
+     ReadSpiceVin,
      "source voltage of the operating point, V (default: Vin_min)"},
-    {OptionKind::Setting, "--load", "X", kSpice | kLoop, kLoopFormats, {}, ReadLoopLoad,
+    {OptionKind::Setting,
+     "--load",
+     "X",
+     kSpice | kLoop,
+     kLoopFormats,
+     {},
+     ReadLoopLoad,
      "the loop's load, times Iout (default 1)"},
-    {OptionKind::Setting, "--mode", "voltage|current", kSpice | kLoop, kLoopFormats, {}, ReadMode,
+    {OptionKind::Setting,
+     "--mode",
+     "voltage|current",
+     kSpice | kLoop,
+     kLoopFormats,
+     {},
+     ReadMode,
      "control mode: voltage (default) or peak current"},
-    {OptionKind::Setting, "--vramp", "V", kSpice | kLoop, kLoopFormats, {}, ReadVramp,
+    {OptionKind::Setting,
+     "--vramp",
+     "V",
+     kSpice | kLoop,
+     kLoopFormats,
+     {},
+     ReadVramp,
      "voltage mode: the PWM ramp's amplitude, V (default 1)"},
-    {OptionKind::Setting, "--rsense", "OHM", kSpice | kLoop, kLoopFormats, {}, ReadRsense,
+    {OptionKind::Setting,
+     "--rsense",
+     "OHM",
+     kSpice | kLoop,
+     kLoopFormats,
+     {},
+     ReadRsense,
      "current mode: the switch current's sense resistance, ohm (required)"},
-    {OptionKind::Setting, "--se", "V/S", kSpice | kLoop, kLoopFormats, {}, ReadSe,
-     "current mode: the compensating ramp's slope, V/s, above 0 (default: the sensed current's down-slope times Rsense)"},
-    {OptionKind::Setting, "--fc", "HZ", kSpice | kLoop, kLoopFormats, {}, ReadFc,
-     "target crossover, Hz, from F/1000, below F/2 (default: the lower of F/10 and a quarter of the lowest RHP zero)"},
-    {OptionKind::Setting, "--pm", "DEG", kSpice | kLoop, kLoopFormats, {}, ReadPm,
+    {OptionKind::Setting,
+     "--se",
+     "V/S",
+     kSpice | kLoop,
+     kLoopFormats,
+     {},
+     ReadSe,
+     "current mode: the compensating ramp's slope, V/s, above 0 (default: the sensed current's down-slope "
+     "times Rsense)"},
+    {OptionKind::Setting,
+     "--fc",
+     "HZ",
+     kSpice | kLoop,
+     kLoopFormats,
+     {},
+     ReadFc,
+     "target crossover, Hz, from F/1000, below F/2 (default: the lower of F/10 and a quarter of the lowest "
+     "RHP zero)"},
+    {OptionKind::Setting,
+     "--pm",
+     "DEG",
+     kSpice | kLoop,
+     kLoopFormats,
+     {},
+     ReadPm,
      "target phase margin, degrees, between 0 and 90 (default 60)"},
-    {OptionKind::Setting, "--vref", "V", kSpice | kLoop, kLoopFormats, {}, ReadVref,
+    {OptionKind::Setting,
+     "--vref",
+     "V",
+     kSpice | kLoop,
+     kLoopFormats,
+     {},
+     ReadVref,
      "the error amplifier's reference, V, below Vout (default 1.25)"},
-    {OptionKind::Setting, "--type", "2|3", kSpice | kLoop, kLoopFormats, {}, ReadType,
+    {OptionKind::Setting,
+     "--type",
+     "2|3",
+     kSpice | kLoop,
+     kLoopFormats,
+     {},
+     ReadType,
      "compensator type (default: 3 in voltage mode, 2 in current mode)"},
-    {OptionKind::Setting, "--damping", "auto", kSpice | kLoop, kLoopFormats, {}, ReadDamping,
+    {OptionKind::Setting,
+     "--damping",
+     "auto",
+     kSpice | kLoop,
+     kLoopFormats,
+     {},
+     ReadDamping,
      "an Rd-Cd branch across Cp, sized by the rule Cd = 4 Cp, Rd for the lowest resonant peak"},
-    {OptionKind::Setting, "--Rd", "OHM", kSpice | kLoop, kLoopFormats, {}, ReadRd,
+    {OptionKind::Setting,
+     "--Rd",
+     "OHM",
+     kSpice | kLoop,
+     kLoopFormats,
+     {},
+     ReadRd,
      "the damping branch's resistance across Cp, ohm (with --Cd)"},
-    {OptionKind::Setting, "--Cd", "F", kSpice | kLoop, kLoopFormats, {}, ReadCd,
+    {OptionKind::Setting,
+     "--Cd",
+     "F",
+     kSpice | kLoop,
+     kLoopFormats,
+     {},
+     ReadCd,
      "the damping branch's capacitance across Cp, F (with --Rd)"},
-    {OptionKind::Setting, "--R1", "OHM", kSpice | kLoop, kLoopFormats, {}, ReadR1,
+    {OptionKind::Setting,
+     "--R1",
+     "OHM",
+     kSpice | kLoop,
+     kLoopFormats,
+     {},
+     ReadR1,
      "a given compensator: the divider's upper resistor, ohm (default 10k)"},
-    {OptionKind::Setting, "--R2", "OHM", kSpice | kLoop, kLoopFormats, {}, ReadR2,
+    {OptionKind::Setting,
+     "--R2",
+     "OHM",
+     kSpice | kLoop,
+     kLoopFormats,
+     {},
+     ReadR2,
      "a given compensator, evaluated instead of designed: R2 in series with C1, ohm"},
-    {OptionKind::Setting, "--C1", "F", kSpice | kLoop, kLoopFormats, {}, ReadC1, "a given compensator: C1, F"},
-    {OptionKind::Setting, "--C2", "F", kSpice | kLoop, kLoopFormats, {}, ReadC2,
+    {OptionKind::Setting,
+     "--C1",
+     "F",
+     kSpice | kLoop,
+     kLoopFormats,
+     {},
+     ReadC1,
+     "a given compensator: C1, F"},
+    {OptionKind::Setting,
+     "--C2",
+     "F",
+     kSpice | kLoop,
+     kLoopFormats,
+     {},
+     ReadC2,
      "a given compensator: C2 across R2 and C1, F (default none)"},
-    {OptionKind::Setting, "--R3", "OHM", kSpice | kLoop, kLoopFormats, {}, ReadR3,
+    {OptionKind::Setting,
+     "--R3",
+     "OHM",
+     kSpice | kLoop,
+     kLoopFormats,
+     {},
+     ReadR3,
      "a given compensator, type III: R3 in series with C3 across R1, ohm"},
-    {OptionKind::Setting, "--C3", "F", kSpice | kLoop, kLoopFormats, {}, ReadC3, "a given compensator, type III: C3, F"},
-    {OptionKind::Setting, "--points", "N", kSpice | kLoop, Formats(Format::Csv) | Formats(Format::AveragedNetlist), {},
-     ReadPoints, "Bode points a decade, a whole number from 1 to 10000 (default 50)"},
+    {OptionKind::Setting,
+     "--C3",
+     "F",
+     kSpice | kLoop,
+     kLoopFormats,
+     {},
+     ReadC3,
+     "a given compensator, type III: C3, F"},
+    {OptionKind::Setting,
+     "--points",
+     "N",
+     kSpice | kLoop,
+     Formats(Format::Csv) | Formats(Format::AveragedNetlist),
+     {},
+     ReadPoints,
+     "Bode points a decade, a whole number from 1 to 10000 (default 50)"},
     // The tolerance study.
     {OptionKind::Flag, "--json", "", kTolerance, kEveryFormat, Format::Json, nullptr,
      "print the worst case, statistics, histograms and yield as JSON"},
     {OptionKind::Flag, "--csv", "", kTolerance, kEveryFormat, Format::Csv, nullptr,
      "print CSV, one row per sample (streamed): index, status, each tolerance's value, each figure"},
-    {OptionKind::Setting, "--decimal-separator", "C", kTolerance, Formats(Format::Table), {}, ReadDecimalSeparator,
+    {OptionKind::Setting,
+     "--decimal-separator",
+     "C",
+     kTolerance,
+     Formats(Format::Table),
+     {},
+     ReadDecimalSeparator,
      "the table's decimal separator (default: the locale's)"},
-    {OptionKind::Repeated, "--tol", "NAME=SPEC", kTolerance, kEveryFormat, {}, ReadTolerance,
+    {OptionKind::Repeated,
+     "--tol",
+     "NAME=SPEC",
+     kTolerance,
+     kEveryFormat,
+     {},
+     ReadTolerance,
      "a tolerance, as often as needed: SPEC ±20% (or +-20%), -20%+80%, or absolute ±5m; NAME a part, "
      "RL1 RL2 Rsw Rcp Vd F, or a data-sheet figure"},
-    {OptionKind::Setting, "--dist", "normal|uniform|corner", kTolerance, kEveryFormat, {}, ReadDistribution,
-     "how samples lie within a tolerance: normal, 3 sigma at its ends, truncated there (default), uniform, or "
+    {OptionKind::Setting,
+     "--dist",
+     "normal|uniform|corner",
+     kTolerance,
+     kEveryFormat,
+     {},
+     ReadDistribution,
+     "how samples lie within a tolerance: normal, 3 sigma at its ends, truncated there (default), uniform, "
+     "or "
      "its two ends"},
-    {OptionKind::Setting, "--samples", "N", kTolerance, kEveryFormat, {}, ReadSamples,
+    {OptionKind::Setting,
+     "--samples",
+     "N",
+     kTolerance,
+     kEveryFormat,
+     {},
+     ReadSamples,
      "Monte Carlo samples, 1 to 10000000 (default 10000)"},
-    {OptionKind::Setting, "--seed", "S", kTolerance, kEveryFormat, {}, ReadSeed,
+    {OptionKind::Setting,
+     "--seed",
+     "S",
+     kTolerance,
+     kEveryFormat,
+     {},
+     ReadSeed,
      "the samples' seed (default 1): the same seed gives the same output on any edition and threads"},
-    {OptionKind::Setting, "--threads", "N", kTolerance, kEveryFormat, {}, ReadThreads,
+    {OptionKind::Setting,
+     "--threads",
+     "N",
+     kTolerance,
+     kEveryFormat,
+     {},
+     ReadThreads,
      "threads to rate the samples on, 1 to 256 (default: the machine's cores)"},
-    {OptionKind::Setting, "--ambient", "FROM:TO", kTolerance, kEveryFormat, {}, ReadAmbient,
+    {OptionKind::Setting,
+     "--ambient",
+     "FROM:TO",
+     kTolerance,
+     kEveryFormat,
+     {},
+     ReadAmbient,
      "ambient temperature range, °C, a tolerance of its own (default 25)"},
-    {OptionKind::Setting, "--theta-sw", "K/W", kTolerance, kEveryFormat, {}, ReadThetaSwitch,
+    {OptionKind::Setting,
+     "--theta-sw",
+     "K/W",
+     kTolerance,
+     kEveryFormat,
+     {},
+     ReadThetaSwitch,
      "switch: thermal resistance junction to ambient, K/W (rates its Tj)"},
-    {OptionKind::Setting, "--theta-d", "K/W", kTolerance, kEveryFormat, {}, ReadThetaDiode,
+    {OptionKind::Setting,
+     "--theta-d",
+     "K/W",
+     kTolerance,
+     kEveryFormat,
+     {},
+     ReadThetaDiode,
      "diode: thermal resistance junction to ambient, K/W (rates its Tj)"},
-    {OptionKind::Setting, "--theta-L1", "K/W", kTolerance, kEveryFormat, {}, ReadThetaL1,
+    {OptionKind::Setting,
+     "--theta-L1",
+     "K/W",
+     kTolerance,
+     kEveryFormat,
+     {},
+     ReadThetaL1,
      "L1: hot-spot thermal resistance to ambient, K/W (its copper at 0.393 %/K)"},
-    {OptionKind::Setting, "--theta-L2", "K/W", kTolerance, kEveryFormat, {}, ReadThetaL2,
+    {OptionKind::Setting,
+     "--theta-L2",
+     "K/W",
+     kTolerance,
+     kEveryFormat,
+     {},
+     ReadThetaL2,
      "L2: as --theta-L1"},
-    {OptionKind::Setting, "--Rds-tc", "TC", kTolerance, kEveryFormat, {}, ReadRdsTc,
+    {OptionKind::Setting,
+     "--Rds-tc",
+     "TC",
+     kTolerance,
+     kEveryFormat,
+     {},
+     ReadRdsTc,
      "Rds against Tj from Rsw at 25 °C: below 0.5 a factor per kelvin, else the exponent of (T/298.15 K)"},
-    {OptionKind::Setting, "--Vf-tc", "V/K", kTolerance, kEveryFormat, {}, ReadVfTc,
+    {OptionKind::Setting,
+     "--Vf-tc",
+     "V/K",
+     kTolerance,
+     kEveryFormat,
+     {},
+     ReadVfTc,
      "the diode's drop against Tj from 25 °C, V/K (about -0.002)"},
-    {OptionKind::Setting, "--load-min", "X", kTolerance, kEveryFormat, {}, ReadLoadMin,
+    {OptionKind::Setting,
+     "--load-min",
+     "X",
+     kTolerance,
+     kEveryFormat,
+     {},
+     ReadLoadMin,
      "the least load, times Iout: a limit that conduction stays continuous there"},
-    {OptionKind::Setting, "--Isat-L1", "A", kTolerance, kEveryFormat, {}, ReadIsatL1,
+    {OptionKind::Setting,
+     "--Isat-L1",
+     "A",
+     kTolerance,
+     kEveryFormat,
+     {},
+     ReadIsatL1,
      "a limit: L1's saturation current against its peak, A"},
-    {OptionKind::Setting, "--Isat-L2", "A", kTolerance, kEveryFormat, {}, ReadIsatL2,
+    {OptionKind::Setting,
+     "--Isat-L2",
+     "A",
+     kTolerance,
+     kEveryFormat,
+     {},
+     ReadIsatL2,
      "a limit: L2's saturation current against its peak, A"},
-    {OptionKind::Setting, "--Vds-rating", "V", kTolerance, kEveryFormat, {}, ReadVdsRating,
+    {OptionKind::Setting,
+     "--Vds-rating",
+     "V",
+     kTolerance,
+     kEveryFormat,
+     {},
+     ReadVdsRating,
      "a limit: the switch's voltage rating against Vsw, V"},
-    {OptionKind::Setting, "--Vr-rating", "V", kTolerance, kEveryFormat, {}, ReadVrRating,
+    {OptionKind::Setting,
+     "--Vr-rating",
+     "V",
+     kTolerance,
+     kEveryFormat,
+     {},
+     ReadVrRating,
      "a limit: the diode's reverse rating against Vd_rev, V"},
-    {OptionKind::Setting, "--pm-min", "DEG", kTolerance, kEveryFormat, {}, ReadPmMin,
+    {OptionKind::Setting,
+     "--pm-min",
+     "DEG",
+     kTolerance,
+     kEveryFormat,
+     {},
+     ReadPmMin,
      "a limit: the least phase margin, degrees (default 45; the gain margin's is 10 dB)"},
-    {OptionKind::Setting, "--Tj-max", "C", kTolerance, kEveryFormat, {}, ReadTjMax,
+    {OptionKind::Setting,
+     "--Tj-max",
+     "C",
+     kTolerance,
+     kEveryFormat,
+     {},
+     ReadTjMax,
      "a limit: the junctions' highest temperature, °C (needs --theta-sw or --theta-d)"},
     {OptionKind::Parts, "--NAME", "", kStageCommands, kEveryFormat, {}, ReadPart, ""},
     // Not the loop's: its averaged model has no switching edges, charges, cores or coupling.
-    {OptionKind::PartData, "--NAME", "", kAnalyse | kSweep | kSpice | kTolerance, kEveryFormat, {}, ReadPartData, ""},
+    {OptionKind::PartData,
+     "--NAME",
+     "",
+     kAnalyse | kSweep | kSpice | kTolerance,
+     kEveryFormat,
+     {},
+     ReadPartData,
+     ""},
     {OptionKind::Fields, "--NAME", "TEXT", kEveryCommand, kEveryFormat, {}, ReadField, ""},
 }};
 
 constinit const std::array<CommandRow, 6> kCommands{{
     {Command::Report, "", Format::ReportFile,
-     "SEPIC converter design calculator: computes a design from 13 parameters and writes the report sepic.txt.",
+     "SEPIC converter design calculator: computes a design from 13 parameters and writes the report "
+     "sepic.txt.",
      "Usage: sepic-cli [OPTIONS]\n"
      "       sepic-cli analyse|sweep|spice|loop [OPTIONS]   (see sepic-cli COMMAND --help)\n",
      "usage: sepic-cli [--json | --stdout] [--NAME TEXT]... [--dir DIR] [--encoding cp1251|utf-8] "
@@ -390,7 +745,8 @@ constinit const std::array<CommandRow, 6> kCommands{{
      "Rates the stage at Vin_min, Vin_typ and Vin_max with the report's duties and the parts in use: "
      "every part's currents and voltages, the load below which conduction stops being continuous, "
      "Cout's ESR budget, and warnings.",
-     "Usage: sepic-cli analyse [OPTIONS]\n", "usage: sepic-cli analyse [OPTIONS]; see sepic-cli analyse --help\n",
+     "Usage: sepic-cli analyse [OPTIONS]\n",
+     "usage: sepic-cli analyse [OPTIONS]; see sepic-cli analyse --help\n",
      "Numbers are in SI units (V, A, H, F, ohm, W); efficiency (KPD) in percent.\n", nullptr},
     {Command::Sweep, "sweep", Format::Csv,
      "Operating points with the parts fixed, one row each, streamed: duty, ratio, losses, efficiency "
@@ -416,7 +772,8 @@ constinit const std::array<CommandRow, 6> kCommands{{
      "Holds the design to its parts' tolerances and temperature: the worst case of every rating, loss, "
      "temperature and loop margin over the tolerance box (the corner named, the swings ranked), Monte Carlo "
      "statistics of each (mean, sigma, percentiles) and the yield against each limit.",
-     "Usage: sepic-cli tolerance [OPTIONS]\n", "usage: sepic-cli tolerance [OPTIONS]; see sepic-cli tolerance --help\n",
+     "Usage: sepic-cli tolerance [OPTIONS]\n",
+     "usage: sepic-cli tolerance [OPTIONS]; see sepic-cli tolerance --help\n",
      "Numbers are in SI units (V, A, H, F, ohm, W, Hz); temperatures in °C. A tolerance multiplies the "
      "nominal value (the report's minimum or the part chosen). The loop keeps the nominal design's "
      "compensator.\n",
@@ -432,7 +789,8 @@ bool CommandTakesPart(Command command, std::size_t part) {
 }
 
 const CommandRow& CommandRowOf(Command command) {
-  return *std::find_if(kCommands.begin(), kCommands.end(), [&](const CommandRow& row) { return row.command == command; });
+  return *std::find_if(kCommands.begin(), kCommands.end(),
+                       [&](const CommandRow& row) { return row.command == command; });
 }
 
 std::vector<HelpLine> HelpLines(Command command) {
@@ -449,8 +807,9 @@ std::vector<HelpLine> HelpLines(Command command) {
       case OptionKind::Parts:
         for (std::size_t part = 0; part < kPartCount; ++part) {
           if (!CommandTakesPart(command, part)) continue;
-          lines.push_back({std::string("--") + kPartFields[part].name + " " + std::string(PartUnitSymbol(part)),
-                           kPartFields[part].help});
+          lines.push_back(
+              {std::string("--") + kPartFields[part].name + " " + std::string(PartUnitSymbol(part)),
+               kPartFields[part].help});
         }
         break;
       case OptionKind::PartData:
@@ -462,8 +821,9 @@ std::vector<HelpLine> HelpLines(Command command) {
         }
         break;
       default:
-        lines.push_back({std::string(row.name) + (row.valueName.empty() ? "" : " ") + std::string(row.valueName),
-                         std::string(row.help)});
+        lines.push_back(
+            {std::string(row.name) + (row.valueName.empty() ? "" : " ") + std::string(row.valueName),
+             std::string(row.help)});
     }
   }
   return lines;

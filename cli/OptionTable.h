@@ -35,27 +35,32 @@ namespace sepic::cli {
 // Sets of commands and of formats, one bit each.
 using CommandSet = unsigned;
 using FormatSet = unsigned;
-constexpr CommandSet Commands(Command command) { return 1u << static_cast<unsigned>(command); }
-constexpr FormatSet Formats(Format format) { return 1u << static_cast<unsigned>(format); }
+constexpr CommandSet Commands(Command command) {
+  return 1u << static_cast<unsigned>(command);
+}
+constexpr FormatSet Formats(Format format) {
+  return 1u << static_cast<unsigned>(format);
+}
 inline constexpr CommandSet kReport = Commands(Command::Report);
 inline constexpr CommandSet kAnalyse = Commands(Command::Analyse);
 inline constexpr CommandSet kSweep = Commands(Command::Sweep);
 inline constexpr CommandSet kSpice = Commands(Command::Spice);
 inline constexpr CommandSet kLoop = Commands(Command::Loop);
 inline constexpr CommandSet kTolerance = Commands(Command::Tolerance);
-inline constexpr CommandSet kStageCommands = kAnalyse | kSweep | kSpice | kLoop | kTolerance;  // those that take the parts
+inline constexpr CommandSet kStageCommands =
+    kAnalyse | kSweep | kSpice | kLoop | kTolerance;  // those that take the parts
 inline constexpr CommandSet kEveryCommand = kReport | kStageCommands;
 inline constexpr FormatSet kEveryFormat = 0;
 
 enum class OptionKind {
-  Help,     // --help, -h: the command's help
-  Version,  // --version
-  Flag,     // no value: chooses a format, or is read by `read` with an empty value
-  Setting,  // one value
-  Repeated, // one value each time it is given, as often as it is given
-  Fields,   // --NAME TEXT for each of the 13 inputs (kInputFields)
-  Parts,    // --NAME VALUE for each part in use (kPartFields)
-  PartData, // --NAME VALUE for each data-sheet figure (kPartDataFields, kCoreOptions)
+  Help,      // --help, -h: the command's help
+  Version,   // --version
+  Flag,      // no value: chooses a format, or is read by `read` with an empty value
+  Setting,   // one value
+  Repeated,  // one value each time it is given, as often as it is given
+  Fields,    // --NAME TEXT for each of the 13 inputs (kInputFields)
+  Parts,     // --NAME VALUE for each part in use (kPartFields)
+  PartData,  // --NAME VALUE for each data-sheet figure (kPartDataFields, kCoreOptions)
 };
 
 // Reads an option's value into `options`: "" when taken, else what is wrong, in words
@@ -65,10 +70,10 @@ using ValueReader = std::string (*)(std::string_view value, std::size_t index, O
 
 struct OptionRow {
   OptionKind kind;
-  std::string_view name;       // for Fields and Parts, the help's form ("--NAME")
-  std::string_view valueName;  // what the help and "needs ..." call the value; empty for a flag
-  CommandSet commands;         // the commands that take it
-  FormatSet worksWith;         // the formats it shapes (kEveryFormat: all); beside another, refused
+  std::string_view name;          // for Fields and Parts, the help's form ("--NAME")
+  std::string_view valueName;     // what the help and "needs ..." call the value; empty for a flag
+  CommandSet commands;            // the commands that take it
+  FormatSet worksWith;            // the formats it shapes (kEveryFormat: all); beside another, refused
   std::optional<Format> chooses;  // a format flag: the format it chooses
   ValueReader read;               // nullptr for a format flag
   std::string_view help;
@@ -100,7 +105,8 @@ bool CommandTakesPart(Command command, std::size_t part);
 // order: each option with its value's name, each input, part and data-sheet figure on
 // a line of its own.
 //   Ex: HelpLines(Command::Sweep)[0] -> {"-h,--help", "Print this help message and exit"}
-//   Ex: a line of HelpLines(Command::Report) -> {"--Vin_min TEXT", "minimum source voltage, V (default \"12\")"}
+//   Ex: a line of HelpLines(Command::Report) -> {"--Vin_min TEXT", "minimum source voltage, V (default
+//   \"12\")"}
 struct HelpLine {
   std::string option;
   std::string description;
@@ -109,6 +115,5 @@ std::vector<HelpLine> HelpLines(Command command);
 
 // What a data-sheet figure's value is called in the help and in "needs ...".
 std::string_view PartDataValueName(std::size_t index);
-
 
 }  // namespace sepic::cli

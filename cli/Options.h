@@ -22,11 +22,11 @@ namespace sepic::cli {
 // What the first argument names; anything that is no command's name leaves the whole
 // command line to the report.
 enum class Command {
-  Report,   // the report, as a file, on stdout or as JSON
-  Analyse,  // ratings at the three source voltages, limits, warnings
-  Sweep,    // operating points over source voltage and load
-  Spice,    // a circuit simulator's netlist of the stage at one source voltage
-  Loop,     // the control loop: model, poles and zeros, compensator, margins, Bode data
+  Report,     // the report, as a file, on stdout or as JSON
+  Analyse,    // ratings at the three source voltages, limits, warnings
+  Sweep,      // operating points over source voltage and load
+  Spice,      // a circuit simulator's netlist of the stage at one source voltage
+  Loop,       // the control loop: model, poles and zeros, compensator, margins, Bode data
   Tolerance,  // the parts' tolerances and temperature: worst case, Monte Carlo, yield
 };
 
@@ -61,10 +61,14 @@ struct Options {
 };
 
 // The language of the report, the tables and their warnings: --lang, else Russian.
-inline Language ReportLanguage(const Options& options) { return options.language.value_or(kDefaultLanguage); }
+inline Language ReportLanguage(const Options& options) {
+  return options.language.value_or(kDefaultLanguage);
+}
 // The language of the messages the console shares with the page (the fault texts, the
 // part and separator words, the loop's refusals): --lang, else English, as the console
 // has always written them.
-inline Language MessageLanguage(const Options& options) { return options.language.value_or(Language::English); }
+inline Language MessageLanguage(const Options& options) {
+  return options.language.value_or(Language::English);
+}
 
 }  // namespace sepic::cli

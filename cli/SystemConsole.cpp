@@ -21,7 +21,8 @@ std::string LastReason() {
 
 std::string SystemConsole::WriteOutput(std::string_view bytes) {
   errno = 0;
-  if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size() && std::fflush(stdout) == 0) return {};
+  if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size() && std::fflush(stdout) == 0)
+    return {};
   return LastReason();
 }
 
@@ -31,9 +32,13 @@ std::string SystemConsole::WriteText(bool toStderr, std::string_view utf8) {
   return LastReason();
 }
 
-FileSystem& SystemConsole::Files() { return SystemFileSystem(); }
+FileSystem& SystemConsole::Files() {
+  return SystemFileSystem();
+}
 
-char16_t SystemConsole::LocaleSeparator() { return UserLocaleDecimalSeparator(); }
+char16_t SystemConsole::LocaleSeparator() {
+  return UserLocaleDecimalSeparator();
+}
 
 bool SystemConsole::OpenViewer(const std::vector<std::string>& argv, const std::string& workingDirectory) {
   return LaunchDetached(argv, workingDirectory);

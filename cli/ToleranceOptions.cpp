@@ -41,7 +41,9 @@ std::string Positive(std::string_view value, const char* unit, std::optional<dou
   return {};
 }
 
-std::string Theta(std::string_view value, std::optional<double>& into) { return Positive(value, "K/W", into); }
+std::string Theta(std::string_view value, std::optional<double>& into) {
+  return Positive(value, "K/W", into);
+}
 
 }  // namespace
 
@@ -58,7 +60,8 @@ std::string ReadTolerance(std::string_view value, std::size_t, Options& options)
   const std::optional<ToleranceSpec> spec = ParseToleranceSpec(value.substr(equals + 1), why);
   if (!spec) return name + " " + why + ShownArgument(value.substr(equals + 1));
   if (!spec->absolute) {
-    if (const std::string problem = ToleranceRangeProblem(*target, 0, spec->below, spec->above); !problem.empty()) {
+    if (const std::string problem = ToleranceRangeProblem(*target, 0, spec->below, spec->above);
+        !problem.empty()) {
       return name + "=" + ShownArgument(value.substr(equals + 1)) + " " + problem;
     }
   }
@@ -107,8 +110,10 @@ std::string ReadThreads(std::string_view value, std::size_t, Options& options) {
 
 std::string ReadAmbient(std::string_view value, std::size_t, Options& options) {
   const std::size_t colon = value.find(':');
-  const std::optional<double> from = colon == std::string_view::npos ? std::nullopt : Number(value.substr(0, colon));
-  const std::optional<double> to = colon == std::string_view::npos ? std::nullopt : Number(value.substr(colon + 1));
+  const std::optional<double> from =
+      colon == std::string_view::npos ? std::nullopt : Number(value.substr(0, colon));
+  const std::optional<double> to =
+      colon == std::string_view::npos ? std::nullopt : Number(value.substr(colon + 1));
   if (!from || !to) return "takes FROM:TO in °C, not " + ShownArgument(value);
   if (*from > *to) return "runs from FROM up to TO; " + ShownArgument(value) + " runs backwards";
   if (*from <= kAbsoluteZero || *to >= kRunawayCap) {
@@ -118,15 +123,24 @@ std::string ReadAmbient(std::string_view value, std::size_t, Options& options) {
   return {};
 }
 
-std::string ReadThetaSwitch(std::string_view v, std::size_t, Options& o) { return Theta(v, o.tolerance.thermal.thetaSw); }
-std::string ReadThetaDiode(std::string_view v, std::size_t, Options& o) { return Theta(v, o.tolerance.thermal.thetaD); }
-std::string ReadThetaL1(std::string_view v, std::size_t, Options& o) { return Theta(v, o.tolerance.thermal.thetaL1); }
-std::string ReadThetaL2(std::string_view v, std::size_t, Options& o) { return Theta(v, o.tolerance.thermal.thetaL2); }
+std::string ReadThetaSwitch(std::string_view v, std::size_t, Options& o) {
+  return Theta(v, o.tolerance.thermal.thetaSw);
+}
+std::string ReadThetaDiode(std::string_view v, std::size_t, Options& o) {
+  return Theta(v, o.tolerance.thermal.thetaD);
+}
+std::string ReadThetaL1(std::string_view v, std::size_t, Options& o) {
+  return Theta(v, o.tolerance.thermal.thetaL1);
+}
+std::string ReadThetaL2(std::string_view v, std::size_t, Options& o) {
+  return Theta(v, o.tolerance.thermal.thetaL2);
+}
 
 std::string ReadRdsTc(std::string_view value, std::size_t, Options& options) {
   const std::optional<double> number = Number(value);
   if (!number || *number < 0) {
-    return "takes a factor per kelvin (0.005) or an exponent (2.3) at or above 0, not " + ShownArgument(value);
+    return "takes a factor per kelvin (0.005) or an exponent (2.3) at or above 0, not " +
+           ShownArgument(value);
   }
   options.tolerance.thermal.rdsTc = *number;
   return {};
@@ -139,11 +153,21 @@ std::string ReadVfTc(std::string_view value, std::size_t, Options& options) {
   return {};
 }
 
-std::string ReadLoadMin(std::string_view v, std::size_t, Options& o) { return Positive(v, "times Iout", o.tolerance.loadMin); }
-std::string ReadIsatL1(std::string_view v, std::size_t, Options& o) { return Positive(v, "A", o.tolerance.IsatL1); }
-std::string ReadIsatL2(std::string_view v, std::size_t, Options& o) { return Positive(v, "A", o.tolerance.IsatL2); }
-std::string ReadVdsRating(std::string_view v, std::size_t, Options& o) { return Positive(v, "V", o.tolerance.VdsRating); }
-std::string ReadVrRating(std::string_view v, std::size_t, Options& o) { return Positive(v, "V", o.tolerance.VrRating); }
+std::string ReadLoadMin(std::string_view v, std::size_t, Options& o) {
+  return Positive(v, "times Iout", o.tolerance.loadMin);
+}
+std::string ReadIsatL1(std::string_view v, std::size_t, Options& o) {
+  return Positive(v, "A", o.tolerance.IsatL1);
+}
+std::string ReadIsatL2(std::string_view v, std::size_t, Options& o) {
+  return Positive(v, "A", o.tolerance.IsatL2);
+}
+std::string ReadVdsRating(std::string_view v, std::size_t, Options& o) {
+  return Positive(v, "V", o.tolerance.VdsRating);
+}
+std::string ReadVrRating(std::string_view v, std::size_t, Options& o) {
+  return Positive(v, "V", o.tolerance.VrRating);
+}
 
 std::string ReadPmMin(std::string_view value, std::size_t, Options& options) {
   const std::optional<double> number = Number(value);

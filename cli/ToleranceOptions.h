@@ -11,12 +11,12 @@
 
 namespace sepic::cli {
 
-std::string ReadTolerance(std::string_view value, std::size_t, Options& options);      // --tol NAME=SPEC
-std::string ReadDistribution(std::string_view value, std::size_t, Options& options);   // --dist
-std::string ReadSamples(std::string_view value, std::size_t, Options& options);        // --samples
-std::string ReadSeed(std::string_view value, std::size_t, Options& options);           // --seed
-std::string ReadThreads(std::string_view value, std::size_t, Options& options);        // --threads
-std::string ReadAmbient(std::string_view value, std::size_t, Options& options);        // --ambient FROM:TO
+std::string ReadTolerance(std::string_view value, std::size_t, Options& options);     // --tol NAME=SPEC
+std::string ReadDistribution(std::string_view value, std::size_t, Options& options);  // --dist
+std::string ReadSamples(std::string_view value, std::size_t, Options& options);       // --samples
+std::string ReadSeed(std::string_view value, std::size_t, Options& options);          // --seed
+std::string ReadThreads(std::string_view value, std::size_t, Options& options);       // --threads
+std::string ReadAmbient(std::string_view value, std::size_t, Options& options);       // --ambient FROM:TO
 std::string ReadThetaSwitch(std::string_view value, std::size_t, Options& options);
 std::string ReadThetaDiode(std::string_view value, std::size_t, Options& options);
 std::string ReadThetaL1(std::string_view value, std::size_t, Options& options);

@@ -22,8 +22,16 @@ struct NamedEscape {
   std::string_view escape;
 };
 constexpr std::array<NamedEscape, 10> kNamedEscapes = {{
-    {'\a', "\\a"}, {'\b', "\\b"}, {'\t', "\\t"}, {'\n', "\\n"}, {'\v', "\\v"},
-    {'\f', "\\f"}, {'\r', "\\r"}, {'\x1B', "\\e"}, {'\\', "\\\\"}, {'\'', "\\'"},
+    {'\a', "\\a"},
+    {'\b', "\\b"},
+    {'\t', "\\t"},
+    {'\n', "\\n"},
+    {'\v', "\\v"},
+    {'\f', "\\f"},
+    {'\r', "\\r"},
+    {'\x1B', "\\e"},
+    {'\\', "\\\\"},
+    {'\'', "\\'"},
 }};
 
 // A character that would not show as itself: it moves the cursor, starts a terminal

@@ -14,7 +14,9 @@ namespace {
 
 constexpr CommandMessages kRussian{"Сформирован файл ", "Ошибка открытия файла "};
 constexpr CommandMessages kEnglish{"Created file ", "Error opening file "};
-constexpr bool IsComplete(const CommandMessages& m) { return NoneMissing({m.completion, m.fileError}); }
+constexpr bool IsComplete(const CommandMessages& m) {
+  return NoneMissing({m.completion, m.fileError});
+}
 static_assert(IsComplete(kRussian) && IsComplete(kEnglish), "a message is missing in a language");
 
 bool WriteReport(ReportWriter& writer, const std::string& path, const std::string& bytes) {
@@ -45,7 +47,8 @@ PressedReport PressReport(const FieldTexts& texts, std::optional<char16_t> separ
   return press;
 }
 
-std::string ReportBytes(const FieldTexts& texts, char16_t separator, ReportEncoding encoding, Language language) {
+std::string ReportBytes(const FieldTexts& texts, char16_t separator, ReportEncoding encoding,
+                        Language language) {
   PressedReport press = PressReport(texts, separator, language);
   if (press.fault) throw *press.fault;
   return encoding == ReportEncoding::Utf8 ? std::move(press.utf8) : std::move(press.fileBytes);

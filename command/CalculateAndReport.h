@@ -61,7 +61,8 @@ PressedReport PressReport(const FieldTexts& texts, std::optional<char16_t> separ
 // The report for thirteen field texts, as the file's bytes in `encoding`: PressReport's.
 // Throws its FloatingPointFault on a fault.
 //   Ex: ReportBytes(DefaultFieldTexts(), u'.', ReportEncoding::Cp1251, Language::Russian) -> the model report
-std::string ReportBytes(const FieldTexts& texts, char16_t separator, ReportEncoding encoding, Language language);
+std::string ReportBytes(const FieldTexts& texts, char16_t separator, ReportEncoding encoding,
+                        Language language);
 
 // The one command: the report of ReportBytes replaces "sepic.txt" in `directory` (a
 // kDirectorySeparator is appended when missing; "" becomes the bare separator) on

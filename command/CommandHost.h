@@ -16,8 +16,7 @@ class CommandHost {
 
   // Starts a program (argv[0] looked up on PATH, no shell) in `workingDirectory`
   // and returns at once. Failures are the host's to ignore.
-  virtual void RunCommandLine(const std::vector<std::string>& argv,
-                              const std::string& workingDirectory) = 0;
+  virtual void RunCommandLine(const std::vector<std::string>& argv, const std::string& workingDirectory) = 0;
 };
 
 }  // namespace sepic

@@ -110,7 +110,9 @@ DesignResults Figures(const DesignInputs& in) {
 
 }  // namespace
 
-DesignResults ComputeDesignFigures(const DesignInputs& in) { return Figures<false>(in); }
+DesignResults ComputeDesignFigures(const DesignInputs& in) {
+  return Figures<false>(in);
+}
 
 DesignResults ComputeDesign(const DesignInputs& in) {
   // Every formula runs first, so that a floating-point fault is still the one reported.

@@ -17,7 +17,9 @@ bool RatioHasSolution(const DesignInputs& in, double vin, double iout, double so
   return b > X(0.0) && b * b >= (X(4.0) * a) * c;
 }
 
-bool RatioHasSolution(const DesignInputs& in, double vin) { return RatioHasSolution(in, vin, in.Iout, 0.0); }
+bool RatioHasSolution(const DesignInputs& in, double vin) {
+  return RatioHasSolution(in, vin, in.Iout, 0.0);
+}
 
 const char* FirstFigureInfeasible(const DesignResults& results) {
   for (const FeasibilityRule& rule : kFeasibilityRules) {
@@ -37,7 +39,8 @@ const char* FirstInfeasible(const DesignInputs& inputs, const DesignResults& res
 }
 
 void RequireFeasible(const DesignInputs& inputs, const DesignResults& results) {
-  if (const char* broken = FirstInfeasible(inputs, results)) throw FloatingPointFault(FaultKind::Infeasible, broken);
+  if (const char* broken = FirstInfeasible(inputs, results))
+    throw FloatingPointFault(FaultKind::Infeasible, broken);
 }
 
 }  // namespace sepic

@@ -30,9 +30,9 @@ bool RatioHasSolution(const DesignInputs& inputs, double vin, double iout, doubl
 struct FeasibilityRule {
   const char* name;
   double DesignResults::*member;
-  double above;     // the value must be greater than this
-  double atMost;    // and at most this
-  bool upperOpen;   // the value must also be below atMost, not equal to it
+  double above;    // the value must be greater than this
+  double atMost;   // and at most this
+  bool upperOpen;  // the value must also be below atMost, not equal to it
 };
 
 // A lossless design's efficiency is 100 to within its roundings: 100.00000000000001.

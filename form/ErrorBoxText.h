@@ -18,13 +18,14 @@ inline constexpr Language kWindowFaultLanguage = Language::English;
 // by the quantity's suffix), any other fault its FaultMessage in `faultLanguage` with
 // ErrorText's full stop. The desktop windows keep the platform's English fault texts
 // whatever their language (kWindowFaultLanguage); the page may show them in its own.
-//   Ex: ({Infeasible, "KPD_typ"}, Russian, English) -> "Потери ... при напряжении источника Vin_typ: KPD_typ вне ..."
-//   Ex: ({Overflow, "Cp"}, Russian, English) -> "Floating point overflow."
+//   Ex: ({Infeasible, "KPD_typ"}, Russian, English) -> "Потери ... при напряжении источника Vin_typ: KPD_typ
+//   вне ..." Ex: ({Overflow, "Cp"}, Russian, English) -> "Floating point overflow."
 inline std::string ErrorBoxText(const FloatingPointFault& fault, Language language, Language faultLanguage) {
   if (fault.kind() != FaultKind::Infeasible) return ErrorText(FaultMessage(fault.kind(), faultLanguage));
   const std::string& at = fault.quantity();
   const std::size_t underscore = at.rfind('_');
-  const std::string source = "Vin" + (underscore == std::string::npos ? std::string() : at.substr(underscore));
+  const std::string source =
+      "Vin" + (underscore == std::string::npos ? std::string() : at.substr(underscore));
   std::string text;
   const FormWords& words = FormTexts(language);
   const std::string_view pattern = at.starts_with("Aa_") ? words.noSolution : words.infeasibleDesign;

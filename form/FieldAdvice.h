@@ -30,14 +30,30 @@ struct FaultFields {
 };
 
 inline constexpr auto kFaultFields = std::to_array<FaultFields>({
-    {"Ai_min", {"Vin_min", nullptr}},  {"Ai_typ", {"Vin_typ", nullptr}},  {"Ai_max", {"Vin_max", nullptr}},
-    {"Aa_min", {"Vin_min", nullptr}},  {"Aa_typ", {"Vin_typ", nullptr}},  {"Aa_max", {"Vin_max", nullptr}},
-    {"Al_min", {"Vin_min", nullptr}},  {"Al_typ", {"Vin_typ", nullptr}},  {"Al_max", {"Vin_max", nullptr}},
-    {"KPD_min", {"Vin_min", nullptr}}, {"KPD_typ", {"Vin_typ", nullptr}}, {"KPD_max", {"Vin_max", nullptr}},
-    {"Cp", {"Gcp", "F"}},              {"L1", {"Iout", "F"}},             {"L2", {"Iout", "F"}},
-    {"IL1sat", {"Iout", "F"}},         {"IL2sat", {"Iout", "F"}},         {"Cout", {"dVout", "F"}},
-    {"Cin", {"dVout", "F"}},           {"Pcp", {"Rcp", "Iout"}},          {"Psw", {"Rsw", "Iout"}},
-    {"Prl1", {"RL1", "Iout"}},         {"Prl2", {"RL2", "Iout"}},         {"Pd1", {"Vd", "Iout"}},
+    {"Ai_min", {"Vin_min", nullptr}},
+    {"Ai_typ", {"Vin_typ", nullptr}},
+    {"Ai_max", {"Vin_max", nullptr}},
+    {"Aa_min", {"Vin_min", nullptr}},
+    {"Aa_typ", {"Vin_typ", nullptr}},
+    {"Aa_max", {"Vin_max", nullptr}},
+    {"Al_min", {"Vin_min", nullptr}},
+    {"Al_typ", {"Vin_typ", nullptr}},
+    {"Al_max", {"Vin_max", nullptr}},
+    {"KPD_min", {"Vin_min", nullptr}},
+    {"KPD_typ", {"Vin_typ", nullptr}},
+    {"KPD_max", {"Vin_max", nullptr}},
+    {"Cp", {"Gcp", "F"}},
+    {"L1", {"Iout", "F"}},
+    {"L2", {"Iout", "F"}},
+    {"IL1sat", {"Iout", "F"}},
+    {"IL2sat", {"Iout", "F"}},
+    {"Cout", {"dVout", "F"}},
+    {"Cin", {"dVout", "F"}},
+    {"Pcp", {"Rcp", "Iout"}},
+    {"Psw", {"Rsw", "Iout"}},
+    {"Prl1", {"RL1", "Iout"}},
+    {"Prl2", {"RL2", "Iout"}},
+    {"Pd1", {"Vd", "Iout"}},
 });
 
 // The place in kInputFields of the field named `name`, or kInputCount.
@@ -79,9 +95,9 @@ inline std::vector<std::size_t> FieldsToChange(std::string_view quantity) {
 // The unit of each field, in field order.
 enum class FieldUnit { Volt, Ampere, Ohm, Percent, Hertz };
 inline constexpr std::array<FieldUnit, kInputCount> kFieldUnits{
-    FieldUnit::Volt, FieldUnit::Volt, FieldUnit::Volt, FieldUnit::Volt, FieldUnit::Volt,  FieldUnit::Ampere,
-    FieldUnit::Ohm,  FieldUnit::Ohm,  FieldUnit::Ohm,  FieldUnit::Ohm,  FieldUnit::Volt, FieldUnit::Percent,
-    FieldUnit::Hertz};
+    FieldUnit::Volt,   FieldUnit::Volt,    FieldUnit::Volt, FieldUnit::Volt, FieldUnit::Volt,
+    FieldUnit::Ampere, FieldUnit::Ohm,     FieldUnit::Ohm,  FieldUnit::Ohm,  FieldUnit::Ohm,
+    FieldUnit::Volt,   FieldUnit::Percent, FieldUnit::Hertz};
 
 // Each unit's symbol, in field order of FieldUnit, in one language.
 struct FieldUnitWords {
@@ -93,7 +109,8 @@ inline constexpr FieldUnitWords kEnglishFieldUnits{{"V", "A", "Ohm", "%", "Hz"}}
 // The symbol of field `field`'s unit in `language`.
 //   Ex: FieldUnitSymbol(12, Language::Russian) -> "Гц"
 inline std::string_view FieldUnitSymbol(std::size_t field, Language language) {
-  return InLanguage(language, kRussianFieldUnits, kEnglishFieldUnits).symbols[static_cast<std::size_t>(kFieldUnits[field])];
+  return InLanguage(language, kRussianFieldUnits, kEnglishFieldUnits)
+      .symbols[static_cast<std::size_t>(kFieldUnits[field])];
 }
 
 // An SI prefix as it is typed, Latin or Cyrillic, and its scale.
@@ -102,16 +119,27 @@ struct TypedPrefix {
   double scale;
 };
 inline constexpr auto kTypedPrefixes = std::to_array<TypedPrefix>({
-    {"G", 1e9}, {"M", 1e6}, {"\xD0\x9C", 1e6}, {"k", 1e3}, {"K", 1e3}, {"\xD0\xBA", 1e3}, {"m", 1e-3},
-    {"\xD0\xBC\xD0\xBA", 1e-6}, {"\xD0\xBC", 1e-3}, {"u", 1e-6}, {"\xC2\xB5", 1e-6}, {"\xCE\xBC", 1e-6},
-    {"n", 1e-9}, {"\xD0\xBD", 1e-9},
+    {"G", 1e9},
+    {"M", 1e6},
+    {"\xD0\x9C", 1e6},
+    {"k", 1e3},
+    {"K", 1e3},
+    {"\xD0\xBA", 1e3},
+    {"m", 1e-3},
+    {"\xD0\xBC\xD0\xBA", 1e-6},
+    {"\xD0\xBC", 1e-3},
+    {"u", 1e-6},
+    {"\xC2\xB5", 1e-6},
+    {"\xCE\xBC", 1e-6},
+    {"n", 1e-9},
+    {"\xD0\xBD", 1e-9},
 });
 
 // How a unit may be typed after the number, in either language.
 inline constexpr std::array<std::array<std::string_view, 4>, 5> kTypedUnits{{
-    {"V", "v", "\xD0\x92", "\xD0\xB2"},                 // V, В
-    {"A", "a", "\xD0\x90", "\xD0\xB0"},                 // A, А
-    {"Ohm", "\xD0\x9E\xD0\xBC", "\xCE\xA9", "ohm"},     // Ohm, Ом, Ω
+    {"V", "v", "\xD0\x92", "\xD0\xB2"},              // V, В
+    {"A", "a", "\xD0\x90", "\xD0\xB0"},              // A, А
+    {"Ohm", "\xD0\x9E\xD0\xBC", "\xCE\xA9", "ohm"},  // Ohm, Ом, Ω
     {"%", "", "", ""},
     {"Hz", "hz", "\xD0\x93\xD1\x86", "\xD0\xB3\xD1\x86"},  // Hz, Гц
 }};
@@ -231,7 +259,8 @@ inline std::vector<FieldConflict> FieldConflicts(const DesignInputs& inputs) {
       conflicts.push_back({mayBeZero ? FieldConflictKind::Negative : FieldConflictKind::NotAboveZero, i, i});
     }
   }
-  const std::size_t vinMin = FieldIndex("Vin_min"), vinTyp = FieldIndex("Vin_typ"), vinMax = FieldIndex("Vin_max");
+  const std::size_t vinMin = FieldIndex("Vin_min"), vinTyp = FieldIndex("Vin_typ"),
+                    vinMax = FieldIndex("Vin_max");
   const bool minAboveTyp = inputs.Vin_min > inputs.Vin_typ;
   const bool typAboveMax = inputs.Vin_typ > inputs.Vin_max;
   if (minAboveTyp) conflicts.push_back({FieldConflictKind::AboveNext, vinMin, vinTyp});
@@ -245,7 +274,8 @@ inline std::vector<FieldConflict> FieldConflicts(const DesignInputs& inputs) {
 // A conflict in words in `language`, naming the fields as kInputFields does.
 //   Ex: ConflictWords({AboveNext, 0, 1}, English) -> "Vin_min is above Vin_typ"
 inline std::string ConflictWords(const FieldConflict& conflict, Language language) {
-  std::string text = InLanguage(language, kRussianConflicts, kEnglishConflicts).words[static_cast<std::size_t>(conflict.kind)];
+  std::string text = InLanguage(language, kRussianConflicts, kEnglishConflicts)
+                         .words[static_cast<std::size_t>(conflict.kind)];
   const auto put = [&](std::string_view key, std::string_view name) {
     const std::size_t at = text.find(key);
     if (at != std::string::npos) text.replace(at, key.size(), name);

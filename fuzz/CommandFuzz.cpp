@@ -190,10 +190,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   Require(outcome.path == path, "the report's path");
-  Require(host.notices.size() == 1 && host.notices[0] == sepic::CommandTexts(sepic::kDefaultLanguage).completion + path,
+  Require(host.notices.size() == 1 &&
+              host.notices[0] == sepic::CommandTexts(sepic::kDefaultLanguage).completion + path,
           "the completion notice names the path");
   Require(host.reportAtNotice == after, "the report is complete before the notice");
-  Require(host.runs.size() == 1 && host.runs[0] == std::vector<std::string>{sepic::kTextViewerProgram, path} &&
+  Require(host.runs.size() == 1 &&
+              host.runs[0] == std::vector<std::string>{sepic::kTextViewerProgram, path} &&
               host.runDirectories[0] == work.Directory(),
           "the viewer is started on the report in its directory");
   CheckLayout(after);

@@ -45,14 +45,65 @@ constexpr std::size_t kOutputCap = 1 << 18;
 // Values at the edges of what the options read: zeros, denormals, the largest doubles,
 // texts that are no number, huge and fractional counts, and the words some options take.
 constexpr std::string_view kValues[] = {
-    "0",       "-0",        "5e-324",  "2.2250738585072014e-308", "1e-300", "1e308", "1.7976931348623157e308",
-    "-1e308",  "1e400",     "nan",     "NaN",                     "inf",    "-inf",  "1e9",
-    "10000",   "10001",     "1.5",     "0.5",                     "1",      "-1",    "12",
-    "25",      "5",         "0.05",    "0.999",                   "0.99",   "2",     "3",
-    "current", "voltage",   "auto",    "1:1:1",                   "0:1e308:3", "9:36:5", "0.1:1:5",
-    "1e-9:1:2", "5:1e9:1e9", "utf-8",  "cp1251",                  "en",     "ru",    ",",
-    "\xF0\x9F\x98\x80",     "\xE2\x80\x8B", "",       "-",        "--",     ",5",    "250k",
-    "L1=\xC2\xB1" "20%",    "Cout=-20%+80%", "Rsw=-0%+9000%", "L1=\xC2\xB1" "100%", "F=\xC2\xB1" "5m", "0:70", "70:0",
+    "0",
+    "-0",
+    "5e-324",
+    "2.2250738585072014e-308",
+    "1e-300",
+    "1e308",
+    "1.7976931348623157e308",
+    "-1e308",
+    "1e400",
+    "nan",
+    "NaN",
+    "inf",
+    "-inf",
+    "1e9",
+    "10000",
+    "10001",
+    "1.5",
+    "0.5",
+    "1",
+    "-1",
+    "12",
+    "25",
+    "5",
+    "0.05",
+    "0.999",
+    "0.99",
+    "2",
+    "3",
+    "current",
+    "voltage",
+    "auto",
+    "1:1:1",
+    "0:1e308:3",
+    "9:36:5",
+    "0.1:1:5",
+    "1e-9:1:2",
+    "5:1e9:1e9",
+    "utf-8",
+    "cp1251",
+    "en",
+    "ru",
+    ",",
+    "\xF0\x9F\x98\x80",
+    "\xE2\x80\x8B",
+    "",
+    "-",
+    "--",
+    ",5",
+    "250k",
+    "L1=\xC2\xB1"
+    "20%",
+    "Cout=-20%+80%",
+    "Rsw=-0%+9000%",
+    "L1=\xC2\xB1"
+    "100%",
+    "F=\xC2\xB1"
+    "5m",
+    "0:70",
+    "70:0",
 };
 
 // An option the console knows, and whether a value follows it.
@@ -70,14 +121,18 @@ const std::vector<Option>& Options() {
     for (const sepic::cli::OptionRow& row : sepic::cli::kOptions) {
       switch (row.kind) {
         case OptionKind::Fields:
-          for (const sepic::InputField& field : sepic::kInputFields) all.push_back({"--" + std::string(field.name), true});
+          for (const sepic::InputField& field : sepic::kInputFields)
+            all.push_back({"--" + std::string(field.name), true});
           break;
         case OptionKind::Parts:
-          for (const sepic::PartField& field : sepic::kPartFields) all.push_back({"--" + std::string(field.name), true});
+          for (const sepic::PartField& field : sepic::kPartFields)
+            all.push_back({"--" + std::string(field.name), true});
           break;
         case OptionKind::PartData:
-          for (const auto& field : sepic::kPartDataFields) all.push_back({"--" + std::string(field.name), true});
-          for (const sepic::CoreOption& core : sepic::kCoreOptions) all.push_back({"--" + std::string(core.name), true});
+          for (const auto& field : sepic::kPartDataFields)
+            all.push_back({"--" + std::string(field.name), true});
+          for (const sepic::CoreOption& core : sepic::kCoreOptions)
+            all.push_back({"--" + std::string(core.name), true});
           break;
         case OptionKind::Help:
           all.push_back({"--help", false});
@@ -105,7 +160,9 @@ class ScratchFiles : public sepic::ForwardingFileSystem {
  public:
   explicit ScratchFiles(std::string folder) : folder_(std::move(folder)) {}
 
-  std::string Inspect(const std::string& path, Entry& entry) override { return target().Inspect(At(path), entry); }
+  std::string Inspect(const std::string& path, Entry& entry) override {
+    return target().Inspect(At(path), entry);
+  }
   std::string CreateTemporary(const std::string& path, std::string& temporaryPath, Handle& handle) override {
     return target().CreateTemporary(At(path), temporaryPath, handle);
   }
@@ -113,7 +170,9 @@ class ScratchFiles : public sepic::ForwardingFileSystem {
     return target().Rename(At(from), At(to));
   }
   std::string Remove(const std::string& path) override { return target().Remove(At(path)); }
-  std::string SyncDirectory(const std::string& directory) override { return target().SyncDirectory(At(directory)); }
+  std::string SyncDirectory(const std::string& directory) override {
+    return target().SyncDirectory(At(directory));
+  }
   std::vector<Temporary> ListTemporaries(const std::string& path, std::size_t leadingByteCount) override {
     return target().ListTemporaries(At(path), leadingByteCount);
   }
@@ -196,7 +255,8 @@ std::vector<std::string> Arguments(const std::uint8_t* data, std::size_t size) {
     }
   }
   // A tolerance study rates 10,000 samples unless told: a few keep the fuzzer quick.
-  if (argv.size() > 1 && argv[1] == "tolerance" && std::find(argv.begin(), argv.end(), "--samples") == argv.end()) {
+  if (argv.size() > 1 && argv[1] == "tolerance" &&
+      std::find(argv.begin(), argv.end(), "--samples") == argv.end()) {
     argv.insert(argv.begin() + 2, {"--samples", "16"});
   }
   return argv;
@@ -252,7 +312,8 @@ void CheckStageOutput(const std::string& printed, const std::vector<std::string>
     std::string key = "\"";  // built in steps: g++ 12 misreads the one-line sum (-Wrestrict)
     key += rating.name;
     key += "\": -";
-    Require(out.find(key) == std::string::npos, "no rating printed with status 0 is negative", Shown(argv) + key);
+    Require(out.find(key) == std::string::npos, "no rating printed with status 0 is negative",
+            Shown(argv) + key);
   }
 }
 
@@ -266,7 +327,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // SEPIC_CONSOLE_FUZZ_SHOW=1: each argument vector and its status on stderr, to read
   // what an input ran.
   static const bool show = ::getenv("SEPIC_CONSOLE_FUZZ_SHOW") != nullptr;
-  if (show) ::fprintf(stderr, "%s-> %d, %zu bytes out\n", Shown(argv).c_str(), status, edition.out.size() + edition.text.size());
+  if (show)
+    ::fprintf(stderr, "%s-> %d, %zu bytes out\n", Shown(argv).c_str(), status,
+              edition.out.size() + edition.text.size());
   Require(status >= 0 && status <= 3, "the status is 0, 1, 2 or 3", Shown(argv));
   Require(edition.out.size() <= 2 * kOutputCap + (1 << 20), "standard output stays bounded");
   if (status == 0 && IsStageCommand(argv)) {

@@ -70,7 +70,8 @@ std::string CliCommands() {
       if (space == std::string::npos) {
         roff += ".B " + RoffText(line.option) + "\n";
       } else {
-        roff += ".BI " + RoffText(line.option.substr(0, space)) + " \"" + RoffText(line.option.substr(space)) + "\"\n";
+        roff += ".BI " + RoffText(line.option.substr(0, space)) + " \"" +
+                RoffText(line.option.substr(space)) + "\"\n";
       }
       roff += RoffText(line.description) + "\n";
     }

@@ -23,7 +23,7 @@ struct SeparatorTexts {
   const char* combining;
   const char* refusalBefore;  // "can't be " + problem + refusalAfter
   const char* refusalAfter;
-  const char* localeBefore;   // localeBefore + problem + "; " + the output + localeUses + the separator
+  const char* localeBefore;  // localeBefore + problem + "; " + the output + localeUses + the separator
   const char* theReport;
   const char* theTable;
   const char* localeUses;
@@ -65,12 +65,15 @@ constexpr SeparatorTexts kEnglish{
 };
 
 constexpr bool IsComplete(const SeparatorTexts& t) {
-  return NoneMissing({t.digit, t.sign, t.exponent, t.space, t.control, t.invisible, t.combining, t.refusalBefore,
-                      t.refusalAfter, t.localeBefore, t.theReport, t.theTable, t.localeUses, t.notOneCharacter});
+  return NoneMissing({t.digit, t.sign, t.exponent, t.space, t.control, t.invisible, t.combining,
+                      t.refusalBefore, t.refusalAfter, t.localeBefore, t.theReport, t.theTable, t.localeUses,
+                      t.notOneCharacter});
 }
 static_assert(IsComplete(kRussian) && IsComplete(kEnglish), "a separator text is missing in a language");
 
-const SeparatorTexts& TextsIn(Language language) { return InLanguage(language, kRussian, kEnglish); }
+const SeparatorTexts& TextsIn(Language language) {
+  return InLanguage(language, kRussian, kEnglish);
+}
 
 }  // namespace
 
@@ -83,9 +86,12 @@ std::string DecimalSeparatorProblem(char16_t separator, Language language) {
   if (separator < 0x20 || (separator >= 0x7F && separator <= 0x9F)) return texts.control;
   switch (ClassifyInk(separator)) {
     case InkClass::kSpaceOrFormat:
-    case InkClass::kInvisible: return texts.invisible;
-    case InkClass::kCombiningMark: return texts.combining;
-    case InkClass::kInk: break;
+    case InkClass::kInvisible:
+      return texts.invisible;
+    case InkClass::kCombiningMark:
+      return texts.combining;
+    case InkClass::kInk:
+      break;
   }
   return {};
 }

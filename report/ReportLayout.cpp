@@ -64,8 +64,8 @@ constexpr PackedLayout<language> Pack() {
   };
   for (std::size_t i = 0; i < kReportRowCount; ++i) {
     const RowSource row = RowIn(i, language);
-    packed.rows[i] = {add(row.label), add(row.valueName), add(row.suffix), row.input,
-                      row.result,     row.scale,          row.places,      row.lineEnds, language};
+    packed.rows[i] = {add(row.label), add(row.valueName), add(row.suffix), row.input, row.result,
+                      row.scale,      row.places,         row.lineEnds,    language};
   }
   return packed;
 }

@@ -30,7 +30,7 @@ struct ReportLineSpec {
   double scale;                   // 1, 100 or 1000000
   int places;                     // kNoRounding, 0, 2 or 4
   int lineEnds;
-  Language language;              // whose block of texts the places are in
+  Language language;  // whose block of texts the places are in
 
   static constexpr std::uint16_t kNoText = 0xFFFF;
 

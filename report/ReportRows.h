@@ -126,7 +126,6 @@ inline constexpr auto kReportRows = std::to_array<RowSource>({
     Result("Vr=", &R::Vr, 1, 0, " В Максимальное напряжение на диоде с запасом 15%", 1),
 });
 
-
 // Every row has its texts, and every value row names its value: a row left out of a
 // table of stated size is all null, and a member missing from the field tables would
 // otherwise turn its row into a heading.
@@ -159,10 +158,9 @@ static_assert(
     }(),
     "a row of kReportRows rounds, scales or ends its line in a way the composer doesn't know");
 
-// The English texts of kReportRows, row by row, ASCII as every translation's are, so that the Windows-1251 report
-// holds them as they are (micro as "u": the encoding has no Greek mu for the other
-// texts to match). A value row keeps its label, the value's name in every language
-// (kSameLabel); a heading is all label.
+// The English texts of kReportRows, row by row, ASCII as every translation's are, so that the Windows-1251
+// report holds them as they are (micro as "u": the encoding has no Greek mu for the other texts to match). A
+// value row keeps its label, the value's name in every language (kSameLabel); a heading is all label.
 struct RowText {
   const char* label;
   const char* suffix;
@@ -171,7 +169,8 @@ inline constexpr const char* kSameLabel = nullptr;
 
 inline constexpr const char* kEnglishMicrofarads = " uF";
 inline constexpr const char* kEnglishMicrohenries = " uH";
-inline constexpr const char* kEnglishSaturation = " A the inductor's saturation current must be well above this";
+inline constexpr const char* kEnglishSaturation =
+    " A the inductor's saturation current must be well above this";
 
 inline constexpr auto kEnglishRowTexts = std::to_array<RowText>({
     {"SEPIC parameters", ""},
@@ -186,11 +185,11 @@ inline constexpr auto kEnglishRowTexts = std::to_array<RowText>({
     {kSameLabel, ""},  // dVout
     {kSameLabel, ""},  // Iout
     {"Parasitics", ""},
-    {kSameLabel, ""},  // RL1
-    {kSameLabel, ""},  // RL2
-    {kSameLabel, ""},  // Rsw
-    {kSameLabel, ""},  // Rcp
-    {kSameLabel, " Diode voltage drop"},  // Vd
+    {kSameLabel, ""},                                                                // RL1
+    {kSameLabel, ""},                                                                // RL2
+    {kSameLabel, ""},                                                                // Rsw
+    {kSameLabel, ""},                                                                // Rcp
+    {kSameLabel, " Diode voltage drop"},                                             // Vd
     {kSameLabel, " The voltage ripple on Cp must be small relative to Vcp =1%-5%"},  // Gcp
     {"Ideal conversion ratio, parasitic resistances neglected", ""},
     {kSameLabel, ""},  // Ai_min
@@ -201,27 +200,27 @@ inline constexpr auto kEnglishRowTexts = std::to_array<RowText>({
     {kSameLabel, ""},  // Aa_typ
     {kSameLabel, ""},  // Aa_max
     {"[Alpha % of period T]-switch closed; [100-Alpha]-switch open", ""},
-    {kSameLabel, "%"},  // Al_min
-    {kSameLabel, "%"},  // Al_typ
-    {kSameLabel, "%"},  // Al_max
-    {kSameLabel, kEnglishMicrofarads},  // Cp
-    {kSameLabel, " W dissipated in Cp"},  // Pcp
+    {kSameLabel, "%"},                                                        // Al_min
+    {kSameLabel, "%"},                                                        // Al_typ
+    {kSameLabel, "%"},                                                        // Al_max
+    {kSameLabel, kEnglishMicrofarads},                                        // Cp
+    {kSameLabel, " W dissipated in Cp"},                                      // Pcp
     {kSameLabel, " W dissipated in the switch, switching losses neglected"},  // Psw
-    {kSameLabel, " W dissipated in L1 due to RL1"},  // Prl1
-    {kSameLabel, " W dissipated in L2 due to RL2"},  // Prl2
-    {kSameLabel, " W dissipated in the diode"},  // Pd1
-    {kSameLabel, kEnglishMicrohenries},  // L1
-    {kSameLabel, kEnglishMicrohenries},  // L2
-    {kSameLabel, kEnglishSaturation},  // IL1sat
-    {kSameLabel, kEnglishSaturation},  // IL2sat
-    {kSameLabel, kEnglishMicrofarads},  // Cout
-    {kSameLabel, kEnglishMicrofarads},  // Cin
+    {kSameLabel, " W dissipated in L1 due to RL1"},                           // Prl1
+    {kSameLabel, " W dissipated in L2 due to RL2"},                           // Prl2
+    {kSameLabel, " W dissipated in the diode"},                               // Pd1
+    {kSameLabel, kEnglishMicrohenries},                                       // L1
+    {kSameLabel, kEnglishMicrohenries},                                       // L2
+    {kSameLabel, kEnglishSaturation},                                         // IL1sat
+    {kSameLabel, kEnglishSaturation},                                         // IL2sat
+    {kSameLabel, kEnglishMicrofarads},                                        // Cout
+    {kSameLabel, kEnglishMicrofarads},                                        // Cin
     {"Efficiency", ""},
-    {kSameLabel, "%"},  // KPD_min
-    {kSameLabel, "%"},  // KPD_typ
-    {kSameLabel, "%"},  // KPD_max
+    {kSameLabel, "%"},                                                   // KPD_min
+    {kSameLabel, "%"},                                                   // KPD_typ
+    {kSameLabel, "%"},                                                   // KPD_max
     {kSameLabel, " V maximum voltage on the switch with a 15% margin"},  // Vds
-    {kSameLabel, " V maximum voltage on the diode with a 15% margin"},  // Vr
+    {kSameLabel, " V maximum voltage on the diode with a 15% margin"},   // Vr
 });
 
 static_assert(kEnglishRowTexts.size() == kReportRows.size(), "one English text per row of kReportRows");
@@ -231,11 +230,13 @@ static_assert(kEnglishRowTexts.size() == kReportRows.size(), "one English text p
 using RowTexts = std::array<RowText, kReportRows.size()>;
 struct RowTranslation {
   bool own;               // the texts written in kReportRows
-  const RowTexts* texts;   // else the translation's, row by row
+  const RowTexts* texts;  // else the translation's, row by row
 };
 inline constexpr RowTranslation kRowsOwnTexts{true, nullptr};
-inline constexpr auto kRowTranslations = std::to_array<RowTranslation>({kRowsOwnTexts, {false, &kEnglishRowTexts}});
-static_assert(kRowTranslations.size() == kLanguageCount, "the report's rows have no texts for a language of kLanguages");
+inline constexpr auto kRowTranslations =
+    std::to_array<RowTranslation>({kRowsOwnTexts, {false, &kEnglishRowTexts}});
+static_assert(kRowTranslations.size() == kLanguageCount,
+              "the report's rows have no texts for a language of kLanguages");
 static_assert(kRowTranslations[LanguageIndex(Language::Russian)].own, "the rows' own texts are Russian");
 
 constexpr bool IsAscii(const char* text) {

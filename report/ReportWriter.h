@@ -74,7 +74,7 @@ class ReportWriter {
   FileSystem::Handle handle_ = FileSystem::kNoHandle;
   bool failed_ = false;
   std::string failureReason_;
-  std::string leadingLine_;  // the first line written (up to kLeadingLineLimit bytes)
+  std::string leadingLine_;       // the first line written (up to kLeadingLineLimit bytes)
   bool terminationHeld_ = false;  // from the temporary file to its end
 };
 

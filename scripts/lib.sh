@@ -13,14 +13,15 @@ export CMAKE_BUILD_PARALLEL_LEVEL="${CMAKE_BUILD_PARALLEL_LEVEL:-$JOBS}"
 # DejaVu fonts the condensed font the window is laid out for, rsvg-convert the icon
 # sizes from one drawing, groff renders the console's manual page in its test, strace
 # interrupts the console's report write in its whole-program tests, ngspice checks
-# the analysis of the stage against a switching simulation, and unicode-data is the
-# Unicode character database the invisible-character table is checked against.
+# the analysis of the stage against a switching simulation, unicode-data is the
+# Unicode character database the invisible-character table is checked against, and
+# clang-format keeps the sources in the checked-in .clang-format.
 BUILD_PACKAGES=(
   cmake g++ make pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev
   locales xvfb xauth fonts-dejavu-core fonts-dejavu-extra
-  librsvg2-bin groff-base strace ngspice unicode-data
+  librsvg2-bin groff-base strace ngspice unicode-data clang-format
 )
 
 # What scripts/package needs besides the build: dpkg-shlibdeps finds the libraries the

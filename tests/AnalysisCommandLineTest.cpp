@@ -10,10 +10,14 @@ namespace {
 
 const char* Name(Command command) {
   switch (command) {
-    case Command::Analyse: return "analyse";
-    case Command::Sweep: return "sweep";
-    case Command::Spice: return "spice";
-    default: return "";
+    case Command::Analyse:
+      return "analyse";
+    case Command::Sweep:
+      return "sweep";
+    case Command::Spice:
+      return "spice";
+    default:
+      return "";
   }
 }
 
@@ -111,7 +115,8 @@ TEST(AnalysisCommandLine, EachHelpListsItsOptionsOnceAtTheColumn) {
     Command command;
     std::vector<const char*> options;
   } rows[] = {
-      {Command::Analyse, {"-h,--help ", "--json ", "--decimal-separator C ", "--L1 H ", "--ESR OHM ", "--F TEXT "}},
+      {Command::Analyse,
+       {"-h,--help ", "--json ", "--decimal-separator C ", "--L1 H ", "--ESR OHM ", "--F TEXT "}},
       {Command::Sweep, {"--json ", "--csv ", "--vin FROM:TO:POINTS ", "--load FROM:TO:POINTS ", "--Cout F "}},
       {Command::Spice, {"--vin V ", "--Cin F ", "--Vin_min TEXT "}},
   };
@@ -136,11 +141,11 @@ TEST(AnalysisCommandLine, HelpWinsOverErrors) {
 }
 
 TEST(AnalysisCommandLine, TheFirstProblemIsTold) {
-  const ParsedCommandLine parsed =
-      Parse(Command::Sweep, {"--load", "1:0.5:3", "--L1", "-1", "--vin"});
+  const ParsedCommandLine parsed = Parse(Command::Sweep, {"--load", "1:0.5:3", "--L1", "-1", "--vin"});
   EXPECT_FALSE(parsed.options);
   EXPECT_EQ(parsed.exitStatus, kExitUsage);
-  EXPECT_EQ(parsed.message.rfind("sepic-cli: --load runs from FROM up to TO; 1:0.5:3 runs backwards\n", 0), 0u)
+  EXPECT_EQ(parsed.message.rfind("sepic-cli: --load runs from FROM up to TO; 1:0.5:3 runs backwards\n", 0),
+            0u)
       << parsed.message;
 }
 

@@ -17,13 +17,15 @@
 namespace sepic {
 namespace {
 
-DesignInputs Defaults() { return ParseInputs(DefaultFieldTexts()); }
+DesignInputs Defaults() {
+  return ParseInputs(DefaultFieldTexts());
+}
 
 // The names tools rely on, in their order.
 const std::vector<std::string> kPointNames{
-    "Vin",     "D",      "Iin",    "dIL1",   "dIL2",    "IL1_rms",    "IL1_pk",    "IL2_rms",
-    "IL2_pk",  "Isw_pk", "Isw_rms", "Id_avg", "Id_pk",  "Id_rms",     "ICp_rms",   "Vcp_ripple",
-    "ICout_rms", "Vout_ripple", "ICin_rms", "Vsw", "Vd_rev", "Iout_crit", "ccm"};
+    "Vin",       "D",           "Iin",      "dIL1",   "dIL2",   "IL1_rms",   "IL1_pk",  "IL2_rms",
+    "IL2_pk",    "Isw_pk",      "Isw_rms",  "Id_avg", "Id_pk",  "Id_rms",    "ICp_rms", "Vcp_ripple",
+    "ICout_rms", "Vout_ripple", "ICin_rms", "Vsw",    "Vd_rev", "Iout_crit", "ccm"};
 
 std::vector<std::string> Keys(const nlohmann::ordered_json& object) {
   std::vector<std::string> keys;
@@ -36,9 +38,10 @@ TEST(AnalysisJson, CarriesTheNamedMembersAndTheFiguresExactly) {
   choice[5] = 0.002;
   const StageAnalysis a = AnalyseStage(Defaults(), choice);
   const auto json = nlohmann::ordered_json::parse(AnalysisJson(a, Language::Russian));
-  EXPECT_EQ(Keys(json),
-            (std::vector<std::string>{"inputs", "results", "parts", "points", "losses", "ESR_max", "warnings"}));
-  EXPECT_EQ(Keys(json["parts"]), (std::vector<std::string>{"L1", "L2", "Cp", "Cout", "Cin", "ESR", "Rsrc", "Lsrc"}));
+  EXPECT_EQ(Keys(json), (std::vector<std::string>{"inputs", "results", "parts", "points", "losses", "ESR_max",
+                                                  "warnings"}));
+  EXPECT_EQ(Keys(json["parts"]),
+            (std::vector<std::string>{"L1", "L2", "Cp", "Cout", "Cin", "ESR", "Rsrc", "Lsrc"}));
   ASSERT_EQ(json["points"].size(), 3u);
   for (std::size_t p = 0; p < 3; ++p) {
     EXPECT_EQ(Keys(json["points"][p]), kPointNames);
@@ -196,12 +199,14 @@ TEST(SpiceNetlist, RefusesWhatIsNoCircuitAndStatesOnlyWhatHolds) {
   EXPECT_EQ(SpiceRefusal(defaults, small, light), "");
   const std::string netlist = SpiceNetlist(defaults, small, light);
   std::size_t measures = 0;
-  for (std::size_t at = netlist.find("\n.meas"); at != std::string::npos; at = netlist.find("\n.meas", at + 1)) {
+  for (std::size_t at = netlist.find("\n.meas"); at != std::string::npos;
+       at = netlist.find("\n.meas", at + 1)) {
     ++measures;
   }
   EXPECT_EQ(measures, 6u) << netlist;
-  for (const char* stated : {".meas tran Vout_avg AVG v(out)", ".meas tran IL1_pk MAX i(L1)", ".meas tran IL2_pk MAX i(L2)",
-                             ".meas tran dIL1 PP i(L1)", ".meas tran dIL2 PP i(L2)", ".meas tran Vcp_ripple PP v(cp_v)"}) {
+  for (const char* stated :
+       {".meas tran Vout_avg AVG v(out)", ".meas tran IL1_pk MAX i(L1)", ".meas tran IL2_pk MAX i(L2)",
+        ".meas tran dIL1 PP i(L1)", ".meas tran dIL2 PP i(L2)", ".meas tran Vcp_ripple PP v(cp_v)"}) {
     EXPECT_NE(netlist.find(stated), std::string::npos) << stated << "\n" << netlist;
   }
   PartsInUse noCin = parts;
@@ -260,19 +265,26 @@ TEST(FormatQuantity, PicksThePrefixAndKeepsFourDigitsInEitherLanguage) {
     const char* russian;  // with ','
     const char* english;  // with '.': ASCII symbols, "u" for micro
   } rows[] = {
-      {6.7314e-6, Unit::Henry, "6,731 мкГн", "6.731 uH"},   {0.6958047, Unit::None, "0,6958", "0.6958"},
+      {6.7314e-6, Unit::Henry, "6,731 мкГн", "6.731 uH"},
+      {0.6958047, Unit::None, "0,6958", "0.6958"},
       {1000, Unit::Volt, "1 кВ", "1 kV"},
       {999.96, Unit::Volt, "1000 В", "1000 V"},  // rounds up within its prefix
-      {0, Unit::Ohm, "0 Ом", "0 Ohm"},           {-0.0125, Unit::Ampere, "-12,5 мА", "-12.5 mA"},
+      {0, Unit::Ohm, "0 Ом", "0 Ohm"},
+      {-0.0125, Unit::Ampere, "-12,5 мА", "-12.5 mA"},
       {91.08, Unit::Percent, "91,08 %", "91.08 %"},
       {3e-15, Unit::Farad, "0,003 пФ", "0.003 pF"},  // below the smallest prefix
-      {2.5e-6, Unit::Ohm, "2,5 мкОм", "2.5 uOhm"},   {4.7e5, Unit::Hertz, "470 кГц", "470 kHz"},
-      {1.2e6, Unit::Ohm, "1,2 МОм", "1.2 MOhm"},     {3.3e-3, Unit::Watt, "3,3 мВт", "3.3 mW"},
+      {2.5e-6, Unit::Ohm, "2,5 мкОм", "2.5 uOhm"},
+      {4.7e5, Unit::Hertz, "470 кГц", "470 kHz"},
+      {1.2e6, Unit::Ohm, "1,2 МОм", "1.2 MOhm"},
+      {3.3e-3, Unit::Watt, "3,3 мВт", "3.3 mW"},
       {2e4, Unit::VoltPerSecond, "20 кВ/с", "20 kV/s"},
       // Far beyond the prefixes: the exponent, no prefix.
-      {1e-300, Unit::Ampere, "1e-300 А", "1e-300 A"},  {4.941e-312, Unit::Hertz, "4,941e-312 Гц", "4.941e-312 Hz"},
-      {9.99e-16, Unit::Farad, "9,99e-16 Ф", "9.99e-16 F"}, {1e302, Unit::Ohm, "1e+302 Ом", "1e+302 Ohm"},
-      {2.5e11, Unit::Ohm, "2,5e+11 Ом", "2.5e+11 Ohm"}, {9.9e8, Unit::Ohm, "990 МОм", "990 MOhm"},
+      {1e-300, Unit::Ampere, "1e-300 А", "1e-300 A"},
+      {4.941e-312, Unit::Hertz, "4,941e-312 Гц", "4.941e-312 Hz"},
+      {9.99e-16, Unit::Farad, "9,99e-16 Ф", "9.99e-16 F"},
+      {1e302, Unit::Ohm, "1e+302 Ом", "1e+302 Ohm"},
+      {2.5e11, Unit::Ohm, "2,5e+11 Ом", "2.5e+11 Ohm"},
+      {9.9e8, Unit::Ohm, "990 МОм", "990 MOhm"},
       {5.6e-4, Unit::Second, "560 мкс", "560 us"},
   };
   for (const auto& row : rows) {
@@ -286,7 +298,8 @@ TEST(FormatQuantity, PicksThePrefixAndKeepsFourDigitsInEitherLanguage) {
 TEST(WarningText, TheLimitInsideTheTextFollowsTheLanguage) {
   const std::string russian = WarningText(WarningKind::DutyAboveLimit, Language::Russian);
   const std::string english = WarningText(WarningKind::DutyAboveLimit, Language::English);
-  EXPECT_EQ(russian.rfind("коэффициент заполнения выше 0,9, такой дают немногие контроллеры", 0), 0u) << russian;
+  EXPECT_EQ(russian.rfind("коэффициент заполнения выше 0,9, такой дают немногие контроллеры", 0), 0u)
+      << russian;
   EXPECT_EQ(english.rfind("the duty cycle is above 0.9, which few controllers reach", 0), 0u) << english;
   for (WarningKind kind : {WarningKind::PartBelowMinimum, WarningKind::LeakageResonance}) {
     EXPECT_NE(WarningText(kind, Language::Russian), WarningText(kind, Language::English));

@@ -29,11 +29,15 @@ struct Stage {
   double T, D, iL1Mean, iL2Mean, cpMean, slope1On, slope2On, slope1Off, slope2Off;
 
   Stage(const DesignInputs& in, const PartsInUse& parts, double vin, double d, double iout)
-      : T(1.0 / in.F), D(d), iL1Mean(iout * d / (1 - d)), iL2Mean(iout),
+      : T(1.0 / in.F),
+        D(d),
+        iL1Mean(iout * d / (1 - d)),
+        iL2Mean(iout),
         cpMean(vin - iL1Mean * in.RL1 + iout * in.RL2),
         slope1On((vin - iL1Mean * in.RL1 - (iL1Mean + iout) * in.Rsw) / parts.L1),
         slope2On((cpMean - iout * (in.Rcp + in.RL2) - (iL1Mean + iout) * in.Rsw) / parts.L2),
-        slope1Off(-slope1On * d / (1 - d)), slope2Off(-slope2On * d / (1 - d)) {}
+        slope1Off(-slope1On * d / (1 - d)),
+        slope2Off(-slope2On * d / (1 - d)) {}
 
   // The inductor currents at time t of the period; each starts at its valley.
   double IL1(double t) const { return Current(t, iL1Mean, slope1On, slope1Off); }
@@ -82,7 +86,8 @@ struct Reading {
   double Rms(double period) const { return std::sqrt(sumSquares / period); }
 };
 
-PointRatings FromWaveforms(const DesignInputs& in, const PartsInUse& parts, double vin, double d, double iout) {
+PointRatings FromWaveforms(const DesignInputs& in, const PartsInUse& parts, double vin, double d,
+                           double iout) {
   const Stage s(in, parts, vin, d, iout);
   Reading l1, l2, sw, diode, cp, cout, cin;
   double outputHigh = -INFINITY, outputLow = INFINITY;  // Cout's charge over C plus its current through ESR
@@ -170,7 +175,8 @@ TEST(AnalysisRelations, AgreeWithTheSampledWaveformsOnGeneratedDesigns) {
     in.Vout = uniform(1.8, 48);
     in.Iout = uniform(0.1, 10);
     in.dVout = uniform(0.001, 0.1);
-    in.RL1 = uniform(0, 0.02), in.RL2 = uniform(0, 0.02), in.Rsw = uniform(0, 0.02), in.Rcp = uniform(0, 0.02);
+    in.RL1 = uniform(0, 0.02), in.RL2 = uniform(0, 0.02), in.Rsw = uniform(0, 0.02),
+    in.Rcp = uniform(0, 0.02);
     in.Vd = uniform(0.2, 0.7);
     in.Gcp = uniform(1, 5);
     in.F = uniform(50e3, 2e6);

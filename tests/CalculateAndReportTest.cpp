@@ -72,7 +72,8 @@ class CalculateAndReportTest : public testing::Test {
 
 TEST_F(CalculateAndReportTest, DefaultsWriteTheReportThenNotifyThenStartTheViewer) {
   RecordingHost host(Report());
-  const ReportOutcome outcome = CalculateAndReport(DefaultFieldTexts(), dir_.WithSeparator(), host, SystemFileSystem());
+  const ReportOutcome outcome =
+      CalculateAndReport(DefaultFieldTexts(), dir_.WithSeparator(), host, SystemFileSystem());
 
   EXPECT_TRUE(outcome.written);
   EXPECT_EQ(outcome.path, ReportPath());
@@ -80,12 +81,14 @@ TEST_F(CalculateAndReportTest, DefaultsWriteTheReportThenNotifyThenStartTheViewe
   EXPECT_EQ(host.reportAtNotice, Golden()) << "the report is complete before the notice";
   ASSERT_EQ(host.events.size(), 2u);
   EXPECT_EQ(host.events[0], "notice:Сформирован файл " + ReportPath());
-  EXPECT_EQ(host.events[1], std::string("run:[") + kTextViewerProgram + "][" + ReportPath() + "] in " + dir_.WithSeparator());
+  EXPECT_EQ(host.events[1],
+            std::string("run:[") + kTextViewerProgram + "][" + ReportPath() + "] in " + dir_.WithSeparator());
 }
 
 TEST_F(CalculateAndReportTest, AppendsTheSeparatorToADirectoryWithoutOne) {
   RecordingHost host;
-  const ReportOutcome outcome = CalculateAndReport(DefaultFieldTexts(), dir_.path().string(), host, SystemFileSystem());
+  const ReportOutcome outcome =
+      CalculateAndReport(DefaultFieldTexts(), dir_.path().string(), host, SystemFileSystem());
   EXPECT_EQ(outcome.path, ReportPath());
   EXPECT_TRUE(fs::is_regular_file(Report()));
 }
@@ -93,7 +96,8 @@ TEST_F(CalculateAndReportTest, AppendsTheSeparatorToADirectoryWithoutOne) {
 TEST_F(CalculateAndReportTest, AnEmptyDirectoryIsTheRoot) {
   RecordingHost host;
   RefusingFileSystem refusing;
-  const ReportOutcome outcome = CalculateAndReport(DefaultFieldTexts(), "", host, refusing, {u'.', ReportEncoding::Cp1251});
+  const ReportOutcome outcome =
+      CalculateAndReport(DefaultFieldTexts(), "", host, refusing, {u'.', ReportEncoding::Cp1251});
   EXPECT_FALSE(outcome.written);
   EXPECT_EQ(refusing.inspected, std::string(1, kDirectorySeparator) + "sepic.txt");
   // "/" on POSIX; on Windows the current drive's root.
@@ -124,7 +128,9 @@ TEST_F(CalculateAndReportTest, AFaultLeavesTheEarlierReportUntouched) {
     texts[row.field] = row.text;
     if (row.kind == FaultKind::Invalid) texts[10] = texts[7] = "0";
     RecordingHost host;
-    EXPECT_FAULT_AT(CalculateAndReport(texts, dir_.WithSeparator(), host, SystemFileSystem()), row.kind, row.at) << row.what;
+    EXPECT_FAULT_AT(CalculateAndReport(texts, dir_.WithSeparator(), host, SystemFileSystem()), row.kind,
+                    row.at)
+        << row.what;
     EXPECT_TRUE(host.events.empty()) << row.what;
     EXPECT_EQ(ReadBytes(Report()), "earlier report\r\n") << row.what;
     EXPECT_EQ(fs::last_write_time(Report()), before) << row.what;
@@ -149,7 +155,8 @@ TEST_F(CalculateAndReportTest, AReportThatCannotBeWrittenIsNamedAndNothingElseHa
     const fs::path report = dir.path() / "sepic.txt";
     row.prepare(report);
     RecordingHost host;
-    const ReportOutcome outcome = CalculateAndReport(DefaultFieldTexts(), dir.WithSeparator(), host, SystemFileSystem());
+    const ReportOutcome outcome =
+        CalculateAndReport(DefaultFieldTexts(), dir.WithSeparator(), host, SystemFileSystem());
     EXPECT_FALSE(outcome.written) << row.what;
     EXPECT_FALSE(outcome.failureReason.empty()) << row.what;
     EXPECT_EQ(host.events, std::vector<std::string>{"notice:Ошибка открытия файла " + report.string()})
@@ -207,7 +214,8 @@ TEST_F(CalculateAndReportTest, ARelativeDirectoryIsNamedAbsolutely) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.directory);
     RecordingHost host(row.path);
-    const ReportOutcome outcome = CalculateAndReport(DefaultFieldTexts(), row.directory, host, SystemFileSystem());
+    const ReportOutcome outcome =
+        CalculateAndReport(DefaultFieldTexts(), row.directory, host, SystemFileSystem());
     EXPECT_EQ(outcome.path, row.path);
     EXPECT_EQ(host.reportAtNotice, Golden());
     ASSERT_EQ(host.events.size(), 2u);
@@ -247,7 +255,8 @@ TEST_F(CalculateAndReportTest, APathTooLongToOpenReachesTheViewerByItsName) {
     const std::string folder = "/" + std::string(row.pathLength - reportName - 1, 'a');
     LongNames fileSystem(folder);
     RecordingHost host;
-    const ReportOutcome outcome = CalculateAndReport(DefaultFieldTexts(), dir_.WithSeparator(), host, fileSystem);
+    const ReportOutcome outcome =
+        CalculateAndReport(DefaultFieldTexts(), dir_.WithSeparator(), host, fileSystem);
     ASSERT_TRUE(outcome.written);
     ASSERT_EQ(outcome.path.size(), row.pathLength);
     ASSERT_EQ(host.events.size(), 2u);
@@ -259,7 +268,8 @@ TEST_F(CalculateAndReportTest, APathTooLongToOpenReachesTheViewerByItsName) {
 
 TEST_F(CalculateAndReportTest, Utf8EncodingChangesOnlyTheLetters) {
   RecordingHost host;
-  CalculateAndReport(DefaultFieldTexts(), dir_.WithSeparator(), host, SystemFileSystem(), {u'.', ReportEncoding::Utf8});
+  CalculateAndReport(DefaultFieldTexts(), dir_.WithSeparator(), host, SystemFileSystem(),
+                     {u'.', ReportEncoding::Utf8});
   const std::string report = ReadBytes(Report());
   EXPECT_EQ(report.rfind("Параметры SEPIC\r\n\r\nFreq=250000 Гц\r\n", 0), 0u);
   EXPECT_NE(report.find("Cout   >3183 мкФ\r\n"), std::string::npos);
@@ -275,7 +285,9 @@ TEST_F(CalculateAndReportTest, AnySeparatorSurvivesInAUtf8Report) {
     const char* cp1251Line;
   } rows[] = {
       {u',', "Vin_typ=12,5 ", "Vin_typ=12,5 "},
-      {u'\u00B7', "Vin_typ=12\u00B75 ", "Vin_typ=12\xB7" "5 "},
+      {u'\u00B7', "Vin_typ=12\u00B75 ",
+       "Vin_typ=12\xB7"
+       "5 "},
       {u'\u066B', "Vin_typ=12\u066B5 ", "Vin_typ=12?5 "},
       {u'\u2396', "Vin_typ=12\u23965 ", "Vin_typ=12?5 "},
   };
@@ -284,8 +296,9 @@ TEST_F(CalculateAndReportTest, AnySeparatorSurvivesInAUtf8Report) {
     const FieldTexts texts = DefaultFieldTexts();
     EXPECT_NE(ReportBytes(texts, row.separator, ReportEncoding::Utf8, Language::Russian).find(row.utf8Line),
               std::string::npos);
-    EXPECT_NE(ReportBytes(texts, row.separator, ReportEncoding::Cp1251, Language::Russian).find(row.cp1251Line),
-              std::string::npos);
+    EXPECT_NE(
+        ReportBytes(texts, row.separator, ReportEncoding::Cp1251, Language::Russian).find(row.cp1251Line),
+        std::string::npos);
   }
   EXPECT_EQ(ReportBytes(DefaultFieldTexts(), u'.', ReportEncoding::Cp1251, Language::Russian), Golden());
 }

@@ -71,8 +71,8 @@ TEST(CharConvTest, PrintsAGivenNumberOfSignificantDigits) {
     double value;
     int precision;
     const char* text;
-  } cases[] = {{6.731498208730957, 4, "6.731"}, {0.5, 4, "0.5"}, {123456.0, 4, "1.235e+05"}, {-0.000012345, 3, "-1.23e-05"},
-               {100.0, 4, "100"}, {0.0, 4, "0"}};
+  } cases[] = {{6.731498208730957, 4, "6.731"}, {0.5, 4, "0.5"},   {123456.0, 4, "1.235e+05"},
+               {-0.000012345, 3, "-1.23e-05"},  {100.0, 4, "100"}, {0.0, 4, "0"}};
   for (const auto& c : cases) {
     char buffer[64];
     const std::to_chars_result result =
@@ -85,7 +85,8 @@ TEST(CharConvTest, PrintsAGivenNumberOfSignificantDigits) {
 TEST(CharConvTest, PrintingIntoTooSmallABufferFails) {
   char buffer[4];
   EXPECT_EQ(std::to_chars(buffer, buffer + sizeof buffer, 12345.5).ec, std::errc::value_too_large);
-  EXPECT_EQ(std::to_chars(buffer, buffer + 3, -std::numeric_limits<double>::infinity()).ec, std::errc::value_too_large);
+  EXPECT_EQ(std::to_chars(buffer, buffer + 3, -std::numeric_limits<double>::infinity()).ec,
+            std::errc::value_too_large);
 }
 
 struct Read {

@@ -20,7 +20,9 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
 
 // The window's default texts, as parsed.
-DesignInputs Defaults() { return ParseInputs(DefaultFieldTexts()); }
+DesignInputs Defaults() {
+  return ParseInputs(DefaultFieldTexts());
+}
 
 // Relative agreement to the ten significant digits the worked example gives.
 void ExpectTenDigits(double expected, double actual, const char* name) {
@@ -34,19 +36,32 @@ TEST(ComputeDesign, DefaultInputsGiveTheWorkedExample) {
     double DesignResults::*member;
     double expected;
   } rows[] = {
-      {"Ai_min", &DesignResults::Ai_min, 2.116666667},   {"Ai_typ", &DesignResults::Ai_typ, 2.032},
-      {"Ai_max", &DesignResults::Ai_max, 1.953846154},   {"Aa_min", &DesignResults::Aa_min, 2.287361969},
-      {"Aa_typ", &DesignResults::Aa_typ, 2.183942000},   {"Aa_max", &DesignResults::Aa_max, 2.089951056},
-      {"Al_min", &DesignResults::Al_min, 0.6958047184},  {"Al_typ", &DesignResults::Al_typ, 0.6859239270},
-      {"Al_max", &DesignResults::Al_max, 0.6763702784},  {"Cp", &DesignResults::Cp, 2.319349061e-5},
-      {"Pcp", &DesignResults::Pcp, 0.5718404923},        {"Psw", &DesignResults::Psw, 1.879846687},
-      {"Prl1", &DesignResults::Prl1, 6.540030973},       {"Prl2", &DesignResults::Prl2, 1.25},
-      {"Pd1", &DesignResults::Pd1, 2},                   {"L1", &DesignResults::L1, 6.731498209e-6},
-      {"L2", &DesignResults::L2, 1.406850179e-5},        {"IL1sat", &DesignResults::IL1sat, 13.91758199},
-      {"IL2sat", &DesignResults::IL2sat, 6.25},          {"Cout", &DesignResults::Cout, 3.183114502e-3},
-      {"Cin", &DesignResults::Cin, 3.183114502e-4},      {"KPD_min", &DesignResults::KPD_min, 91.08017714},
-      {"KPD_typ", &DesignResults::KPD_typ, 91.57752359}, {"KPD_max", &DesignResults::KPD_max, 92.01540473},
-      {"Vds", &DesignResults::Vds, 44.16},               {"Vr", &DesignResults::Vr, 43.7},
+      {"Ai_min", &DesignResults::Ai_min, 2.116666667},
+      {"Ai_typ", &DesignResults::Ai_typ, 2.032},
+      {"Ai_max", &DesignResults::Ai_max, 1.953846154},
+      {"Aa_min", &DesignResults::Aa_min, 2.287361969},
+      {"Aa_typ", &DesignResults::Aa_typ, 2.183942000},
+      {"Aa_max", &DesignResults::Aa_max, 2.089951056},
+      {"Al_min", &DesignResults::Al_min, 0.6958047184},
+      {"Al_typ", &DesignResults::Al_typ, 0.6859239270},
+      {"Al_max", &DesignResults::Al_max, 0.6763702784},
+      {"Cp", &DesignResults::Cp, 2.319349061e-5},
+      {"Pcp", &DesignResults::Pcp, 0.5718404923},
+      {"Psw", &DesignResults::Psw, 1.879846687},
+      {"Prl1", &DesignResults::Prl1, 6.540030973},
+      {"Prl2", &DesignResults::Prl2, 1.25},
+      {"Pd1", &DesignResults::Pd1, 2},
+      {"L1", &DesignResults::L1, 6.731498209e-6},
+      {"L2", &DesignResults::L2, 1.406850179e-5},
+      {"IL1sat", &DesignResults::IL1sat, 13.91758199},
+      {"IL2sat", &DesignResults::IL2sat, 6.25},
+      {"Cout", &DesignResults::Cout, 3.183114502e-3},
+      {"Cin", &DesignResults::Cin, 3.183114502e-4},
+      {"KPD_min", &DesignResults::KPD_min, 91.08017714},
+      {"KPD_typ", &DesignResults::KPD_typ, 91.57752359},
+      {"KPD_max", &DesignResults::KPD_max, 92.01540473},
+      {"Vds", &DesignResults::Vds, 44.16},
+      {"Vr", &DesignResults::Vr, 43.7},
   };
   for (const auto& row : rows) ExpectTenDigits(row.expected, r.*row.member, row.name);
 }
@@ -72,7 +87,9 @@ struct FaultRow {
 };
 
 // Test lists show the row, not the bytes of the record.
-void PrintTo(const FaultRow& row, std::ostream* out) { *out << row.what; }
+void PrintTo(const FaultRow& row, std::ostream* out) {
+  *out << row.what;
+}
 
 class ComputeDesignFaults : public testing::TestWithParam<FaultRow> {};
 
@@ -105,19 +122,19 @@ TEST(ComputeDesign, OneSourceVoltageGivesTheFullComputationsResultsAndFault) {
     double DesignInputs::*other;
     double value;
   } rows[] = {
-      {12, 5, nullptr, 0},             // the defaults at Vin_min
-      {36, 0.5, nullptr, 0},           // light load
-      {1e-3, 5, nullptr, 0},           // infeasible at KPD_min
-      {4, 6.5, nullptr, 0},            // infeasible at Al_min
-      {0, 5, nullptr, 0},              // zero division at Ai_min
-      {-0.0, 5, nullptr, 0},           //   with a negative zero
-      {12, 1e300, nullptr, 0},         // overflow at Pcp
-      {12, 4.9e-324, nullptr, 0},      // overflow at L1
-      {1e308, 5, nullptr, 0},          // a source near the largest double
-      {12, 5, &DesignInputs::Vout, kInf},   // invalid at Aa_min
-      {12, 5, &DesignInputs::Rcp, kNan},    // NaN without a fault, then infeasible
-      {12, 5, &DesignInputs::RL1, 1},       // unsettled ratios
-      {12, 5, &DesignInputs::dVout, 0},     // zero division at Cout
+      {12, 5, nullptr, 0},                 // the defaults at Vin_min
+      {36, 0.5, nullptr, 0},               // light load
+      {1e-3, 5, nullptr, 0},               // infeasible at KPD_min
+      {4, 6.5, nullptr, 0},                // infeasible at Al_min
+      {0, 5, nullptr, 0},                  // zero division at Ai_min
+      {-0.0, 5, nullptr, 0},               //   with a negative zero
+      {12, 1e300, nullptr, 0},             // overflow at Pcp
+      {12, 4.9e-324, nullptr, 0},          // overflow at L1
+      {1e308, 5, nullptr, 0},              // a source near the largest double
+      {12, 5, &DesignInputs::Vout, kInf},  // invalid at Aa_min
+      {12, 5, &DesignInputs::Rcp, kNan},   // NaN without a fault, then infeasible
+      {12, 5, &DesignInputs::RL1, 1},      // unsettled ratios
+      {12, 5, &DesignInputs::dVout, 0},    // zero division at Cout
   };
   for (const auto& row : rows) {
     DesignInputs in = Defaults();
@@ -129,7 +146,8 @@ TEST(ComputeDesign, OneSourceVoltageGivesTheFullComputationsResultsAndFault) {
       const DesignResults full = ComputeDesign(in);
       const DesignResults one = ComputeDesignAtOneSource(in);
       for (const ResultField& field : kResultFields) {
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(one.*field.member), std::bit_cast<std::uint64_t>(full.*field.member))
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(one.*field.member),
+                  std::bit_cast<std::uint64_t>(full.*field.member))
             << name << ": " << field.name;
       }
     } catch (const FloatingPointFault& fault) {
@@ -214,9 +232,8 @@ TEST(ComputeDesign, NanSpreadsWithoutAFault) {
   EXPECT_FAULT_AT(ComputeDesign(in), FaultKind::Infeasible, "Aa_min");
   const DesignResults r = ComputeDesignFigures(in);
   for (double v : {r.Ai_min, r.Ai_typ, r.Ai_max, r.Prl2, r.Pd1}) EXPECT_FALSE(std::isnan(v));
-  for (double v : {r.Aa_min, r.Aa_typ, r.Aa_max, r.Al_min, r.Al_typ, r.Al_max, r.Cp, r.Pcp, r.Psw,
-                   r.Prl1, r.L1, r.L2, r.IL1sat, r.IL2sat, r.Cout, r.Cin, r.KPD_min, r.KPD_typ,
-                   r.KPD_max}) {
+  for (double v : {r.Aa_min, r.Aa_typ, r.Aa_max, r.Al_min, r.Al_typ, r.Al_max, r.Cp, r.Pcp, r.Psw, r.Prl1,
+                   r.L1, r.L2, r.IL1sat, r.IL2sat, r.Cout, r.Cin, r.KPD_min, r.KPD_typ, r.KPD_max}) {
     EXPECT_TRUE(std::isnan(v));
   }
 }
@@ -252,7 +269,9 @@ struct SolutionRow {
   bool solvable;
 };
 
-void PrintTo(const SolutionRow& row, std::ostream* out) { *out << row.what; }
+void PrintTo(const SolutionRow& row, std::ostream* out) {
+  *out << row.what;
+}
 
 class SolutionRule : public testing::TestWithParam<SolutionRow> {};
 
@@ -383,7 +402,9 @@ struct FeasibilityRow {
   const char* named;  // nullptr: still feasible
 };
 
-void PrintTo(const FeasibilityRow& row, std::ostream* out) { *out << row.what; }
+void PrintTo(const FeasibilityRow& row, std::ostream* out) {
+  *out << row.what;
+}
 
 class FeasibilityRules : public testing::TestWithParam<FeasibilityRow> {};
 
@@ -404,7 +425,8 @@ INSTANTIATE_TEST_SUITE_P(
                     FeasibilityRow{"Al_min 1", &DesignResults::Al_min, 1.0, "Al_min"},
                     FeasibilityRow{"Al_min negative", &DesignResults::Al_min, -0.2, "Al_min"},
                     FeasibilityRow{"Al_min NaN", &DesignResults::Al_min, kNan, "Al_min"},
-                    FeasibilityRow{"Al_min just below 1", &DesignResults::Al_min, 0.9999999999999999, nullptr},
+                    FeasibilityRow{"Al_min just below 1", &DesignResults::Al_min, 0.9999999999999999,
+                                   nullptr},
                     FeasibilityRow{"Al_min smallest", &DesignResults::Al_min, 5e-324, nullptr},
                     FeasibilityRow{"Al_typ 1", &DesignResults::Al_typ, 1.0, "Al_typ"},
                     FeasibilityRow{"Al_max 0", &DesignResults::Al_max, 0.0, "Al_max"},

@@ -77,8 +77,9 @@ TEST(Console, TheLocalesSeparatorIsRefusedAlikeForEveryCommandThatPrintsIt) {
       EXPECT_EQ(edition.err, "") << row.arguments[0];
       continue;
     }
-    EXPECT_EQ(edition.err, std::string("sepic-cli: the locale's decimal separator can't be the exponent letter E; ") +
-                               row.output + " uses \".\"\n")
+    EXPECT_EQ(edition.err,
+              std::string("sepic-cli: the locale's decimal separator can't be the exponent letter E; ") +
+                  row.output + " uses \".\"\n")
         << row.arguments[0];
     if (row.number) {
       EXPECT_NE(edition.out.find(row.number), std::string::npos) << edition.out;
@@ -107,8 +108,11 @@ TEST(Console, AFaultIsToldTheSameWayByEveryCommand) {
     std::vector<std::string> arguments;
     bool json;
   } rows[] = {
-      {{"--F", "0", "--stdout"}, false}, {{"--F", "0", "--json"}, true},  {{"--F", "0"}, false},
-      {{"analyse", "--F", "0"}, false},  {{"analyse", "--F", "0", "--json"}, true},
+      {{"--F", "0", "--stdout"}, false},
+      {{"--F", "0", "--json"}, true},
+      {{"--F", "0"}, false},
+      {{"analyse", "--F", "0"}, false},
+      {{"analyse", "--F", "0", "--json"}, true},
       {{"spice", "--F", "0"}, false},
   };
   for (const auto& row : rows) {
@@ -124,12 +128,19 @@ TEST(Console, AFaultIsToldTheSameWayByEveryCommand) {
 
 // stdout that can't be written: the reason, status 3, never 0 with the output lost.
 TEST(Console, AStdoutThatFailsEndsWithItsReasonAndStatus3) {
-  for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
-           {"--stdout"}, {"--json"}, {"analyse"}, {"analyse", "--json"}, {"sweep"}, {"sweep", "--json"}, {"spice"}}) {
+  for (const std::vector<std::string>& arguments :
+       std::vector<std::vector<std::string>>{{"--stdout"},
+                                             {"--json"},
+                                             {"analyse"},
+                                             {"analyse", "--json"},
+                                             {"sweep"},
+                                             {"sweep", "--json"},
+                                             {"spice"}}) {
     RecordingEdition edition;
     edition.outputFailure = "No space left on device";
     EXPECT_EQ(RunWith(edition, arguments), kExitFileError) << arguments[0];
-    EXPECT_EQ(edition.err, "sepic-cli: cannot write to standard output: No space left on device\n") << arguments[0];
+    EXPECT_EQ(edition.err, "sepic-cli: cannot write to standard output: No space left on device\n")
+        << arguments[0];
   }
 }
 
@@ -155,7 +166,8 @@ TEST(Console, ADeletedWorkingFolderIsToldNotNamed) {
   CurrentDirectoryGuard inside(gone);
   std::error_code removal;
   // Windows keeps a working folder from being deleted: there the case can't arise.
-  if (!std::filesystem::remove(gone, removal)) GTEST_SKIP() << "the system keeps the working folder: " << removal.message();
+  if (!std::filesystem::remove(gone, removal))
+    GTEST_SKIP() << "the system keeps the working folder: " << removal.message();
   const struct {
     std::vector<std::string> arguments;
     int status;
@@ -219,16 +231,25 @@ TEST(Console, TheLanguageNamedShapesEveryTextAndNoName) {
       {{"analyse"}, kExitSuccess, "Пиковый ток ключа Isw_pk", ""},
       {{"analyse", "--json", "--lang", "en", "--Cout", "1e-6"}, kExitSuccess, "\"quantity\": \"Cout\"", ""},
       {{"loop", "--lang", "en"}, kExitSuccess, "SEPIC design: the control loop\n", ""},
-      {{"loop", "--lang", "en"}, kExitSuccess, "Quantity                        target        achieved\n", ""},
+      {{"loop", "--lang", "en"},
+       kExitSuccess,
+       "Quantity                        target        achieved\n",
+       ""},
       {{"loop"}, kExitSuccess, "Величина                        цель          достигнуто\n", ""},
       // Faults: the platform's English text by default and with en, its Russian with ru.
       {{"--F", "0", "--stdout"}, kExitFault, "", "Floating point division by zero.\nat "},
       {{"--F", "0", "--stdout", "--lang", "en"}, kExitFault, "", "Floating point division by zero.\nat "},
-      {{"--F", "0", "--stdout", "--lang", "ru"}, kExitFault, "", "Деление на ноль при операции с плавающей точкой.\nat "},
+      {{"--F", "0", "--stdout", "--lang", "ru"},
+       kExitFault,
+       "",
+       "Деление на ноль при операции с плавающей точкой.\nat "},
       {{"--F", "0", "--json", "--lang", "ru"}, kExitFault, "\"fault\": \"zero-divide\"", "Деление на ноль"},
       // The loop's refusals.
       {{"loop", "--pm", "100"}, kExitUsage, "", "sepic-cli: --pm must be between 0 and 90 degrees\n"},
-      {{"loop", "--pm", "100", "--lang", "ru"}, kExitUsage, "", "sepic-cli: --pm должно быть от 0 до 90 градусов\n"},
+      {{"loop", "--pm", "100", "--lang", "ru"},
+       kExitUsage,
+       "",
+       "sepic-cli: --pm должно быть от 0 до 90 градусов\n"},
   };
   for (const auto& row : rows) {
     RecordingEdition edition;
@@ -254,10 +275,12 @@ bool HasCyrillic(const std::string& utf8) {
 TEST(Console, EnglishOutputHoldsNoRussianWord) {
   const std::vector<std::vector<std::string>> lines{
       {"--stdout", "--encoding", "utf-8"},
-      {"analyse", "--L1", "1e-6", "--Cout", "1e-6", "--ESR", "1", "--Lsrc", "2e-5", "--Vin_min", "2.5", "--RL1", "0",
-       "--RL2", "0", "--Rsw", "0", "--Rcp", "0", "--Iout", "0.2"},
+      {"analyse", "--L1",  "1e-6",      "--Cout", "1e-6",  "--ESR",  "1",
+       "--Lsrc",  "2e-5",  "--Vin_min", "2.5",    "--RL1", "0",      "--RL2",
+       "0",       "--Rsw", "0",         "--Rcp",  "0",     "--Iout", "0.2"},
       {"analyse", "--Vin_min", "2"},  // no solution: the fault's text
-      {"analyse", "--Qg", "2e-8", "--Vdrive", "10", "--coupled", "0.9", "--core-L1", "1,1.5,2.5,10,1e-5,1e-6"},
+      {"analyse", "--Qg", "2e-8", "--Vdrive", "10", "--coupled", "0.9", "--core-L1",
+       "1,1.5,2.5,10,1e-5,1e-6"},
       {"analyse", "--json", "--L1", "1e-6", "--Iout", "0.1"},
       {"loop"},
       {"loop", "--mode", "current", "--rsense", "0.01", "--fc", "2e4", "--pm", "89"},
@@ -286,11 +309,14 @@ TEST(Console, TheLocaleNoteAndTheNoticeFollowTheLanguage) {
     const char* note;
     const char* notice;
   } rows[] = {
-      {nullptr, "sepic-cli: the locale's decimal separator can't be the exponent letter E; the report uses \".\"\n",
+      {nullptr,
+       "sepic-cli: the locale's decimal separator can't be the exponent letter E; the report uses \".\"\n",
        "Сформирован файл "},
-      {"en", "sepic-cli: the locale's decimal separator can't be the exponent letter E; the report uses \".\"\n",
+      {"en",
+       "sepic-cli: the locale's decimal separator can't be the exponent letter E; the report uses \".\"\n",
        "Created file "},
-      {"ru", "sepic-cli: десятичный разделитель локали не может быть буквой экспоненты E; в отчете взят \".\"\n",
+      {"ru",
+       "sepic-cli: десятичный разделитель локали не может быть буквой экспоненты E; в отчете взят \".\"\n",
        "Сформирован файл "},
   };
   for (const auto& row : rows) {

@@ -14,7 +14,9 @@
 namespace sepic {
 namespace {
 
-DesignInputs Defaults() { return ParseInputs(DefaultFieldTexts()); }
+DesignInputs Defaults() {
+  return ParseInputs(DefaultFieldTexts());
+}
 
 StageAnalysis Coupled(double k, const PartChoice& choice = {}) {
   PartData data;
@@ -30,7 +32,7 @@ TEST(CoupledRatings, ARippleRunningOppositeIsRatedByItsMagnitude) {
   const PointRatings& r = p.ratings;
   ASSERT_LT(p.rises.L2, 0);  // L2 falls while the switch conducts
   EXPECT_EQ(r.dIL2, -p.rises.L2);
-  EXPECT_NEAR(r.dIL2, 8.635, 1e-3);  // ngspice: 8.70
+  EXPECT_NEAR(r.dIL2, 8.635, 1e-3);              // ngspice: 8.70
   EXPECT_NEAR(r.IL2_pk, 5 + r.dIL2 / 2, 1e-12);  // ngspice: 9.33
   EXPECT_NEAR(r.IL2_rms, std::sqrt(25 + r.dIL2 * r.dIL2 / 12), 1e-12);
   // The switch carries the signed sum: its ripple is dIL1 - dIL2.

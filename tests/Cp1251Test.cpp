@@ -17,7 +17,9 @@ std::string Utf8Of(char32_t c) {
   return out;
 }
 
-std::string Byte(unsigned b) { return std::string(1, static_cast<char>(b)); }
+std::string Byte(unsigned b) {
+  return std::string(1, static_cast<char>(b));
+}
 
 // Bytes and characters taken from the code page's definition, across all of its
 // irregular stretches.
@@ -26,11 +28,10 @@ struct CodePoint {
   char16_t character;
 };
 constexpr CodePoint kSamples[] = {
-    {0x41, u'A'},    {0x7F, 0x007F},  {0x80, 0x0402},  {0x82, 0x201A},  {0x88, 0x20AC},
-    {0x8D, 0x040C},  {0x8E, 0x040B},  {0x97, 0x2014},  {0x99, 0x2122},  {0x9F, 0x045F},
-    {0xA0, 0x00A0},  {0xA5, 0x0490},  {0xA8, u'Ё'},    {0xAD, 0x00AD},  {0xB2, 0x0406},
-    {0xB4, 0x0491},  {0xB5, 0x00B5},  {0xB8, u'ё'},    {0xB9, 0x2116},  {0xBF, 0x0457},
-    {0xC0, u'А'},    {0xDF, u'Я'},    {0xE0, u'а'},    {0xFF, u'я'},
+    {0x41, u'A'},   {0x7F, 0x007F}, {0x80, 0x0402}, {0x82, 0x201A}, {0x88, 0x20AC}, {0x8D, 0x040C},
+    {0x8E, 0x040B}, {0x97, 0x2014}, {0x99, 0x2122}, {0x9F, 0x045F}, {0xA0, 0x00A0}, {0xA5, 0x0490},
+    {0xA8, u'Ё'},   {0xAD, 0x00AD}, {0xB2, 0x0406}, {0xB4, 0x0491}, {0xB5, 0x00B5}, {0xB8, u'ё'},
+    {0xB9, 0x2116}, {0xBF, 0x0457}, {0xC0, u'А'},   {0xDF, u'Я'},   {0xE0, u'а'},   {0xFF, u'я'},
 };
 
 TEST(Cp1251Test, SampleCharactersMapBothWays) {
@@ -92,13 +93,13 @@ TEST(Cp1251Test, LookAlikeLettersKeepTheirScript) {
 }
 
 TEST(Cp1251Test, CharactersOutsideTheCodePageBecomeQuestionMarks) {
-  EXPECT_EQ(Utf8ToCp1251("caf\xC3\xA9"), "caf?");               // é
-  EXPECT_EQ(Utf8ToCp1251("\xE4\xB8\xAD!"), "?!");               // a CJK ideograph
-  EXPECT_EQ(Utf8ToCp1251("\xF0\x9F\x98\x80x"), "?x");           // beyond the BMP: one '?'
-  EXPECT_EQ(Utf16ToCp1251(u"\u00E9\U0001F600\u0416"), "??\xC6");  // é, an emoji, Ж
+  EXPECT_EQ(Utf8ToCp1251("caf\xC3\xA9"), "caf?");                                 // é
+  EXPECT_EQ(Utf8ToCp1251("\xE4\xB8\xAD!"), "?!");                                 // a CJK ideograph
+  EXPECT_EQ(Utf8ToCp1251("\xF0\x9F\x98\x80x"), "?x");                             // beyond the BMP: one '?'
+  EXPECT_EQ(Utf16ToCp1251(u"\u00E9\U0001F600\u0416"), "??\xC6");                  // é, an emoji, Ж
   EXPECT_EQ(Utf16ToCp1251(std::u16string{u'a', char16_t{0xD800}, u'b'}), "a?b");  // lone high
-  EXPECT_EQ(Utf16ToCp1251(std::u16string{char16_t{0xDC00}, u'b'}), "?b");          // lone low
-  EXPECT_EQ(Utf16ToCp1251(std::u16string{u'b', char16_t{0xD83D}}), "b?");          // cut pair
+  EXPECT_EQ(Utf16ToCp1251(std::u16string{char16_t{0xDC00}, u'b'}), "?b");         // lone low
+  EXPECT_EQ(Utf16ToCp1251(std::u16string{u'b', char16_t{0xD83D}}), "b?");         // cut pair
 }
 
 TEST(Cp1251Test, MalformedUtf8GivesOneQuestionMarkPerBadByte) {
@@ -107,18 +108,18 @@ TEST(Cp1251Test, MalformedUtf8GivesOneQuestionMarkPerBadByte) {
     const char* cp1251;
   };
   const Case cases[] = {
-      {"\x80", "?"},                     // stray continuation byte
+      {"\x80", "?"},  // stray continuation byte
       {"a\xBF\xBF", "a??"},
-      {"\xD0", "?"},                     // lead byte at the end
-      {"\xD0\x41", "?A"},                // lead byte without its continuation
-      {"\xE2\x82x", "??x"},              // three-byte sequence cut short
-      {"\xC0\x80", "??"},                // overlong NUL
-      {"\xE0\x80\x80", "???"},           // overlong three-byte form
-      {"\xED\xA0\x80", "???"},           // encoded surrogate
-      {"\xF4\x90\x80\x80", "????"},      // beyond U+10FFFF
-      {"\xF8\x88\x80\x80\x80", "?????"}, // five-byte form
+      {"\xD0", "?"},                      // lead byte at the end
+      {"\xD0\x41", "?A"},                 // lead byte without its continuation
+      {"\xE2\x82x", "??x"},               // three-byte sequence cut short
+      {"\xC0\x80", "??"},                 // overlong NUL
+      {"\xE0\x80\x80", "???"},            // overlong three-byte form
+      {"\xED\xA0\x80", "???"},            // encoded surrogate
+      {"\xF4\x90\x80\x80", "????"},       // beyond U+10FFFF
+      {"\xF8\x88\x80\x80\x80", "?????"},  // five-byte form
       {"\xFF\xFE", "??"},
-      {"\xD0\x9F\xD0", "\xCF?"},         // П, then a cut sequence
+      {"\xD0\x9F\xD0", "\xCF?"},  // П, then a cut sequence
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.utf8);

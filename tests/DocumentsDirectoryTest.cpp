@@ -46,7 +46,8 @@ TEST(DocumentsDirectoryTest, ReadsTheDesktopsSettingWithoutAShell) {
   ScratchDirectory scratch;
   const std::string home = (scratch.path() / "home").string();
   const std::string elsewhere = (scratch.path() / "elsewhere").string();
-  for (const char* folder : {"Docs", "My \"Docs\"", "Документы", ".config"}) fs::create_directories(fs::path(home) / folder);
+  for (const char* folder : {"Docs", "My \"Docs\"", "Документы", ".config"})
+    fs::create_directories(fs::path(home) / folder);
   fs::create_directories(elsewhere);
   fs::create_directory_symlink("/etc", fs::path(home) / "etc-link");
   struct Row {
@@ -55,11 +56,13 @@ TEST(DocumentsDirectoryTest, ReadsTheDesktopsSettingWithoutAShell) {
     std::string expected;
   } rows[] = {
       {"no settings file", "", home},
-      {"the usual line", "XDG_DESKTOP_DIR=\"$HOME/Desktop\"\nXDG_DOCUMENTS_DIR=\"$HOME/Docs\"\n", home + "/Docs"},
+      {"the usual line", "XDG_DESKTOP_DIR=\"$HOME/Desktop\"\nXDG_DOCUMENTS_DIR=\"$HOME/Docs\"\n",
+       home + "/Docs"},
       {"Cyrillic name", "XDG_DOCUMENTS_DIR=\"$HOME/Документы\"\n", home + "/Документы"},
       {"escaped quotes", "XDG_DOCUMENTS_DIR=\"$HOME/My \\\"Docs\\\"\"\n", home + "/My \"Docs\""},
       {"an absolute path", "XDG_DOCUMENTS_DIR=\"" + elsewhere + "\"\n", elsewhere},
-      {"the last line wins", "XDG_DOCUMENTS_DIR=\"$HOME/Docs\"\nXDG_DOCUMENTS_DIR=\"" + elsewhere + "\"\n", elsewhere},
+      {"the last line wins", "XDG_DOCUMENTS_DIR=\"$HOME/Docs\"\nXDG_DOCUMENTS_DIR=\"" + elsewhere + "\"\n",
+       elsewhere},
       {"a folder that doesn't exist", "XDG_DOCUMENTS_DIR=\"$HOME/Missing\"\n", home},
       {"a comment", "# XDG_DOCUMENTS_DIR=\"$HOME/Docs\"\n", home},
       {"a relative path", "XDG_DOCUMENTS_DIR=\"Docs\"\n", home},
@@ -98,9 +101,10 @@ TEST(DocumentsDirectoryTest, ReadsTheDesktopsSettingWithoutAShell) {
 // A HOME that names no usable folder gives way to the user database; whatever comes
 // of it is never the root or empty without a reason.
 TEST(DocumentsDirectoryTest, NeverTheRoot) {
-  for (const std::optional<std::string>& home : {std::optional<std::string>("/"), std::optional<std::string>("//"),
-                                                 std::optional<std::string>("relative"), std::optional<std::string>(""),
-                                                 std::optional<std::string>()}) {
+  for (const std::optional<std::string>& home :
+       {std::optional<std::string>("/"), std::optional<std::string>("//"),
+        std::optional<std::string>("relative"), std::optional<std::string>(""),
+        std::optional<std::string>()}) {
     SCOPED_TRACE(home.value_or("(unset)"));
     const ScopedVariable homeVariable("HOME", home);
     const FolderLookup found = DocumentsDirectory();

@@ -16,9 +16,9 @@ testing::AssertionResult FaultsAt(Statement statement, FaultKind kind, std::stri
     statement();
   } catch (const FloatingPointFault& fault) {
     if (fault.kind() == kind && fault.quantity() == quantity) return testing::AssertionSuccess();
-    return testing::AssertionFailure() << "fault \"" << fault.what() << "\" at \"" << fault.quantity()
-                                       << "\", expected \"" << FaultTag(kind) << "\" at \"" << quantity
-                                       << "\"";
+    return testing::AssertionFailure()
+           << "fault \"" << fault.what() << "\" at \"" << fault.quantity() << "\", expected \""
+           << FaultTag(kind) << "\" at \"" << quantity << "\"";
   }
   return testing::AssertionFailure() << "no fault, expected \"" << FaultTag(kind) << "\" at \"" << quantity
                                      << "\"";

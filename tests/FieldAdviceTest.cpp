@@ -23,13 +23,17 @@ TEST(FieldAdvice, MeantValueReadsPrefixesAndUnitsOfEitherLanguage) {
     const char* text;
     std::optional<double> meant;
   } rows[] = {
-      {kF, "250k", 250000},          {kF, " 250 kHz ", 250000},     {kF, "250 кГц", 250000},
-      {kF, "1,5M", 1.5e6},           {kF, "1.5 МГц", 1.5e6},        {kF, "250Гц", 250},
-      {kF, "2.5e2k", 250000},        {kIout, "500mA", 0.5},          {kIout, "500 мА", 0.5},
-      {kIout, "5А", 5},              {kVinMin, "12 В", 12},          {kVinMin, "120мВ", 0.12},
-      {kF, "250000", std::nullopt},  {kF, "250x", std::nullopt},     {kF, "k250", std::nullopt},
-      {kF, "250 kV", std::nullopt},  {kF, "", std::nullopt},         {kF, "1e400k", std::nullopt},
-      {kRL1, "5m", std::nullopt},    {kGcp, "5k", std::nullopt},     {kIout, "5 Гц", std::nullopt},
+      {kF, "250k", 250000},          {kF, " 250 kHz ", 250000},
+      {kF, "250 кГц", 250000},       {kF, "1,5M", 1.5e6},
+      {kF, "1.5 МГц", 1.5e6},        {kF, "250Гц", 250},
+      {kF, "2.5e2k", 250000},        {kIout, "500mA", 0.5},
+      {kIout, "500 мА", 0.5},        {kIout, "5А", 5},
+      {kVinMin, "12 В", 12},         {kVinMin, "120мВ", 0.12},
+      {kF, "250000", std::nullopt},  {kF, "250x", std::nullopt},
+      {kF, "k250", std::nullopt},    {kF, "250 kV", std::nullopt},
+      {kF, "", std::nullopt},        {kF, "1e400k", std::nullopt},
+      {kRL1, "5m", std::nullopt},    {kGcp, "5k", std::nullopt},
+      {kIout, "5 Гц", std::nullopt},
   };
   for (const auto& row : rows) EXPECT_EQ(MeantValue(row.field, row.text), row.meant) << row.text;
 }
@@ -45,13 +49,12 @@ TEST(FieldAdvice, EveryFaultTableRowNamesAFieldThatCanFaultIt) {
     double value;
     const char* quantity;
   } rows[] = {
-      {"Vin_min", 0, "Ai_min"}, {"Vin_typ", 0, "Ai_typ"}, {"Vin_max", 0, "Ai_max"},
-      {"Gcp", 0, "Cp"},         {"F", 0, "Cp"},           {"Iout", 0, "L1"},
-      {"dVout", 0, "Cout"},
+      {"Vin_min", 0, "Ai_min"}, {"Vin_typ", 0, "Ai_typ"}, {"Vin_max", 0, "Ai_max"}, {"Gcp", 0, "Cp"},
+      {"F", 0, "Cp"},           {"Iout", 0, "L1"},        {"dVout", 0, "Cout"},
   };
   for (const auto& row : rows) {
-    DesignInputs inputs = ParseInputs(FieldTexts{"12", "12.5", "13", "25", "0.01", "5", "0.05", "0.05", "0.01",
-                                                 "0.01", "0.4", "5", "250000"});
+    DesignInputs inputs = ParseInputs(FieldTexts{"12", "12.5", "13", "25", "0.01", "5", "0.05", "0.05",
+                                                 "0.01", "0.01", "0.4", "5", "250000"});
     inputs.*kInputFields[FieldIndex(row.field)].member = row.value;
     try {
       ComputeDesign(inputs);
@@ -65,8 +68,8 @@ TEST(FieldAdvice, EveryFaultTableRowNamesAFieldThatCanFaultIt) {
 }
 
 TEST(FieldAdvice, ConflictsAreSaidInBothLanguages) {
-  DesignInputs inputs = ParseInputs(FieldTexts{"12", "12.5", "13", "25", "0.01", "5", "0.05", "0.05", "0.01", "0.01",
-                                               "0.4", "5", "250000"});
+  DesignInputs inputs = ParseInputs(FieldTexts{"12", "12.5", "13", "25", "0.01", "5", "0.05", "0.05", "0.01",
+                                               "0.01", "0.4", "5", "250000"});
   EXPECT_TRUE(FieldConflicts(inputs).empty());
   inputs.Vin_min = 14;
   inputs.Vout = -12;
@@ -82,7 +85,8 @@ TEST(FieldAdvice, ConflictsAreSaidInBothLanguages) {
   EXPECT_EQ(english, (std::vector<std::string>{"Vout takes a value above 0", "Rsw can't be negative",
                                                "F takes a finite number", "Vin_min is above Vin_typ"}));
   EXPECT_EQ(russian[3], "Vin_min выше, чем Vin_typ");
-  inputs = ParseInputs(FieldTexts{"12", "11", "10", "25", "0.01", "5", "0", "0", "0", "0", "0", "5", "250000"});
+  inputs =
+      ParseInputs(FieldTexts{"12", "11", "10", "25", "0.01", "5", "0", "0", "0", "0", "0", "5", "250000"});
   ASSERT_EQ(FieldConflicts(inputs).size(), 2u);  // min > typ and typ > max; min > max goes without saying
   inputs.Vin_typ = 13;
   ASSERT_EQ(FieldConflicts(inputs).size(), 1u);  // typ > max only

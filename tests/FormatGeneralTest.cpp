@@ -160,14 +160,16 @@ TEST_F(FormatGeneralTest, ExpansionIsRoundedInExtendedPrecision) {
 }
 
 TEST_F(FormatGeneralTest, UsesTheGivenSeparator) {
-  ExpectAll({
-      {12.5, u"12,5"},
-      {0.0000015, u"1,5E-6"},
-      {250000, u"250000"},
-      {1e-5, u"1E-5"},
-      {-0.0001, u"-0,0001"},
-      {1234567890123456, u"1,23456789012346E15"},
-  }, u',');
+  ExpectAll(
+      {
+          {12.5, u"12,5"},
+          {0.0000015, u"1,5E-6"},
+          {250000, u"250000"},
+          {1e-5, u"1E-5"},
+          {-0.0001, u"-0,0001"},
+          {1234567890123456, u"1,23456789012346E15"},
+      },
+      u',');
   ExpectAll({{12.5, u"12\u066B5"}}, u'\u066B');
 }
 

@@ -26,9 +26,13 @@ class ForwardingFileSystem : public FileSystem {
   std::string Write(Handle handle, std::string_view bytes) override { return target_.Write(handle, bytes); }
   std::string Flush(Handle handle) override { return target_.Flush(handle); }
   std::string Close(Handle handle) override { return target_.Close(handle); }
-  std::string Rename(const std::string& from, const std::string& to) override { return target_.Rename(from, to); }
+  std::string Rename(const std::string& from, const std::string& to) override {
+    return target_.Rename(from, to);
+  }
   std::string Remove(const std::string& path) override { return target_.Remove(path); }
-  std::string SyncDirectory(const std::string& directory) override { return target_.SyncDirectory(directory); }
+  std::string SyncDirectory(const std::string& directory) override {
+    return target_.SyncDirectory(directory);
+  }
   std::vector<Temporary> ListTemporaries(const std::string& path, std::size_t leadingByteCount) override {
     return target_.ListTemporaries(path, leadingByteCount);
   }

@@ -24,13 +24,15 @@ double Number(const Json& value) {
   return std::numeric_limits<double>::quiet_NaN();
 }
 
-bool SameBits(double a, double b) { return (std::isnan(a) && std::isnan(b)) || (std::signbit(a) == std::signbit(b) && a == b); }
+bool SameBits(double a, double b) {
+  return (std::isnan(a) && std::isnan(b)) || (std::signbit(a) == std::signbit(b) && a == b);
+}
 
 TEST(DesignJson, EveryMemberReadsBackToTheSameDoubleInFieldOrder) {
   const double inf = std::numeric_limits<double>::infinity();
   const DesignInputs defaults = ParseInputs(DefaultFieldTexts());
   DesignInputs odd = defaults;
-  odd.dVout = -inf;      // Cout and Cin become -0
+  odd.dVout = -inf;  // Cout and Cin become -0
   odd.Rcp = std::numeric_limits<double>::quiet_NaN();
   odd.F = 4.9406564584124654e-324;
   for (const DesignInputs& inputs : {defaults, odd}) {

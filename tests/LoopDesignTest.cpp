@@ -13,7 +13,9 @@ namespace {
 constexpr double kTwoPi = 2 * std::numbers::pi;
 constexpr double kDegree = 180 / std::numbers::pi;
 
-DesignInputs Defaults() { return ParseInputs(DefaultFieldTexts()); }
+DesignInputs Defaults() {
+  return ParseInputs(DefaultFieldTexts());
+}
 
 TEST(PreferredValues, NearestOnALogScale) {
   const struct {
@@ -27,7 +29,7 @@ TEST(PreferredValues, NearestOnALogScale) {
       {9.6, PreferredSeries::E12, 10},       // the next decade's first is nearest
       {2.9e6, PreferredSeries::E24, 3.0e6},  // the older series' own values, not the root's
       {1e4, PreferredSeries::E96, 1e4},
-      {0, PreferredSeries::E12, 0},          // nothing to snap
+      {0, PreferredSeries::E12, 0},  // nothing to snap
   };
   for (const auto& c : cases) {
     EXPECT_NEAR(NearestPreferred(c.value, c.series), c.expected, 1e-9 * c.expected) << c.value;
@@ -49,7 +51,8 @@ TEST(Compensator, SizedValuesGiveTheGainAndBoostAsked) {
 }
 
 TEST(Compensator, KFactorPlacement) {
-  const CompensatorShape two = PlaceCompensator(CompensatorType::TypeII, 1e3, 2 * std::atan(3.0) * kDegree - 90);
+  const CompensatorShape two =
+      PlaceCompensator(CompensatorType::TypeII, 1e3, 2 * std::atan(3.0) * kDegree - 90);
   EXPECT_NEAR(two.wz / kTwoPi, 1e3 / 3, 1e-6);
   EXPECT_NEAR(two.wp / kTwoPi, 3e3, 1e-6);
   // A boost beyond Type II's reach is held a degree inside it.
@@ -95,7 +98,8 @@ TEST(LoopDesign, DefaultsMeetTheirTargetOnceSnapped) {
     ASSERT_TRUE(d.margins.fc && d.margins.pm);
     EXPECT_NEAR(*d.margins.fc / d.targetFc, 1, 0.25);
     EXPECT_NEAR(*d.margins.pm, 60, 10);
-    EXPECT_EQ(d.compensator.type, c.mode == ControlMode::Voltage ? CompensatorType::TypeIII : CompensatorType::TypeII);
+    EXPECT_EQ(d.compensator.type,
+              c.mode == ControlMode::Voltage ? CompensatorType::TypeIII : CompensatorType::TypeII);
     // The exact values meet the target to the grid's precision.
     LoopDesign exact = d;
     exact.compensator = d.exact;
@@ -141,7 +145,7 @@ TEST(LoopDesign, HalfFrequencyPeakingWithoutSlopeCompensationAboveHalfDuty) {
   LoopOptions options;
   options.mode = ControlMode::Current;
   options.rsense = 0.01;
-  options.se = 1;  // V/s: next to the sensed slope, none
+  options.se = 1;                                            // V/s: next to the sensed slope, none
   const LoopDesign d = DesignLoop(Defaults(), {}, options);  // D 0.70
   bool warned = false;
   for (const LoopWarning& w : d.warnings) warned |= w.kind == LoopWarningKind::HalfFrequencyPeaking;

@@ -24,13 +24,12 @@ StageCircuit HandStage(double L1, double L2) {
   return c;
 }
 
-
 TEST(AveragedModel, HandCaseOperatingPointGainPolesAndRhpZero) {
   const AveragedModel m = AverageStage(HandStage(33e-6, 33e-6), 0.5);
   EXPECT_NEAR(m.Vout, 12, 1e-9);
-  EXPECT_NEAR(m.X[0], 1, 1e-9);   // iL1 = Iin
-  EXPECT_NEAR(m.X[1], 1, 1e-9);   // iL2 = Iout
-  EXPECT_NEAR(m.X[2], 12, 1e-9);  // vCp = Vin
+  EXPECT_NEAR(m.X[0], 1, 1e-9);                                              // iL1 = Iin
+  EXPECT_NEAR(m.X[1], 1, 1e-9);                                              // iL2 = Iout
+  EXPECT_NEAR(m.X[2], 12, 1e-9);                                             // vCp = Vin
   EXPECT_NEAR(std::abs(Response(m, m.duty, {0, kTwoPi * 1e-3})), 48, 1e-6);  // Vin / (1 - D)^2
 
   std::vector<Singularity> poles, zeros;
@@ -127,7 +126,7 @@ TEST(Polynomial, RootsOfKnownPolynomials) {
       {{1, 0, 1}, {C(0, 1), C(0, -1)}},
       {{5}, {}},
       {{-6, 11, -6, 1}, {1, 2, 3}},
-      {{2, 3, 1, 1e-20}, {-1, -2}},                           // a cancelled power dropped
+      {{2, 3, 1, 1e-20}, {-1, -2}},                                 // a cancelled power dropped
       {{4, 0, 0, 0, 1}, {C(-1, 1), C(-1, -1), C(1, 1), C(1, -1)}},  // s^4 + 4
   };
   for (const auto& c : cases) {

@@ -19,7 +19,9 @@
 namespace sepic {
 namespace {
 
-DesignInputs Defaults() { return ParseInputs(DefaultFieldTexts()); }
+DesignInputs Defaults() {
+  return ParseInputs(DefaultFieldTexts());
+}
 
 // The iGSE's own definition, integrated numerically over one period of a flux waveform
 // B(t) (t in 0..1 of the period): Pv = f * integral of ki |dB/dt|^alpha dB^(beta - alpha) dt,
@@ -32,7 +34,8 @@ double NumericalIgse(const CoreData& c, Flux flux, double swing, double f) {
     cosine += std::pow(std::fabs(std::cos(2 * std::numbers::pi * (i + 0.5) / kSteps)), c.alpha);
   }
   cosine *= 2 * std::numbers::pi / kSteps;
-  const double ki = c.k / (std::pow(2 * std::numbers::pi, c.alpha - 1) * cosine * std::pow(2.0, c.beta - c.alpha));
+  const double ki =
+      c.k / (std::pow(2 * std::numbers::pi, c.alpha - 1) * cosine * std::pow(2.0, c.beta - c.alpha));
   const double dt = 1.0 / (f * kSteps);
   double energy = 0;
   for (int i = 0; i < kSteps; ++i) {
@@ -50,7 +53,8 @@ TEST(CoreLoss, MatchesTheIgseIntegralDoneNumerically) {
   const IgseCore core = PrepareCore(kCore);
   const double f = 200e3;
   const double peak = 0.08;  // T
-  const double sine = NumericalIgse(kCore, [&](double t) { return peak * std::sin(2 * std::numbers::pi * t); }, 2 * peak, f);
+  const double sine = NumericalIgse(
+      kCore, [&](double t) { return peak * std::sin(2 * std::numbers::pi * t); }, 2 * peak, f);
   EXPECT_NEAR(sine, kCore.k * std::pow(f, kCore.alpha) * std::pow(peak, kCore.beta) * kCore.Ve, sine * 1e-4);
 
   const struct {
@@ -65,7 +69,8 @@ TEST(CoreLoss, MatchesTheIgseIntegralDoneNumerically) {
       return 0.0;
     };
     const double expected = NumericalIgse(kCore, triangle, swing, f);
-    EXPECT_NEAR(CoreLoss(core, voltSeconds, shape.rise, shape.fall, f), expected, expected * 1e-4) << shape.rise;
+    EXPECT_NEAR(CoreLoss(core, voltSeconds, shape.rise, shape.fall, f), expected, expected * 1e-4)
+        << shape.rise;
   }
 }
 
@@ -80,7 +85,8 @@ TEST(ParseCore, ReadsSixCoefficientsOrAReferencePoint) {
   ASSERT_TRUE(reference);
   EXPECT_NEAR(reference->k * std::pow(100e3, 1.5) * std::pow(0.1, 2.5), 200e3, 1e-6);
   EXPECT_EQ(reference->N, 10);
-  for (const char* bad : {"", "1,2,3", "1,2,3,4,5,0", "1,2,3,4,5,-6", "1,2,3,4,5,x", "1,2,3,4,5,6,7", "1,,2,3,4,5"}) {
+  for (const char* bad :
+       {"", "1,2,3", "1,2,3,4,5,0", "1,2,3,4,5,-6", "1,2,3,4,5,x", "1,2,3,4,5,6,7", "1,,2,3,4,5"}) {
     EXPECT_FALSE(ParseCore(bad, why)) << bad;
     EXPECT_FALSE(why.empty());
   }
@@ -109,7 +115,8 @@ TEST(CheckPartData, RefusesFiguresThatCannotMakeTheirLoss) {
   EXPECT_EQ(with([](PartData& d) { d.Rg = 1; }), "--Rg needs --Qgd or --Qgs");
   EXPECT_EQ(with([](PartData& d) { d.Vdrive = 10; }), "--Vdrive needs --Qg, --Qgd or --Qgs");
   EXPECT_EQ(with([](PartData& d) { d.Qg = 3e-8, d.Vdrive = 10; }), "");
-  EXPECT_EQ(with([](PartData& d) { d.Qg = 3e-8, d.Vdrive = 10, d.Rdrive = 2; }), "--Rdrive needs --Qgd or --Qgs");
+  EXPECT_EQ(with([](PartData& d) { d.Qg = 3e-8, d.Vdrive = 10, d.Rdrive = 2; }),
+            "--Rdrive needs --Qgd or --Qgs");
 }
 
 // A loss beyond double's range is a fault naming it, never an infinite total.
@@ -128,8 +135,8 @@ TEST(StageLosses, ALossThatOverflowsIsAFaultNamingIt) {
       {"Coss 1e308", [](PartData& d) { d.Coss = 1e308; }, FaultKind::Overflow, "Psw_Coss"},
       {"Rds 1e308 times Rsw", [](PartData& d) { d.Rds_factor = 1e308; }, FaultKind::Overflow, "Psw_cond"},
       // Two finite losses whose sum is not.
-      {"Psw_Coss and Pd_Qrr each 1.5e308 W", [](PartData& d) { d.Coss = 7.5e299, d.Qrr = 1.5e308 / (39 * 250e3); },
-       FaultKind::Overflow, "P_total"},
+      {"Psw_Coss and Pd_Qrr each 1.5e308 W",
+       [](PartData& d) { d.Coss = 7.5e299, d.Qrr = 1.5e308 / (39 * 250e3); }, FaultKind::Overflow, "P_total"},
   };
   for (const auto& row : rows) {
     PartData d;
@@ -150,14 +157,16 @@ TEST(StageLosses, SwitchingEdgesBeyondThePeriodAreWarned) {
   PartData d;
   d.Qgd = 1e-9, d.Rdrive = 1, d.Vdrive = 10, d.Vplateau = 9.999999999999998;
   const StageAnalysis slow = AnalyseStage(in, {}, d);
-  const auto edge = std::find_if(slow.warnings.begin(), slow.warnings.end(),
-                                 [](const AnalysisWarning& w) { return w.kind == WarningKind::SwitchingBeyondPeriod; });
+  const auto edge = std::find_if(slow.warnings.begin(), slow.warnings.end(), [](const AnalysisWarning& w) {
+    return w.kind == WarningKind::SwitchingBeyondPeriod;
+  });
   ASSERT_NE(edge, slow.warnings.end());
   EXPECT_EQ(edge->quantity, "t_on");
   EXPECT_EQ(edge->limit, 1 / 250e3);
   EXPECT_GT(edge->value, edge->limit);
   d.Vplateau = 4;  // 1 nC through 6 V / 1 ohm: 0.17 ns
-  for (const AnalysisWarning& w : AnalyseStage(in, {}, d).warnings) EXPECT_NE(w.kind, WarningKind::SwitchingBeyondPeriod);
+  for (const AnalysisWarning& w : AnalyseStage(in, {}, d).warnings)
+    EXPECT_NE(w.kind, WarningKind::SwitchingBeyondPeriod);
 }
 
 // Each loss from the relations it stands for, on round figures.
@@ -165,12 +174,13 @@ TEST(StageLosses, EachKindFromItsRelation) {
   DesignInputs in = Defaults();  // Rsw 0.01, RL1 = RL2 = 0.05, Rcp 0.01, Vd 0.4, F 250 kHz
   PartData d;
   d.Qg = 40e-9, d.Qgd = 10e-9, d.Qgs = 8e-9, d.Vplateau = 4, d.Vdrive = 10, d.Rdrive = 2, d.Rg = 1;
-  d.Rds_factor = 1.5, d.Coss = 500e-12, d.Vf0 = 0.3, d.rd = 0.02, d.Cj = 200e-12, d.Qrr = 20e-9, d.ESR_in = 0.004;
+  d.Rds_factor = 1.5, d.Coss = 500e-12, d.Vf0 = 0.3, d.rd = 0.02, d.Cj = 200e-12, d.Qrr = 20e-9,
+  d.ESR_in = 0.004;
   LossPoint p;
   p.Vout = 25, p.Iout = 5, p.rise = 0.7, p.fall = 0.3;
   p.Ion = 10, p.Ioff = 20, p.VswOn = p.VswOff = 40, p.VdStep = 39;
-  p.Isw_rms = 14, p.Id_avg = 5, p.Id_rms = 9, p.IL1_rms = 11, p.IL2_rms = 5, p.ICin_rms = 1.5, p.ICp_rms = 7.5,
-  p.ICout_rms = 7.6;
+  p.Isw_rms = 14, p.Id_avg = 5, p.Id_rms = 9, p.IL1_rms = 11, p.IL2_rms = 5, p.ICin_rms = 1.5,
+  p.ICp_rms = 7.5, p.ICout_rms = 7.6;
   const LossBreakdown l = StageLosses(in, 0.002, d).At(p);
   const double charge = 10e-9 + 4e-9;  // Qgd and the half of Qgs after the threshold
   const struct {
@@ -202,7 +212,8 @@ TEST(StageLosses, EachKindFromItsRelation) {
   EXPECT_NEAR(l.KPD_total, 100 * 125 / (125 + sum), 1e-9);
   // The linear bound stands beside the turn-off and counts in no sum.
   EXPECT_NEAR(l.Psw_off_bound,
-              0.5 * 40 * (20 * 4e-9 * 3 / 4 + 20 * 10e-9 * 3 / 4 - (500e-12 * 40 + 200e-12 * 39)) * 250e3, 1e-12);
+              0.5 * 40 * (20 * 4e-9 * 3 / 4 + 20 * 10e-9 * 3 / 4 - (500e-12 * 40 + 200e-12 * 39)) * 250e3,
+              1e-12);
   EXPECT_LT(l.Psw_off, l.Psw_off_bound);
   EXPECT_EQ(l.PL1_core, 0);  // no core given
 }
@@ -243,15 +254,18 @@ TEST(StageLosses, AZeroLossIsPositiveZero) {
   } rows[] = {
       // Ioff 0 = -0 and the charge clamped at 0 natively kept that -0 (std::max(-0, 0)
       // is -0) where the web edition's maximum gave +0.
-      {"Ioff below 0, no gate figures", [](LossPoint& p, PartData&) { p.Ioff = -10.07; }, &LossBreakdown::Psw_off},
-      {"VswOff below 0, no gate figures", [](LossPoint& p, PartData&) { p.VswOff = -0.5; }, &LossBreakdown::Psw_off},
+      {"Ioff below 0, no gate figures", [](LossPoint& p, PartData&) { p.Ioff = -10.07; },
+       &LossBreakdown::Psw_off},
+      {"VswOff below 0, no gate figures", [](LossPoint& p, PartData&) { p.VswOff = -0.5; },
+       &LossBreakdown::Psw_off},
       {"Ion below 0, no gate figures", [](LossPoint& p, PartData&) { p.Ion = -3; }, &LossBreakdown::Psw_on},
       {"Coss -0", [](LossPoint&, PartData& d) { d.Coss = -0.0; }, &LossBreakdown::Psw_Coss},
       {"Qoss -0", [](LossPoint&, PartData& d) { d.Qoss = -0.0; }, &LossBreakdown::Psw_Coss},
       {"Cj -0", [](LossPoint&, PartData& d) { d.Cj = -0.0; }, &LossBreakdown::Pd_Cj},
-      {"Qrr 0, VdStep below 0", [](LossPoint& p, PartData& d) { d.Qrr = 0, p.VdStep = -1; }, &LossBreakdown::Pd_Qrr},
-      {"Vf0 0, rd -0, Id_avg below 0", [](LossPoint& p, PartData& d) { d.Vf0 = 0, d.rd = -0.0, p.Id_avg = -1; },
-       &LossBreakdown::Pd_cond},
+      {"Qrr 0, VdStep below 0", [](LossPoint& p, PartData& d) { d.Qrr = 0, p.VdStep = -1; },
+       &LossBreakdown::Pd_Qrr},
+      {"Vf0 0, rd -0, Id_avg below 0",
+       [](LossPoint& p, PartData& d) { d.Vf0 = 0, d.rd = -0.0, p.Id_avg = -1; }, &LossBreakdown::Pd_cond},
   };
   for (const auto& row : rows) {
     LossPoint p = base;

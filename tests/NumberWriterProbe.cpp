@@ -30,11 +30,12 @@ void AddWithNeighbours(std::vector<double>& values, double value) {
 std::vector<double> ProbedValues(int randomCount) {
   std::vector<double> values;
   constexpr double kInfinity = std::numeric_limits<double>::infinity();
-  for (const double v : {0.0, -0.0, kInfinity, -kInfinity, std::numeric_limits<double>::quiet_NaN(),
-                         -std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::signaling_NaN(),
-                         std::numeric_limits<double>::denorm_min(), -std::numeric_limits<double>::denorm_min(),
-                         std::numeric_limits<double>::min(), std::numeric_limits<double>::max(),
-                         -std::numeric_limits<double>::max(), 1e300, 1e308, 4.9e-324, 1e-323, -697336818189303424.0}) {
+  for (const double v :
+       {0.0, -0.0, kInfinity, -kInfinity, std::numeric_limits<double>::quiet_NaN(),
+        -std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::signaling_NaN(),
+        std::numeric_limits<double>::denorm_min(), -std::numeric_limits<double>::denorm_min(),
+        std::numeric_limits<double>::min(), std::numeric_limits<double>::max(),
+        -std::numeric_limits<double>::max(), 1e300, 1e308, 4.9e-324, 1e-323, -697336818189303424.0}) {
     values.push_back(v);
   }
   // Every power of two, where the gap below a double is half the gap above it.
@@ -64,13 +65,15 @@ int main() {
   std::string line;
   for (const double value : ProbedValues(kRandomCount)) {
     char text[512];
-    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(std::bit_cast<std::uint64_t>(value)));
+    std::snprintf(text, sizeof text, "%016llx",
+                  static_cast<unsigned long long>(std::bit_cast<std::uint64_t>(value)));
     line = text;
     line += ' ';
     line.append(text, std::to_chars(text, text + sizeof text, value).ptr);
     for (int precision = 1; precision <= 17; ++precision) {
       line += ' ';
-      line.append(text, std::to_chars(text, text + sizeof text, value, std::chars_format::general, precision).ptr);
+      line.append(text,
+                  std::to_chars(text, text + sizeof text, value, std::chars_format::general, precision).ptr);
     }
     line += '\n';
     std::fputs(line.c_str(), stdout);

@@ -89,8 +89,10 @@ TEST(PartValue, WordsNameTheUnitAndTheFloorInEitherLanguage) {
     EXPECT_EQ(PartProblemWords(row.part, row.problem, Language::Russian), row.russian);
   }
   // The text as typed follows a refusal of what is no number, and only that one.
-  EXPECT_EQ(PartRefusal(kL1, PartProblem::NotANumber, "abc", Language::English), "takes a number in H, not abc");
-  EXPECT_EQ(PartRefusal(kL1, PartProblem::NotANumber, "abc", Language::Russian), "принимает число в Гн, а не abc");
+  EXPECT_EQ(PartRefusal(kL1, PartProblem::NotANumber, "abc", Language::English),
+            "takes a number in H, not abc");
+  EXPECT_EQ(PartRefusal(kL1, PartProblem::NotANumber, "abc", Language::Russian),
+            "принимает число в Гн, а не abc");
   EXPECT_EQ(PartRefusal(kL1, PartProblem::NotAboveZero, "0", Language::English), "must be above 0");
 }
 

@@ -145,7 +145,9 @@ class Arguments {
     return z ^ (z >> 31);
   }
   // Uniform in [from, to).
-  double Uniform(double from, double to) { return from + (to - from) * static_cast<double>(Bits() >> 11) * 0x1p-53; }
+  double Uniform(double from, double to) {
+    return from + (to - from) * static_cast<double>(Bits() >> 11) * 0x1p-53;
+  }
   // Uniform in the exponent: from 10^low to 10^high.
   double Decades(double low, double high) { return portable::pow(10.0, Uniform(low, high)); }
   // Any finite double, denormals included, of either sign.
@@ -185,7 +187,8 @@ constexpr int kSweepPoints = 20000;
 std::vector<Sweep> Sweeps() {
   using A = Arguments;
   return {
-      {"pow", [](double x, double y) { return portable::pow(x, y); }, [](double x, double y) { return std::pow(x, y); },
+      {"pow", [](double x, double y) { return portable::pow(x, y); },
+       [](double x, double y) { return std::pow(x, y); },
        [](A& a, double& x, double& y) {
          x = a.Decades(-12, 12);
          y = a.Uniform(-25, 25);
@@ -200,26 +203,32 @@ std::vector<Sweep> Sweeps() {
        0xcb620c7176035233},
       {"exp", [](double x, double) { return portable::exp(x); }, [](double x, double) { return std::exp(x); },
        [](A& a, double& x, double&) { x = a.Uniform(-745, 710); }, 0xf95908c5c6be7e6c},
-      {"tgamma", [](double x, double) { return portable::tgamma(x); }, [](double x, double) { return std::tgamma(x); },
+      {"tgamma", [](double x, double) { return portable::tgamma(x); },
+       [](double x, double) { return std::tgamma(x); },
        [](A& a, double& x, double&) { x = a.Uniform(-20, 30); }, 0xabc73a31084ad3ed, 16},
       {"tgamma of a core's alpha", [](double x, double) { return portable::tgamma(x); },
-       [](double x, double) { return std::tgamma(x); }, [](A& a, double& x, double&) { x = a.Uniform(1, 3); }, 0x24e2eb2132c96106, 16},
+       [](double x, double) { return std::tgamma(x); }, [](A& a, double& x, double&) { x = a.Uniform(1, 3); },
+       0x24e2eb2132c96106, 16},
       {"log", [](double x, double) { return portable::log(x); }, [](double x, double) { return std::log(x); },
        [](A& a, double& x, double&) { x = std::fabs(a.AnyFinite()); }, 0x54363946cc55a8d8},
-      {"log near 1", [](double x, double) { return portable::log(x); }, [](double x, double) { return std::log(x); },
+      {"log near 1", [](double x, double) { return portable::log(x); },
+       [](double x, double) { return std::log(x); },
        [](A& a, double& x, double&) { x = 1 + a.Uniform(-0.1, 0.1); }, 0x346146d406071639},
-      {"log10", [](double x, double) { return portable::log10(x); }, [](double x, double) { return std::log10(x); },
+      {"log10", [](double x, double) { return portable::log10(x); },
+       [](double x, double) { return std::log10(x); },
        [](A& a, double& x, double&) { x = std::fabs(a.AnyFinite()); }, 0x26803ff1a7f96750},
       {"sin", [](double x, double) { return portable::sin(x); }, [](double x, double) { return std::sin(x); },
        [](A& a, double& x, double&) { x = a.Uniform(-40, 40); }, 0xe36fb4271b9ac116},
       {"sin, any argument", [](double x, double) { return portable::sin(x); },
-       [](double x, double) { return std::sin(x); }, [](A& a, double& x, double&) { x = a.AnyFinite(); }, 0xc2abbd3cc54b38c5},
+       [](double x, double) { return std::sin(x); }, [](A& a, double& x, double&) { x = a.AnyFinite(); },
+       0xc2abbd3cc54b38c5},
       {"cos", [](double x, double) { return portable::cos(x); }, [](double x, double) { return std::cos(x); },
        [](A& a, double& x, double&) { x = a.Uniform(-1e6, 1e6); }, 0x36f01b713b986a43},
       {"tan", [](double x, double) { return portable::tan(x); }, [](double x, double) { return std::tan(x); },
        [](A& a, double& x, double&) { x = a.Uniform(-4, 4); }, 0x326dbda556ea5f1c},
       {"tan, any argument", [](double x, double) { return portable::tan(x); },
-       [](double x, double) { return std::tan(x); }, [](A& a, double& x, double&) { x = a.AnyFinite(); }, 0x65fe13788d204dd7},
+       [](double x, double) { return std::tan(x); }, [](A& a, double& x, double&) { x = a.AnyFinite(); },
+       0x65fe13788d204dd7},
       {"atan2", [](double y, double x) { return portable::atan2(y, x); },
        [](double y, double x) { return std::atan2(y, x); },
        [](A& a, double& y, double& x) {
@@ -342,12 +351,14 @@ TEST(PortableMath, AgreesWithTheSystemsLibraryWithinAnUlp) {
       s.draw(arguments, x, y);
       const double got = s.portable(x, y), expected = s.system(x, y);
       if (!std::isfinite(expected) || !std::isfinite(got)) {
-        ASSERT_EQ(std::bit_cast<std::uint64_t>(got), std::bit_cast<std::uint64_t>(expected)) << s.name << "(" << x << ", " << y << ")";
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(got), std::bit_cast<std::uint64_t>(expected))
+            << s.name << "(" << x << ", " << y << ")";
         continue;
       }
       const double ulps = UlpsFrom(got, expected);
       if (ulps > worst) worst = ulps;
-      ASSERT_LE(ulps, std::max(1.0, s.bound)) << s.name << "(" << x << ", " << y << ") = " << got << ", the system gives " << expected;
+      ASSERT_LE(ulps, std::max(1.0, s.bound))
+          << s.name << "(" << x << ", " << y << ") = " << got << ", the system gives " << expected;
     }
     RecordProperty(s.name + " worst ulps", std::to_string(worst));
   }
@@ -364,8 +375,10 @@ TEST(PortableMath, GivesTheHyperbolicSineAndTangent) {
   EXPECT_EQ(portable::sinh(800.0), std::numeric_limits<double>::infinity());
   for (double x : {1e-300, 1e-8, 0.1, 0.4999, 0.5, 0.7, 1.0, 3.0, 10.0, 21.9, 100.0, 700.0}) {
     for (double signedX : {x, -x}) {
-      EXPECT_NEAR(portable::sinh(signedX), std::sinh(signedX), 4e-16 * std::abs(std::sinh(signedX))) << signedX;
-      EXPECT_NEAR(portable::tanh(signedX), std::tanh(signedX), 4e-16 * std::abs(std::tanh(signedX))) << signedX;
+      EXPECT_NEAR(portable::sinh(signedX), std::sinh(signedX), 4e-16 * std::abs(std::sinh(signedX)))
+          << signedX;
+      EXPECT_NEAR(portable::tanh(signedX), std::tanh(signedX), 4e-16 * std::abs(std::tanh(signedX)))
+          << signedX;
     }
   }
 }

@@ -125,7 +125,8 @@ TEST(ProcessLauncherTest, InheritsNoDescriptorBeyondTheStandardStreams) {
   // The checks come before any redirection, for which the shell itself opens fd 10.
   std::string script = "open=; for d in";
   for (const int descriptor : leaked) script.append(" ").append(std::to_string(descriptor));
-  script += "; do [ -e /proc/$$/fd/$d ] && open=\"$open $d\"; done; echo \"open:$open\" >part; mv part descriptors";
+  script +=
+      "; do [ -e /proc/$$/fd/$d ] && open=\"$open $d\"; done; echo \"open:$open\" >part; mv part descriptors";
   const bool started = LaunchDetached({"/bin/sh", "-c", script}, scratch.WithSeparator());
   for (const int descriptor : leaked) ::close(descriptor);
   ASSERT_TRUE(started);

@@ -62,7 +62,8 @@ TEST(RatingBounds, HoldOnGeneratedDesignsCouplingsSourcesAndLoads) {
     in.Vin_max = in.Vin_typ * uniform(1, 1.5);
     in.Vout = uniform(1.8, 48);
     in.Iout = uniform(0.1, 10);
-    in.RL1 = uniform(0, 0.05), in.RL2 = uniform(0, 0.05), in.Rsw = uniform(0, 0.05), in.Rcp = uniform(0, 0.02);
+    in.RL1 = uniform(0, 0.05), in.RL2 = uniform(0, 0.05), in.Rsw = uniform(0, 0.05),
+    in.Rcp = uniform(0, 0.02);
     in.Vd = uniform(0, 0.7);
     in.F = uniform(50e3, 2e6);
     DesignResults minimums;
@@ -91,7 +92,8 @@ TEST(RatingBounds, HoldOnGeneratedDesignsCouplingsSourcesAndLoads) {
       }
       // No solution is the one fault a sound design may end in.
       if (point.fault) {
-        EXPECT_EQ(point.fault->kind(), FaultKind::Infeasible) << point.fault->quantity() << " design " << design;
+        EXPECT_EQ(point.fault->kind(), FaultKind::Infeasible)
+            << point.fault->quantity() << " design " << design;
         continue;
       }
       const std::string broken = BrokenBounds(point.ratings, point.losses, point.Iout);

@@ -135,12 +135,12 @@ TEST(ReportLayoutTest, LookAlikeLettersHaveTheirOwnBytes) {
   };
   EXPECT_TRUE(hasBytes(line("IL1sat"), "\x20\x41\x20\xF2"));  // Latin A: amperes
   EXPECT_TRUE(hasBytes(line("IL2sat"), "\x20\x41\x20\xF2"));
-  EXPECT_TRUE(hasBytes(line("Vds"), "\x20\xC2\x20\xCC"));     // Cyrillic В: volts
+  EXPECT_TRUE(hasBytes(line("Vds"), "\x20\xC2\x20\xCC"));  // Cyrillic В: volts
   EXPECT_TRUE(hasBytes(line("Vr"), "\x20\xC2\x20\xCC"));
-  EXPECT_TRUE(hasBytes(line("F"), " \xC3\xF6"));               // Гц
-  EXPECT_TRUE(hasBytes(line("Cp"), " \xEC\xEA\xD4"));          // мкФ
+  EXPECT_TRUE(hasBytes(line("F"), " \xC3\xF6"));       // Гц
+  EXPECT_TRUE(hasBytes(line("Cp"), " \xEC\xEA\xD4"));  // мкФ
   EXPECT_TRUE(hasBytes(line("Cout"), " \xEC\xEA\xD4"));
-  EXPECT_TRUE(hasBytes(line("L1"), " \xEC\xEA\xC3\xED"));      // мкГн
+  EXPECT_TRUE(hasBytes(line("L1"), " \xEC\xEA\xC3\xED"));  // мкГн
   EXPECT_TRUE(hasBytes(line("Gcp"), "Cp") && hasBytes(line("Gcp"), "Vcp =1%-5%"));
   EXPECT_TRUE(hasBytes(line("Prl1"), "L1") && hasBytes(line("Prl1"), "RL1"));
 
@@ -154,9 +154,9 @@ TEST(ReportLayoutTest, LookAlikeLettersHaveTheirOwnBytes) {
   EXPECT_EQ(headings[7].substr(0, 2), "[\xC0");  // Cyrillic А of "Альфа"
   EXPECT_TRUE(hasBytes(headings[7], " \xD2]"));  // Cyrillic Т
   EXPECT_TRUE(hasBytes(headings[7], "[100-\xC0"));
-  EXPECT_EQ(headings[8], "\xCA\xCF\xC4");        // КПД
-  EXPECT_EQ(Cp1251ToUtf8(headings[6]), "Коэффициент умножения реальный " +
-                                           std::to_string(kRefinementPasses) + " итераций");
+  EXPECT_EQ(headings[8], "\xCA\xCF\xC4");  // КПД
+  EXPECT_EQ(Cp1251ToUtf8(headings[6]),
+            "Коэффициент умножения реальный " + std::to_string(kRefinementPasses) + " итераций");
 }
 
 TEST(ReportLayoutTest, ValueLabelsAreEightCharactersSaveThreeShortOnes) {
@@ -187,8 +187,9 @@ TEST(ReportLayoutTest, InputsAreEchoedAsParsed) {
       {"RL1", "abc", "RL1    =0"},
       {"RL1", "", "RL1    =0"},
       {"Rsw", "-0", "Rsw    =0"},
-      {"Gcp", "1e20", "Gcp    =1E20 Величина колебаний напряжения на Cp должна быть мала по "
-                      "отношению к Vcp =1%-5%"},
+      {"Gcp", "1e20",
+       "Gcp    =1E20 Величина колебаний напряжения на Cp должна быть мала по "
+       "отношению к Vcp =1%-5%"},
       {"F", "+INF", "Freq=INF Гц"},
       {"Vd", "-NAN", "Vd     =NAN Падение напряжения на диоде"},
   };
@@ -275,12 +276,11 @@ TEST(ReportLayoutTest, OverflowWhileScalingOrRoundingNamesTheRow) {
     double value;
   };
   const Case cases[] = {
-      {"Cp", 1e305},       // x 1000000 leaves the double range
-      {"Cout", -1e305},
-      {"L1", 2e300},       // scaled to 2e306, then x 100 in the rounding
-      {"Al_min", 1e307},   // x 100 while scaling
-      {"Al_typ", 1e306},   // scaled to 1e308, then x 100 in the rounding
-      {"Pd1", 1e307},      // x 100 in the rounding
+      {"Cp", 1e305},                       // x 1000000 leaves the double range
+      {"Cout", -1e305},    {"L1", 2e300},  // scaled to 2e306, then x 100 in the rounding
+      {"Al_min", 1e307},                   // x 100 while scaling
+      {"Al_typ", 1e306},                   // scaled to 1e308, then x 100 in the rounding
+      {"Pd1", 1e307},                      // x 100 in the rounding
       {"KPD_typ", -1e307},
   };
   for (const Case& c : cases) {
@@ -289,14 +289,17 @@ TEST(ReportLayoutTest, OverflowWhileScalingOrRoundingNamesTheRow) {
     for (const ResultField& field : kResultFields) {
       if (std::strcmp(c.field, field.name) == 0) results.*field.member = c.value;
     }
-    EXPECT_FAULT_AT(ComposeReportLine(Row(c.field), DesignInputs{}, results, u'.'), FaultKind::Overflow, c.field);
-    EXPECT_FAULT_AT(ComposeReport(DesignInputs{}, results, u'.', Language::Russian), FaultKind::Overflow, c.field);
+    EXPECT_FAULT_AT(ComposeReportLine(Row(c.field), DesignInputs{}, results, u'.'), FaultKind::Overflow,
+                    c.field);
+    EXPECT_FAULT_AT(ComposeReport(DesignInputs{}, results, u'.', Language::Russian), FaultKind::Overflow,
+                    c.field);
   }
   // Places 0 has no overflow for any finite value, and inputs are never scaled.
   EXPECT_EQ(ResultLine("Vds", 1e308).substr(0, 10), "Vds=1E308 ");
   DesignInputs huge;
   huge.F = std::numeric_limits<double>::max();
-  EXPECT_EQ(ComposeReportLine(Row("F"), huge, DesignResults{}, u'.'), Utf8ToCp1251("Freq=1.79769313486232E308 Гц"));
+  EXPECT_EQ(ComposeReportLine(Row("F"), huge, DesignResults{}, u'.'),
+            Utf8ToCp1251("Freq=1.79769313486232E308 Гц"));
 }
 
 }  // namespace

@@ -124,8 +124,8 @@ TEST_F(ReportWriterTest, ReplacesAnyOldReportByAFreshFileWithItsPermissions) {
     mode_t expectedMode;
   };
   const Case cases[] = {
-      {false, 0, 022, 0644},   {false, 0, 077, 0600},   {true, 0600, 022, 0600}, {true, 0755, 022, 0755},
-      {true, 0644, 027, 0644}, {true, 0666, 022, 0666},
+      {false, 0, 022, 0644},   {false, 0, 077, 0600},   {true, 0600, 022, 0600},
+      {true, 0755, 022, 0755}, {true, 0644, 027, 0644}, {true, 0666, 022, 0666},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "old mode " << std::oct << c.oldMode << " umask " << c.mask);
@@ -348,7 +348,7 @@ class FailingFileSystem final : public ForwardingFileSystem {
 
 void WriteSomeLines(ReportWriter& writer) {
   for (int line = 0; line < 4; ++line) WriteLine(writer, kNewLine);  // 8 writes
-  WriteBlankLine(writer);                                          // the 9th
+  WriteBlankLine(writer);                                            // the 9th
 }
 
 TEST_F(ReportWriterTest, SuccessfulReportCallsTheFileSystemInOrder) {
@@ -360,8 +360,8 @@ TEST_F(ReportWriterTest, SuccessfulReportCallsTheFileSystemInOrder) {
 
   std::vector<Operation> expected{Operation::CreateTemporary};
   expected.insert(expected.end(), 9, Operation::Write);
-  expected.insert(expected.end(), {Operation::Flush, Operation::Close, Operation::Rename, Operation::SyncDirectory,
-                                   Operation::ListTemporaries});
+  expected.insert(expected.end(), {Operation::Flush, Operation::Close, Operation::Rename,
+                                   Operation::SyncDirectory, Operation::ListTemporaries});
   EXPECT_EQ(fileSystem.calls, expected);
 
   // Over an old report, its permissions are given to the new file first.
@@ -414,7 +414,8 @@ TEST_F(ReportWriterTest, AnyFailedStepKeepsTheOldReportAndRemovesTheTemporary) {
       const std::size_t descriptors = OpenDescriptorCount();
 
       FailingFileSystem fileSystem(c.failing, c.failingCall);
-      const bool openFails = c.failing == Operation::CreateTemporary || c.failing == Operation::SetPermissions;
+      const bool openFails =
+          c.failing == Operation::CreateTemporary || c.failing == Operation::SetPermissions;
       {
         ReportWriter writer(fileSystem);
         const bool opened = writer.Open(report);
@@ -453,7 +454,8 @@ void MakeOld(const fs::path& path, std::chrono::seconds age) {
 // run owns them. The user's own files are never taken for leftovers, whatever they
 // are named.
 TEST_F(ReportWriterTest, ASuccessfulRunRemovesOnlyItsOwnAbandonedTemporaries) {
-  const auto abandoned = std::chrono::duration_cast<std::chrono::seconds>(ReportWriter::kAbandonedTemporaryAge);
+  const auto abandoned =
+      std::chrono::duration_cast<std::chrono::seconds>(ReportWriter::kAbandonedTemporaryAge);
   const auto old = abandoned + std::chrono::seconds(60);
   const auto young = abandoned - std::chrono::seconds(60);
   const std::string leftover = kNewReport + "Vin_typ = 1";  // a report cut short by a kill
@@ -468,20 +470,20 @@ TEST_F(ReportWriterTest, ASuccessfulRunRemovesOnlyItsOwnAbandonedTemporaries) {
   const Entry entries[] = {
       {".sepic.txt.sepic-tmp-Ab3dE9", Kind::File, leftover, old, true},
       {".sepic.txt.sepic-tmp-zzzzzz", Kind::File, kNewReport, std::chrono::hours(24 * 400), true},
-      {".sepic.txt.sepic-tmp-Yq7pL2", Kind::File, leftover, young, false},     // perhaps a live run's
-      {".sepic.txt.sepic-tmp-Ab3dE", Kind::File, leftover, old, false},        // too short for our names
-      {".sepic.txt.sepic-tmp-Ab3dE90", Kind::File, leftover, old, false},      // too long
-      {".sepic.txt.sepic-tmp-Ab-dE9", Kind::File, leftover, old, false},       // not our alphabet
-      {".sepic.txt.Ab3dE9", Kind::File, leftover, old, false},                 // no marker: the user's
-      {".sepic.txt.backup", Kind::File, "keep\n", old, false},                 // the user's backup
-      {".sepic.txt.sepic-tmp-Usr001", Kind::File, "keep\n", old, false},       // our name, not our bytes
-      {".sepic.txt.sepic-tmp-Usr002", Kind::File, kOldReport, old, false},     // another report's first line
-      {".sepic.txt.sepic-tmp-Usr003", Kind::File, "", old, false},             // empty: no proof either way
-      {".sepic.txt.sepic-tmp-Usr004", Kind::File, kNewLine, old, false},       // a line of ours, unended
-      {".sepic.txt.sepic-tmp-Lnk002", Kind::SecondLink, leftover, old, false}, // the file has another name
-      {".other.txt.sepic-tmp-Ab3dE9", Kind::File, leftover, old, false},       // another file's
-      {"sepic.txt.sepic-tmp-Ab3dE9", Kind::File, leftover, old, false},        // not hidden
-      {".sepic.txt.sepic-tmp-Dir123", Kind::Directory, "", old, false},        // not a regular file
+      {".sepic.txt.sepic-tmp-Yq7pL2", Kind::File, leftover, young, false},      // perhaps a live run's
+      {".sepic.txt.sepic-tmp-Ab3dE", Kind::File, leftover, old, false},         // too short for our names
+      {".sepic.txt.sepic-tmp-Ab3dE90", Kind::File, leftover, old, false},       // too long
+      {".sepic.txt.sepic-tmp-Ab-dE9", Kind::File, leftover, old, false},        // not our alphabet
+      {".sepic.txt.Ab3dE9", Kind::File, leftover, old, false},                  // no marker: the user's
+      {".sepic.txt.backup", Kind::File, "keep\n", old, false},                  // the user's backup
+      {".sepic.txt.sepic-tmp-Usr001", Kind::File, "keep\n", old, false},        // our name, not our bytes
+      {".sepic.txt.sepic-tmp-Usr002", Kind::File, kOldReport, old, false},      // another report's first line
+      {".sepic.txt.sepic-tmp-Usr003", Kind::File, "", old, false},              // empty: no proof either way
+      {".sepic.txt.sepic-tmp-Usr004", Kind::File, kNewLine, old, false},        // a line of ours, unended
+      {".sepic.txt.sepic-tmp-Lnk002", Kind::SecondLink, leftover, old, false},  // the file has another name
+      {".other.txt.sepic-tmp-Ab3dE9", Kind::File, leftover, old, false},        // another file's
+      {"sepic.txt.sepic-tmp-Ab3dE9", Kind::File, leftover, old, false},         // not hidden
+      {".sepic.txt.sepic-tmp-Dir123", Kind::Directory, "", old, false},         // not a regular file
   };
   for (const Entry& entry : entries) {
     const fs::path path = scratch_.path() / entry.name;
@@ -569,7 +571,8 @@ TEST_F(ReportWriterTest, SignalsWaitUntilTheReportIsInPlaceOrCleanedUp) {
     EXPECT_EQ(fileSystem.seenWhileWriting, 0);
     EXPECT_EQ(writer.Close(), succeeds);
     EXPECT_EQ(userSignalsSeen.load(), 1);
-    EXPECT_EQ(Names(scratch.path()), succeeds ? std::vector<std::string>{"sepic.txt"} : std::vector<std::string>{});
+    EXPECT_EQ(Names(scratch.path()),
+              succeeds ? std::vector<std::string>{"sepic.txt"} : std::vector<std::string>{});
   }
   // The actions are the caller's again: SIGXFSZ has its default, SIGUSR1 our handler.
   struct sigaction now {};

@@ -28,8 +28,14 @@ std::string Cached(ShortestTextCache& texts, double value) {
 
 TEST(ShortestTextCache, WritesTheConversionsTextConvertedOrCopied) {
   ShortestTextCache texts;
-  const double edges[] = {0.0, -0.0, 1.0, 0.1, -std::numeric_limits<double>::min(),  // the longest text
-                          std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::max(), 1e21,
+  const double edges[] = {0.0,
+                          -0.0,
+                          1.0,
+                          0.1,
+                          -std::numeric_limits<double>::min(),  // the longest text
+                          std::numeric_limits<double>::denorm_min(),
+                          std::numeric_limits<double>::max(),
+                          1e21,
                           123456789012345683968.0};
   for (int pass = 0; pass < 2; ++pass) {
     for (const double value : edges) EXPECT_EQ(Cached(texts, value), Plain(value)) << Plain(value);
@@ -40,7 +46,8 @@ TEST(ShortestTextCache, DoublesThatShareASlotReplaceEachOther) {
   ShortestTextCache texts;
   std::mt19937_64 random(7);
   std::vector<double> values;
-  for (int i = 0; i < 100000; ++i) values.push_back(std::bit_cast<double>(random() & ~(std::uint64_t{1} << 62)));
+  for (int i = 0; i < 100000; ++i)
+    values.push_back(std::bit_cast<double>(random() & ~(std::uint64_t{1} << 62)));
   // Far more doubles than slots, each written three times at growing distances.
   for (std::size_t i = 0; i < values.size(); ++i) {
     for (const std::size_t back : {std::size_t{0}, std::size_t{10}, std::size_t{20000}}) {

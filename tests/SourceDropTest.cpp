@@ -18,7 +18,9 @@ namespace {
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
-DesignInputs Defaults() { return ParseInputs(DefaultFieldTexts()); }
+DesignInputs Defaults() {
+  return ParseInputs(DefaultFieldTexts());
+}
 
 // 9 .. 15 V -> 12 V at 1 A: a load a source of an ohm can still feed.
 DesignInputs Light() {
@@ -59,7 +61,8 @@ TEST(SourceDrop, TheRatioHoldsThePowerBalanceWithTheSourcesDrop) {
     const double left = a * (stage - (in.RL1 + in.Rsw) * a * in.Iout - in.Rsw * in.Iout);
     const double right = (a * in.Rcp + in.RL2) * in.Iout + in.Vout + in.Vd;
     EXPECT_NEAR(left, right, 1e-9 * right) << row.design;
-    const double A = (in.RL1 + row.rsrc + in.Rsw) * in.Iout, B = (row.vin - in.Rsw * in.Iout) - in.Rcp * in.Iout;
+    const double A = (in.RL1 + row.rsrc + in.Rsw) * in.Iout,
+                 B = (row.vin - in.Rsw * in.Iout) - in.Rcp * in.Iout;
     EXPECT_LE(a, B / (2 * A) * (1 + 1e-12)) << row.design;
   }
 }

@@ -44,78 +44,81 @@ TEST(StageAnalysis, RatingsAtTheReportsDutiesWithItsMinimumParts) {
     const char* rating;
     double expected;
   } rows[] = {
-        {"default", 0, "Iin", 11.43681},
-        {"default", 0, "IL1_pk", 13.76538},
-        {"default", 0, "IL2_rms", 5.040846},
-        {"default", 0, "Isw_pk", 19.87462},
-        {"default", 0, "Isw_rms", 13.81035},
-        {"default", 0, "Id_rms", 9.131398},
-        {"default", 0, "ICp_rms", 7.617035},
-        {"default", 0, "Vcp_ripple", 0.6},
-        {"default", 0, "ICout_rms", 7.640839},
-        {"default", 0, "Vout_ripple", 0.004371849},
-        {"default", 0, "ICin_rms", 1.344403},
-        {"default", 0, "Vsw", 37.44761},
-        {"default", 0, "Iout_crit", 1.12663},
-        {"lowvoltage", 2, "Iin", 2.33141},
-        {"lowvoltage", 2, "IL1_pk", 2.898379},
-        {"lowvoltage", 2, "IL2_rms", 1.009772},
-        {"lowvoltage", 2, "Isw_pk", 4.141112},
-        {"lowvoltage", 2, "Isw_rms", 2.814218},
-        {"lowvoltage", 2, "Id_rms", 1.843098},
-        {"lowvoltage", 2, "ICp_rms", 1.541856},
-        {"lowvoltage", 2, "Vcp_ripple", 0.2119279},
-        {"lowvoltage", 2, "ICout_rms", 1.548228},
-        {"lowvoltage", 2, "Vout_ripple", 0.003258105},
-        {"lowvoltage", 2, "ICin_rms", 0.3273396},
-        {"lowvoltage", 2, "Vsw", 17.94846},
-        {"lowvoltage", 2, "Iout_crit", 0.2507922},
-        {"stepdown", 1, "Iin", 0.6967053},
-        {"stepdown", 1, "IL1_pk", 0.8207845},
-        {"stepdown", 1, "IL2_rms", 3.02807},
-        {"stepdown", 1, "Isw_pk", 4.533261},
-        {"stepdown", 1, "Isw_rms", 1.61848},
-        {"stepdown", 1, "Id_rms", 3.358486},
-        {"stepdown", 1, "ICp_rms", 1.458139},
-        {"stepdown", 1, "Vcp_ripple", 0.7161975},
-        {"stepdown", 1, "ICout_rms", 1.509777},
-        {"stepdown", 1, "Vout_ripple", 0.02585792},  // the diode current dips below the load
-        {"stepdown", 1, "ICin_rms", 0.07163719},
-        {"stepdown", 1, "Vsw", 29.8564},
-        {"stepdown", 1, "Iout_crit", 0.6706591},
-        {"wideinput", 0, "Iin", 2.844355},
-        {"wideinput", 0, "IL1_pk", 2.941195},
-        {"wideinput", 0, "IL2_rms", 2.006413},
-        {"wideinput", 0, "Isw_pk", 5.218827},
-        {"wideinput", 0, "Isw_rms", 3.715711},
-        {"wideinput", 0, "Id_rms", 3.115768},
-        {"wideinput", 0, "ICp_rms", 2.388532},
-        {"wideinput", 0, "Vcp_ripple", 0.45},
-        {"wideinput", 0, "ICout_rms", 2.389144},
-        {"wideinput", 0, "Vout_ripple", 0.007031471},
-        {"wideinput", 0, "ICin_rms", 0.05591032},
-        {"wideinput", 0, "Vsw", 21.60309},
-        {"wideinput", 0, "Iout_crit", 0.1587087},
-        {"highfrequency", 2, "Iin", 0.4473768},
-        {"highfrequency", 2, "IL1_pk", 0.558373},
-        {"highfrequency", 2, "IL2_rms", 0.5050914},
-        {"highfrequency", 2, "Isw_pk", 1.182277},
-        {"highfrequency", 2, "Isw_rms", 0.6576624},
-        {"highfrequency", 2, "Id_rms", 0.6952665},
-        {"highfrequency", 2, "ICp_rms", 0.4777786},
-        {"highfrequency", 2, "Vcp_ripple", 0.1269716},
-        {"highfrequency", 2, "ICout_rms", 0.4831103},
-        {"highfrequency", 2, "Vout_ripple", 0.006708523},
-        {"highfrequency", 2, "ICin_rms", 0.06408371},
-        {"highfrequency", 2, "Vsw", 7.964233},
-        {"highfrequency", 2, "Iout_crit", 0.1246612},
+      {"default", 0, "Iin", 11.43681},
+      {"default", 0, "IL1_pk", 13.76538},
+      {"default", 0, "IL2_rms", 5.040846},
+      {"default", 0, "Isw_pk", 19.87462},
+      {"default", 0, "Isw_rms", 13.81035},
+      {"default", 0, "Id_rms", 9.131398},
+      {"default", 0, "ICp_rms", 7.617035},
+      {"default", 0, "Vcp_ripple", 0.6},
+      {"default", 0, "ICout_rms", 7.640839},
+      {"default", 0, "Vout_ripple", 0.004371849},
+      {"default", 0, "ICin_rms", 1.344403},
+      {"default", 0, "Vsw", 37.44761},
+      {"default", 0, "Iout_crit", 1.12663},
+      {"lowvoltage", 2, "Iin", 2.33141},
+      {"lowvoltage", 2, "IL1_pk", 2.898379},
+      {"lowvoltage", 2, "IL2_rms", 1.009772},
+      {"lowvoltage", 2, "Isw_pk", 4.141112},
+      {"lowvoltage", 2, "Isw_rms", 2.814218},
+      {"lowvoltage", 2, "Id_rms", 1.843098},
+      {"lowvoltage", 2, "ICp_rms", 1.541856},
+      {"lowvoltage", 2, "Vcp_ripple", 0.2119279},
+      {"lowvoltage", 2, "ICout_rms", 1.548228},
+      {"lowvoltage", 2, "Vout_ripple", 0.003258105},
+      {"lowvoltage", 2, "ICin_rms", 0.3273396},
+      {"lowvoltage", 2, "Vsw", 17.94846},
+      {"lowvoltage", 2, "Iout_crit", 0.2507922},
+      {"stepdown", 1, "Iin", 0.6967053},
+      {"stepdown", 1, "IL1_pk", 0.8207845},
+      {"stepdown", 1, "IL2_rms", 3.02807},
+      {"stepdown", 1, "Isw_pk", 4.533261},
+      {"stepdown", 1, "Isw_rms", 1.61848},
+      {"stepdown", 1, "Id_rms", 3.358486},
+      {"stepdown", 1, "ICp_rms", 1.458139},
+      {"stepdown", 1, "Vcp_ripple", 0.7161975},
+      {"stepdown", 1, "ICout_rms", 1.509777},
+      {"stepdown", 1, "Vout_ripple", 0.02585792},  // the diode current dips below the load
+      {"stepdown", 1, "ICin_rms", 0.07163719},
+      {"stepdown", 1, "Vsw", 29.8564},
+      {"stepdown", 1, "Iout_crit", 0.6706591},
+      {"wideinput", 0, "Iin", 2.844355},
+      {"wideinput", 0, "IL1_pk", 2.941195},
+      {"wideinput", 0, "IL2_rms", 2.006413},
+      {"wideinput", 0, "Isw_pk", 5.218827},
+      {"wideinput", 0, "Isw_rms", 3.715711},
+      {"wideinput", 0, "Id_rms", 3.115768},
+      {"wideinput", 0, "ICp_rms", 2.388532},
+      {"wideinput", 0, "Vcp_ripple", 0.45},
+      {"wideinput", 0, "ICout_rms", 2.389144},
+      {"wideinput", 0, "Vout_ripple", 0.007031471},
+      {"wideinput", 0, "ICin_rms", 0.05591032},
+      {"wideinput", 0, "Vsw", 21.60309},
+      {"wideinput", 0, "Iout_crit", 0.1587087},
+      {"highfrequency", 2, "Iin", 0.4473768},
+      {"highfrequency", 2, "IL1_pk", 0.558373},
+      {"highfrequency", 2, "IL2_rms", 0.5050914},
+      {"highfrequency", 2, "Isw_pk", 1.182277},
+      {"highfrequency", 2, "Isw_rms", 0.6576624},
+      {"highfrequency", 2, "Id_rms", 0.6952665},
+      {"highfrequency", 2, "ICp_rms", 0.4777786},
+      {"highfrequency", 2, "Vcp_ripple", 0.1269716},
+      {"highfrequency", 2, "ICout_rms", 0.4831103},
+      {"highfrequency", 2, "Vout_ripple", 0.006708523},
+      {"highfrequency", 2, "ICin_rms", 0.06408371},
+      {"highfrequency", 2, "Vsw", 7.964233},
+      {"highfrequency", 2, "Iout_crit", 0.1246612},
   };
   std::map<std::string, StageAnalysis> analyses;
   for (const auto& row : rows) {
     auto found = analyses.find(row.design);
-    if (found == analyses.end()) found = analyses.emplace(row.design, AnalyseStage(Design(row.design), {})).first;
-    const double actual = Rating(found->second.points[static_cast<std::size_t>(row.point)].ratings, row.rating);
-    EXPECT_NEAR(actual, row.expected, std::abs(row.expected) * 1e-6) << row.design << " " << row.point << " " << row.rating;
+    if (found == analyses.end())
+      found = analyses.emplace(row.design, AnalyseStage(Design(row.design), {})).first;
+    const double actual =
+        Rating(found->second.points[static_cast<std::size_t>(row.point)].ratings, row.rating);
+    EXPECT_NEAR(actual, row.expected, std::abs(row.expected) * 1e-6)
+        << row.design << " " << row.point << " " << row.rating;
   }
 }
 
@@ -190,7 +193,9 @@ PartChoice Choose(std::size_t part, double value) {
   return choice;
 }
 
-DesignInputs Unchanged(DesignInputs in) { return in; }
+DesignInputs Unchanged(DesignInputs in) {
+  return in;
+}
 
 TEST(StageAnalysis, WarningsNameTheQuantityAndTheLimitCrossed) {
   using K = WarningKind;
@@ -198,22 +203,39 @@ TEST(StageAnalysis, WarningsNameTheQuantityAndTheLimitCrossed) {
       // Cp is sized for Gcp of Vin_min, but its own mean voltage is lower by L1's drop.
       {"the default design's Cp", "default", {}, Unchanged, {{K::CpRippleAboveGcp, "Vcp_ripple"}}},
       {"Gcp met with a larger Cp", "default", Choose(2, 30e-6), Unchanged, {}},
-      {"a smaller L2 than the minimum", "default", Choose(1, 10e-6), Unchanged,
+      {"a smaller L2 than the minimum",
+       "default",
+       Choose(1, 10e-6),
+       Unchanged,
        {{K::PartBelowMinimum, "L2"}, {K::CpRippleAboveGcp, "Vcp_ripple"}}},
-      {"ESR above what dVout leaves", "wideinput", Choose(5, 0.005), Unchanged,
+      {"ESR above what dVout leaves",
+       "wideinput",
+       Choose(5, 0.005),
+       Unchanged,
        {{K::EsrAboveBudget, "ESR"}, {K::CpRippleAboveGcp, "Vcp_ripple"}}},
       // The report's Cout scales with the ratio, which is below 1 stepping down.
       // Cp's own mean holds L2's drop too: stepping down its ripple stays within Gcp.
       {"a step-down Cout alone exceeds dVout", "stepdown", {}, Unchanged, {{K::NoEsrBudget, "Vout_ripple"}}},
-      {"a duty few controllers reach", "wideinput", Choose(2, 1e-3),
+      {"a duty few controllers reach",
+       "wideinput",
+       Choose(2, 1e-3),
        [](DesignInputs in) { return in.Vin_min = 1, in.RL1 = in.RL2 = in.Rsw = in.Rcp = 0, in; },
        {{K::DutyAboveLimit, "D"}}},
-      {"an inductor small enough to leave continuous conduction", "wideinput", Choose(0, 5e-6), Unchanged,
+      {"an inductor small enough to leave continuous conduction",
+       "wideinput",
+       Choose(0, 5e-6),
+       Unchanged,
        {{K::PartBelowMinimum, "L1"}, {K::CpRippleAboveGcp, "Vcp_ripple"}, {K::LoadBelowCritical, "Iout"}}},
       // The default Cin (318 uF) rings with 1.3 nH at 247 kHz, with 1 uH at 8.9 kHz.
-      {"a source inductance ringing with Cin near F", "default", Choose(7, 1.3e-9), Unchanged,
+      {"a source inductance ringing with Cin near F",
+       "default",
+       Choose(7, 1.3e-9),
+       Unchanged,
        {{K::CpRippleAboveGcp, "Vcp_ripple"}, {K::SourceResonance, "Lsrc"}}},
-      {"a source inductance ringing far below F", "default", Choose(7, 1e-6), Unchanged,
+      {"a source inductance ringing far below F",
+       "default",
+       Choose(7, 1e-6),
+       Unchanged,
        {{K::CpRippleAboveGcp, "Vcp_ripple"}}},
   };
   for (const WarningCase& c : cases) {
@@ -244,8 +266,9 @@ TEST(StageAnalysis, BelowTheCriticalLoadTheWorstSourceVoltageIsQuoted) {
     highest = std::max(highest, point.ratings.Iout_crit);
   }
   EXPECT_GT(highest, a.points[0].ratings.Iout_crit);
-  const auto warning = std::find_if(a.warnings.begin(), a.warnings.end(),
-                                    [](const AnalysisWarning& w) { return w.kind == WarningKind::LoadBelowCritical; });
+  const auto warning = std::find_if(a.warnings.begin(), a.warnings.end(), [](const AnalysisWarning& w) {
+    return w.kind == WarningKind::LoadBelowCritical;
+  });
   ASSERT_NE(warning, a.warnings.end());
   EXPECT_EQ(warning->limit, highest);
 }
@@ -263,7 +286,8 @@ TEST(StageAnalysis, CinSharesTheRippleWithARealSource) {
       {"a stiff source: the bound", 0, 0, bound, 0},
       {"a source far stiffer than Cin takes nearly all", 1e-9, 0, 0, 1e-3},
       {"a source far softer than Cin leaves it all to Cin", 0, 1.0, bound, 1e-6},
-      {"a resistive source at Cin's impedance takes part", 1 / (2 * 3.14159265 * frequency * 100e-6), 0, 0.43, 0.05},
+      {"a resistive source at Cin's impedance takes part", 1 / (2 * 3.14159265 * frequency * 100e-6), 0, 0.43,
+       0.05},
   };
   for (const auto& row : rows) {
     PartsInUse parts;

@@ -11,7 +11,9 @@
 namespace sepic {
 namespace {
 
-DesignInputs Defaults() { return ParseInputs(DefaultFieldTexts()); }
+DesignInputs Defaults() {
+  return ParseInputs(DefaultFieldTexts());
+}
 
 std::vector<SweepPoint> Collect(const DesignInputs& in, const PartsInUse& parts, const SweepPlan& plan) {
   std::vector<SweepPoint> points;
@@ -49,7 +51,8 @@ TEST(SweepAxis, EndsExactlyAndNeverOverflows) {
     ASSERT_EQ(row.axis.count, row.expected.size());
     EXPECT_EQ(row.axis.At(0), row.expected.front());
     EXPECT_EQ(row.axis.At(row.axis.count - 1), row.expected.back());
-    for (std::uint64_t i = 1; i + 1 < row.axis.count; ++i) EXPECT_DOUBLE_EQ(row.axis.At(i), row.expected[i]) << i;
+    for (std::uint64_t i = 1; i + 1 < row.axis.count; ++i)
+      EXPECT_DOUBLE_EQ(row.axis.At(i), row.expected[i]) << i;
   }
   // Many points across a span that overflows: finite, in order, within the ends.
   const SweepAxis wide{-kMax, kMax, 1001};
@@ -173,14 +176,16 @@ TEST(Sweep, TalliesThePointsThatFaulted) {
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.why);
-    const SweepTally tally = ForEachSweepPoint(in, a.parts, SweepPlan{row.vin, row.load}, [](const SweepPoint&) { return true; });
+    const SweepTally tally =
+        ForEachSweepPoint(in, a.parts, SweepPlan{row.vin, row.load}, [](const SweepPoint&) { return true; });
     EXPECT_EQ(tally.visited, row.visited);
     EXPECT_EQ(tally.faulted, row.faulted);
     EXPECT_EQ(tally.EveryPointFaulted(), row.everyPointFaulted);
   }
   // A sweep the visitor stopped counts only what it visited.
-  const SweepTally stopped = ForEachSweepPoint(in, a.parts, SweepPlan{SweepAxis{0, 12, 2}, SweepAxis{1, 1, 1}},
-                                               [](const SweepPoint&) { return false; });
+  const SweepTally stopped =
+      ForEachSweepPoint(in, a.parts, SweepPlan{SweepAxis{0, 12, 2}, SweepAxis{1, 1, 1}},
+                        [](const SweepPoint&) { return false; });
   EXPECT_EQ(stopped.visited, 1u);
   EXPECT_TRUE(stopped.EveryPointFaulted());
 }

@@ -63,7 +63,8 @@ TEST(SwitchEdges, TurnOffFollowsTheNodeHeldWaveform) {
 
 // Without a node's charge, or with no current, the figure is the linear one.
 TEST(SwitchEdges, WithoutANodeChargeTheTurnOffIsTheBound) {
-  const TurnOffEdge rows[] = {{10, 40, 0, 5e-9, 10e-9}, {-3, 40, 40e-9, 5e-9, 10e-9}, {10, 40, -0.0, 5e-9, 10e-9}};
+  const TurnOffEdge rows[] = {
+      {10, 40, 0, 5e-9, 10e-9}, {-3, 40, 40e-9, 5e-9, 10e-9}, {10, 40, -0.0, 5e-9, 10e-9}};
   for (const TurnOffEdge& edge : rows) EXPECT_EQ(TurnOffEnergy(edge), TurnOffBound(edge));
   EXPECT_TRUE(std::isnan(TurnOffEnergy({NAN, 40, 40e-9, 5e-9, 10e-9})));
   EXPECT_TRUE(std::isinf(TurnOffEnergy({INFINITY, 40, 40e-9, 5e-9, 10e-9})));
@@ -126,9 +127,7 @@ TEST(SwitchEdges, RecoveryChargeScalesWithTheCurrent) {
   d.Qrr = 40e-9, d.Qrr_at = 5;
   LossPoint p;
   p.Vout = 25, p.Iout = 5, p.VdStep = 39;
-  const struct {
-    double ion, scale;
-  } rows[] = {{5, 1}, {2.5, 0.5}, {10, 2}, {-1, 0}};
+  const struct { double ion, scale; } rows[] = {{5, 1}, {2.5, 0.5}, {10, 2}, {-1, 0}};
   for (const auto& row : rows) {
     p.Ion = row.ion;
     EXPECT_NEAR(StageLosses(in, 0, d).At(p).Pd_Qrr, 40e-9 * row.scale * 39 * 250e3, 1e-12) << row.ion;

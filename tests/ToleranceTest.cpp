@@ -40,12 +40,8 @@ TEST(ToleranceSpec, ReadsTheEngineersForms) {
     bool absolute;
   };
   for (const Case& c : {
-           Case{"±20%", 0.2, 0.2, false},
-           Case{"+-20%", 0.2, 0.2, false},
-           Case{"-20%+80%", 0.2, 0.8, false},
-           Case{"±0%", 0, 0, false},
-           Case{"±5m", 5e-3, 5e-3, true},
-           Case{"-1u+2u", 1e-6, 2e-6, true},
+           Case{"±20%", 0.2, 0.2, false}, Case{"+-20%", 0.2, 0.2, false}, Case{"-20%+80%", 0.2, 0.8, false},
+           Case{"±0%", 0, 0, false}, Case{"±5m", 5e-3, 5e-3, true}, Case{"-1u+2u", 1e-6, 2e-6, true},
            Case{"±2.5", 2.5, 2.5, true},  // absolute, in the figure's own unit
        }) {
     const ToleranceSpec spec = Spec(c.text);
@@ -53,8 +49,8 @@ TEST(ToleranceSpec, ReadsTheEngineersForms) {
     EXPECT_DOUBLE_EQ(spec.above, c.above) << c.text;
     EXPECT_EQ(spec.absolute, c.absolute) << c.text;
   }
-  for (const char* wrong : {"20%", "-20%80%", "+80%-20%", "-20%+80", "±-5%", "±%", "", "±20%%", "-20%+", "±nan%",
-                            "±inf", "±5q", "-5m+10%"}) {
+  for (const char* wrong : {"20%", "-20%80%", "+80%-20%", "-20%+80", "±-5%", "±%", "", "±20%%", "-20%+",
+                            "±nan%", "±inf", "±5q", "-5m+10%"}) {
     std::string why;
     EXPECT_FALSE(ParseToleranceSpec(wrong, why)) << wrong;
     EXPECT_NE(why.find("takes ±T%, -A%+B%"), std::string::npos) << wrong;
@@ -65,16 +61,16 @@ TEST(ToleranceSpec, RefusesWhatWouldTakeAFigureToZeroOrOutOfItsRange) {
   const ToleranceTarget L1 = *FindToleranceTarget("L1");
   const ToleranceTarget Rsw = *FindToleranceTarget("Rsw");
   const ToleranceTarget coupled = *FindToleranceTarget("coupled");
-  EXPECT_NE(ToleranceRangeProblem(L1, 1e-5, 1.0, 0), "");   // an inductor of 0
+  EXPECT_NE(ToleranceRangeProblem(L1, 1e-5, 1.0, 0), "");  // an inductor of 0
   EXPECT_EQ(ToleranceRangeProblem(L1, 1e-5, 0.99, 0), "");
-  EXPECT_EQ(ToleranceRangeProblem(Rsw, 0.01, 1.0, 0), "");  // a resistance may reach 0...
-  EXPECT_NE(ToleranceRangeProblem(Rsw, 0.01, 1.01, 0), "");  // ...but not below it
+  EXPECT_EQ(ToleranceRangeProblem(Rsw, 0.01, 1.0, 0), "");     // a resistance may reach 0...
+  EXPECT_NE(ToleranceRangeProblem(Rsw, 0.01, 1.01, 0), "");    // ...but not below it
   EXPECT_NE(ToleranceRangeProblem(coupled, 0.9, 0, 0.2), "");  // K stays below 1
   EXPECT_FALSE(FindToleranceTarget("Vout"));  // the source and the output are the design's, not the parts'
   // An absolute tolerance is a multiple of the nominal: 5 uH on 6.7 uH is fine, 7 uH is not.
   EXPECT_NO_THROW(Study({{"L1", "±5u"}}));
   EXPECT_THROW(Study({{"L1", "±7u"}}), ToleranceError);
-  EXPECT_THROW(Study({{"Qg", "±10%"}}), ToleranceError);  // a figure not given
+  EXPECT_THROW(Study({{"Qg", "±10%"}}), ToleranceError);   // a figure not given
   EXPECT_THROW(Study({{"ESR", "±10%"}}), ToleranceError);  // 0 (the default): no multiple moves it
 }
 
@@ -89,8 +85,10 @@ TEST(PortableRandom, DrawsAreFixedToTheBit) {
 }
 
 TEST(PortableRandom, LogAndExpAgreeWithTheLibraryWithinTwoUlp) {
-  for (const double x : {5e-324, 1e-300, 1e-5, 0.1, 0.5, 0.7071, 1.0, 1.5, 2.0, 10.0, 12345.678, 1e300, 1.7e308}) {
-    EXPECT_NEAR(PortableLog(x), std::log(x), 2 * std::abs(std::log(x)) * std::numeric_limits<double>::epsilon() + 1e-300)
+  for (const double x :
+       {5e-324, 1e-300, 1e-5, 0.1, 0.5, 0.7071, 1.0, 1.5, 2.0, 10.0, 12345.678, 1e300, 1.7e308}) {
+    EXPECT_NEAR(PortableLog(x), std::log(x),
+                2 * std::abs(std::log(x)) * std::numeric_limits<double>::epsilon() + 1e-300)
         << x;
   }
   EXPECT_EQ(PortableLog(1.0), 0.0);
@@ -111,7 +109,8 @@ TEST(PortableRandom, LogAndExpAgreeWithTheLibraryWithinTwoUlp) {
 }
 
 TEST(ToleranceSamples, NeverLeaveTheToleranceNorReachZero) {
-  for (const Distribution distribution : {Distribution::Normal, Distribution::Uniform, Distribution::Corner}) {
+  for (const Distribution distribution :
+       {Distribution::Normal, Distribution::Uniform, Distribution::Corner}) {
     ToleranceRequest request;
     request.distribution = distribution;
     // The published mistake: an absolute sigma on a small inductor puts half the samples below zero.
@@ -133,7 +132,8 @@ TEST(ToleranceSamples, NeverLeaveTheToleranceNorReachZero) {
 // Every rating's worst over the three source voltages, as AnalyseStage gives them.
 double WorstRating(const StageAnalysis& analysis, std::size_t rating) {
   double worst = -INFINITY;
-  for (const SourcePoint& point : analysis.points) worst = std::max(worst, point.ratings.*kRatingFields[rating].member);
+  for (const SourcePoint& point : analysis.points)
+    worst = std::max(worst, point.ratings.*kRatingFields[rating].member);
   return worst;
 }
 
@@ -162,7 +162,8 @@ TEST(ToleranceSamples, ToleranceZeroGivesExactlyTheNominalFigures) {
   EXPECT_NEAR(worst.figures[FigureIndex("fc")].nominal / *built.study.loop->margins.fc, 1, 1e-9);
   EXPECT_NEAR(worst.figures[FigureIndex("gm")].nominal, *built.study.loop->margins.gm, 1e-9);
   ASSERT_TRUE(built.study.loop->closedLoop.leastDamped);
-  EXPECT_NEAR(worst.figures[FigureIndex("damping")].nominal, built.study.loop->closedLoop.leastDamped->damping, 1e-9);
+  EXPECT_NEAR(worst.figures[FigureIndex("damping")].nominal,
+              built.study.loop->closedLoop.leastDamped->damping, 1e-9);
   EXPECT_EQ(summary.broken[LimitIndex("stable")], 0u);
 }
 
@@ -184,7 +185,8 @@ TEST(ToleranceLoop, TheClosedLoopsPolesDecideStability) {
     EXPECT_EQ(outcome.broken[LimitIndex("stable")], c.unstable) << c.gain;
     // The same poles as the loop designer's, for the same compensator and plant.
     LoopDesign& loop = *built.study.loop;
-    const ClosedLoopPoles poles = JudgeClosedLoop(ClosedLoopMatrix(loop), 2 * 3.141592653589793 * loop.inputs.F);
+    const ClosedLoopPoles poles =
+        JudgeClosedLoop(ClosedLoopMatrix(loop), 2 * 3.141592653589793 * loop.inputs.F);
     ASSERT_TRUE(poles.stable && poles.leastDamped);
     EXPECT_EQ(*poles.stable, !c.unstable) << c.gain;
     EXPECT_NEAR(damping, poles.leastDamped->damping, 1e-6) << c.gain;
@@ -198,7 +200,8 @@ TEST(ToleranceLoop, ADampingAtTheBoundBreaksStability) {
   const std::size_t stable = LimitIndex("stable");
   ASSERT_TRUE(built.study.limits[stable]);
   EXPECT_EQ(*built.study.limits[stable], 0);
-  const double damping = EvaluateSample(built.study, CentreValues(built.study)).figures[FigureIndex("damping")];
+  const double damping =
+      EvaluateSample(built.study, CentreValues(built.study)).figures[FigureIndex("damping")];
   built.study.limits[stable] = damping;
   EXPECT_TRUE(EvaluateSample(built.study, CentreValues(built.study)).broken[stable]);
   built.study.limits[stable] = std::nextafter(damping, 0.0);
@@ -258,8 +261,8 @@ std::string Outputs(const BuiltStudy& built, unsigned threads) {
   plan.seed = 42;
   plan.threads = threads;
   std::string csv;
-  const MonteCarloSummary summary =
-      RunMonteCarlo(built.study, worst, plan, [&](std::uint64_t first, const auto& values, const auto& outcomes) {
+  const MonteCarloSummary summary = RunMonteCarlo(
+      built.study, worst, plan, [&](std::uint64_t first, const auto& values, const auto& outcomes) {
         AppendToleranceCsvRows(csv, first, values, outcomes);
         return true;
       });
@@ -349,7 +352,8 @@ TEST(ThermalFixedPoint, ARunawayIsToldNotRated) {
   EXPECT_EQ(summary.runaway, 50u);
   EXPECT_EQ(summary.withinEveryLimit, 0u);
   const std::string table = ToleranceTable({built, worst, plan, summary}, u'.', Language::English);
-  EXPECT_NE(table.find("Samples in thermal runaway: 50: no steady temperature below 400 °C"), std::string::npos)
+  EXPECT_NE(table.find("Samples in thermal runaway: 50: no steady temperature below 400 °C"),
+            std::string::npos)
       << table;
 }
 
@@ -402,7 +406,9 @@ TEST(WorstCaseSearch, FindsTheCrossoversLowestInsideTheCouplingCapacitorsRange) 
   const std::size_t fc = FigureIndex("fc");
   const FigureWorst& f = worst.figures[fc];
   EXPECT_FALSE(f.corner);
-  const auto at = [&](double x) { return EvaluateSample(built.study, ValuesAt(built.study, {x})).figures[fc]; };
+  const auto at = [&](double x) {
+    return EvaluateSample(built.study, ValuesAt(built.study, {x})).figures[fc];
+  };
   EXPECT_LT(f.worst, std::min(at(-1), at(1)));
   double lowest = INFINITY, where = 0;
   for (int i = 0; i <= 400; ++i) {
@@ -425,7 +431,8 @@ TEST(WorstCaseSearch, NamesTheCornerAndRanksTheSwings) {
   const FigureWorst& peak = worst.figures[FigureIndex("Isw_pk")];
   EXPECT_EQ(built.study.dimensions[peak.swings.front().first].name, "L1");
   EXPECT_GT(peak.worst, peak.nominal);
-  EXPECT_EQ(peak.worst, EvaluateSample(built.study, ValuesAt(built.study, peak.at)).figures[FigureIndex("Isw_pk")]);
+  EXPECT_EQ(peak.worst,
+            EvaluateSample(built.study, ValuesAt(built.study, peak.at)).figures[FigureIndex("Isw_pk")]);
 }
 
 }  // namespace

@@ -83,7 +83,7 @@ TEST(UnicodeInkTest, ComputesRangesFromTheDatabase) {
       "0350..0351    ; Default_Ignorable_Code_Point # made up: a range\n"
       "0041          ; Alphabetic # another property\n";
   const std::vector<InkRange> expected = {
-      {0x00AD, 0x00AD, kSpaceOrFormat}, {0x0300, 0x0301, kCombiningMark}, {0x034F, 0x0351, kInvisible},
+      {0x00AD, 0x00AD, kSpaceOrFormat}, {0x0300, 0x0301, kCombiningMark},   {0x034F, 0x0351, kInvisible},
       {0x2800, 0x2800, kInvisible},     {0xF0000, 0xF0002, kSpaceOrFormat},
   };
   EXPECT_EQ(ComputeInkRanges(unicodeData, derived), expected);
@@ -97,8 +97,10 @@ TEST(UnicodeInkTest, ComputesRangesFromTheDatabase) {
 // stale (rebuild it with the update_unicode_ink target).
 TEST(UnicodeInkTest, TheTableIsTheDatabases) {
   const std::optional<std::string> unicodeData = ReadUnicodeFile(kSystemUnicodeDirectory, "UnicodeData.txt");
-  const std::optional<std::string> derived = ReadUnicodeFile(kSystemUnicodeDirectory, "DerivedCoreProperties.txt");
-  if (!unicodeData || !derived) GTEST_SKIP() << "no Unicode character database in " << kSystemUnicodeDirectory;
+  const std::optional<std::string> derived =
+      ReadUnicodeFile(kSystemUnicodeDirectory, "DerivedCoreProperties.txt");
+  if (!unicodeData || !derived)
+    GTEST_SKIP() << "no Unicode character database in " << kSystemUnicodeDirectory;
   if (UnicodeVersion(*derived) != kUnicodeInkVersion) {
     GTEST_SKIP() << "the system's database is Unicode " << UnicodeVersion(*derived) << ", the table's "
                  << kUnicodeInkVersion;

@@ -41,7 +41,9 @@ TEST(Utf8CharacterTest, AppendUtf8KeepsWhatIsThere) {
   std::string out = "12";
   AppendUtf8(out, 0x066B);
   AppendUtf8(out, U'5');
-  EXPECT_EQ(out, "12\xD9\xAB" "5");
+  EXPECT_EQ(out,
+            "12\xD9\xAB"
+            "5");
 }
 
 }  // namespace

@@ -36,17 +36,33 @@ TEST(WindowCommandTest, TitleKeepsTheFirstCharacterAndLowersTheRestOfTheStem) {
     const char* title;
   };
   const Case cases[] = {
-      {"DESIGN.EXE", "Design"},  {"Design.Tool.exe", "Design"}, {"calc.tool.exe", "calc"},
-      {"x.exe", "x"},            {"sepic", "sepic"},            {"SEPIC-Cli", "Sepic-cli"},
-      {".hidden", ""},           {"", ""},                      {"\xD0\x96" "AB.EXE", "\xD0\x96" "ab"},
-      {"\xF0\x9D\x90\x80" "BC.bin", "\xF0\x9D\x90\x80" "bc"},   {"\xD0\x96.exe", "\xD0\x96"},
+      {"DESIGN.EXE", "Design"},
+      {"Design.Tool.exe", "Design"},
+      {"calc.tool.exe", "calc"},
+      {"x.exe", "x"},
+      {"sepic", "sepic"},
+      {"SEPIC-Cli", "Sepic-cli"},
+      {".hidden", ""},
+      {"", ""},
+      {"\xD0\x96"
+       "AB.EXE",
+       "\xD0\x96"
+       "ab"},
+      {"\xF0\x9D\x90\x80"
+       "BC.bin",
+       "\xF0\x9D\x90\x80"
+       "bc"},
+      {"\xD0\x96.exe", "\xD0\x96"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fileName);
     EXPECT_EQ(DeriveApplicationTitle(c.fileName, &AsciiLowerCase), c.title);
   }
   lowered.clear();
-  DeriveApplicationTitle("\xD0\x96" "AB.EXE", &AsciiLowerCase);
+  DeriveApplicationTitle(
+      "\xD0\x96"
+      "AB.EXE",
+      &AsciiLowerCase);
   EXPECT_EQ(lowered, std::vector<std::string>{"AB"}) << "the mapping sees whole characters after the first";
 }
 
@@ -57,7 +73,9 @@ struct RecordingBoxes final : MessageBoxes {
     std::string text;
     bool operator==(const Box&) const = default;
   };
-  void ShowError(const std::string& title, const std::string& text) override { boxes.push_back({true, title, text}); }
+  void ShowError(const std::string& title, const std::string& text) override {
+    boxes.push_back({true, title, text});
+  }
   void ShowNotice(const std::string& title, const std::string& text) override {
     boxes.push_back({false, title, text});
   }
@@ -75,8 +93,10 @@ constexpr char kMinimumSourceInfeasible[] =
 TEST(WindowCommandTest, GuardShowsTheErrorBoxTextOfWhatIsThrown) {
   RecordingBoxes boxes;
   const Language russian = Language::Russian;
-  EXPECT_FALSE(RunGuarded(boxes, "T", russian, [] { throw FloatingPointFault(FaultKind::ZeroDivide, "Ai_min"); }));
-  EXPECT_FALSE(RunGuarded(boxes, "T", russian, [] { throw FloatingPointFault(FaultKind::Infeasible, "KPD_max"); }));
+  EXPECT_FALSE(
+      RunGuarded(boxes, "T", russian, [] { throw FloatingPointFault(FaultKind::ZeroDivide, "Ai_min"); }));
+  EXPECT_FALSE(
+      RunGuarded(boxes, "T", russian, [] { throw FloatingPointFault(FaultKind::Infeasible, "KPD_max"); }));
   EXPECT_FALSE(RunGuarded(boxes, "T", Language::Russian, [] { throw std::runtime_error("Нет файла"); }));
   EXPECT_FALSE(RunGuarded(boxes, "T", Language::Russian, [] { throw std::runtime_error("Stop!"); }));
   EXPECT_FALSE(RunGuarded(boxes, "T", Language::Russian, [] { throw 42; }));
@@ -112,14 +132,16 @@ class PressOkTest : public testing::Test {
 TEST_F(PressOkTest, WritesTheReportBesideTheProgramThenTellsAndOpensIt) {
   PressOk(DefaultFieldTexts(), services_, "sepic");
   EXPECT_EQ(ReadBytes(Report()), ReadBytes(SEPIC_TEST_DATA_DIR "/default-report.txt"));
-  EXPECT_EQ(boxes_.boxes, (std::vector<RecordingBoxes::Box>{{false, "sepic", "Сформирован файл " + Report()}}));
+  EXPECT_EQ(boxes_.boxes,
+            (std::vector<RecordingBoxes::Box>{{false, "sepic", "Сформирован файл " + Report()}}));
   EXPECT_EQ(launches_, std::vector<std::string>{Report() + " in " + scratch_.WithSeparator()});
 }
 
 TEST_F(PressOkTest, WithNowhereToWriteTheNoticeNamesTheReportAlone) {
   services_.executableDirectory.clear();
   PressOk(DefaultFieldTexts(), services_, "sepic");
-  EXPECT_EQ(boxes_.boxes, (std::vector<RecordingBoxes::Box>{{false, "sepic", "Ошибка открытия файла sepic.txt"}}));
+  EXPECT_EQ(boxes_.boxes,
+            (std::vector<RecordingBoxes::Box>{{false, "sepic", "Ошибка открытия файла sepic.txt"}}));
   EXPECT_TRUE(launches_.empty());
 }
 
@@ -137,7 +159,8 @@ TEST_F(PressOkTest, AFaultComesFirstAndEndsTheCommandInTheErrorBox) {
     boxes_.boxes.clear();
     if (!somewhere) services_.executableDirectory.clear();
     PressOk(texts, services_, "sepic");
-    EXPECT_EQ(boxes_.boxes, (std::vector<RecordingBoxes::Box>{{true, "sepic", "Floating point division by zero."}}));
+    EXPECT_EQ(boxes_.boxes,
+              (std::vector<RecordingBoxes::Box>{{true, "sepic", "Floating point division by zero."}}));
     EXPECT_TRUE(launches_.empty());
     EXPECT_FALSE(std::filesystem::exists(Report()));
   }
@@ -162,16 +185,17 @@ TEST_F(PressOkTest, ADesignWithoutSolutionSaysWhatToChange) {
   PressOk(texts, services_, "sepic");
   services_.language = Language::English;
   PressOk(texts, services_, "sepic");
-  EXPECT_EQ(boxes_.boxes,
-            (std::vector<RecordingBoxes::Box>{
-                {true, "sepic",
-                 "Паразитные сопротивления и падение на диоде забирают больше, чем источник может дать при "
-                 "Vin_min: у схемы нет решения (Aa_min). Повысьте Vin_min, уменьшите ток Iout или "
-                 "сопротивления RL1 и Rsw."},
-                {true, "sepic",
-                 "The parasitic resistances and the diode drop take more than the source can give at Vin_min: "
-                 "the circuit has no solution there (Aa_min). Raise Vin_min, lower the current Iout, or lower "
-                 "the resistances RL1 and Rsw."}}));
+  EXPECT_EQ(
+      boxes_.boxes,
+      (std::vector<RecordingBoxes::Box>{
+          {true, "sepic",
+           "Паразитные сопротивления и падение на диоде забирают больше, чем источник может дать при "
+           "Vin_min: у схемы нет решения (Aa_min). Повысьте Vin_min, уменьшите ток Iout или "
+           "сопротивления RL1 и Rsw."},
+          {true, "sepic",
+           "The parasitic resistances and the diode drop take more than the source can give at Vin_min: "
+           "the circuit has no solution there (Aa_min). Raise Vin_min, lower the current Iout, or lower "
+           "the resistances RL1 and Rsw."}}));
   EXPECT_TRUE(launches_.empty());
   EXPECT_EQ(ReadBytes(Report()), "earlier report\r\n");
 }
@@ -188,22 +212,24 @@ TEST_F(PressOkTest, InEnglishEveryTextIsEnglish) {
   PressOk(ZeroMinimumSourceVoltage(), services_, "sepic");
   services_.executableDirectory.clear();
   PressOk(DefaultFieldTexts(), services_, "sepic");
-  EXPECT_EQ(boxes_.boxes,
-            (std::vector<RecordingBoxes::Box>{
-                {false, "sepic", "Created file " + Report()},
-                {true, "sepic",
-                 "The losses leave the circuit no solution at the source voltage Vin_min: Al_min is outside its "
-                 "allowed range. Lower the resistances RL1, RL2, Rsw, Rcp, the drop Vd or the current Iout, or "
-                 "raise Vin_min."},
-                {true, "sepic", "Floating point division by zero."},
-                {false, "sepic", "Error opening file sepic.txt"}}));
+  EXPECT_EQ(
+      boxes_.boxes,
+      (std::vector<RecordingBoxes::Box>{
+          {false, "sepic", "Created file " + Report()},
+          {true, "sepic",
+           "The losses leave the circuit no solution at the source voltage Vin_min: Al_min is outside its "
+           "allowed range. Lower the resistances RL1, RL2, Rsw, Rcp, the drop Vd or the current Iout, or "
+           "raise Vin_min."},
+          {true, "sepic", "Floating point division by zero."},
+          {false, "sepic", "Error opening file sepic.txt"}}));
 }
 
 // The English window has every word in English: nothing Cyrillic (lead bytes D0 to D3)
 // is left in its caption, button, labels, hints or boxes.
 TEST(WindowLanguageTest, TheEnglishWindowHasNoRussianWord) {
   const FormWords& words = FormTexts(Language::English);
-  std::vector<std::string> texts{words.windowCaption, words.buttonCaption, words.infeasibleDesign, words.noSolution};
+  std::vector<std::string> texts{words.windowCaption, words.buttonCaption, words.infeasibleDesign,
+                                 words.noSolution};
   for (const FieldWords& field : words.fields) texts.insert(texts.end(), {field.label, field.hint});
   texts.push_back(CommandTexts(Language::English).completion);
   texts.push_back(CommandTexts(Language::English).fileError);
@@ -221,9 +247,9 @@ TEST(WindowLanguageTest, TheCommandLineNamesTheWindowsLanguage) {
       {{"sepic", "--lang", "en"}, Language::English},
       {{"sepic", "--lang=en"}, Language::English},
       {{"sepic", "-style", "fusion", "--lang", "ru"}, Language::Russian},
-      {{"sepic", "--lang", "EN"}, Language::Russian},     // codes as the console takes them
-      {{"sepic", "--lang"}, Language::Russian},           // no code after it
-      {{"sepic", "--language=en"}, Language::Russian},    // another option
+      {{"sepic", "--lang", "EN"}, Language::Russian},                  // codes as the console takes them
+      {{"sepic", "--lang"}, Language::Russian},                        // no code after it
+      {{"sepic", "--language=en"}, Language::Russian},                 // another option
       {{"sepic", "--lang", "en", "--lang", "ru"}, Language::Russian},  // the last one
   };
   for (const auto& row : rows) {

@@ -28,7 +28,8 @@ TEST(WindowReportDirectoryTest, ExecutableFolderWhenWritableElseDocuments) {
   const FolderLookup unknown{{}, "The home folder is unknown"};
   const std::string systemLink = scratch.WithSeparator() + "bin-link/";
   fs::create_directory_symlink("/usr/bin", scratch.path() / "bin-link");
-  const std::string systemDocuments = "The documents folder is a system folder, where no user's file belongs: ";
+  const std::string systemDocuments =
+      "The documents folder is a system folder, where no user's file belongs: ";
   struct Row {
     const char* what;
     std::string executableDirectory;
@@ -52,7 +53,11 @@ TEST(WindowReportDirectoryTest, ExecutableFolderWhenWritableElseDocuments) {
       // XDG_DOCUMENTS_DIR="/var" would leave /var/sepic.txt behind.
       {"installed, documents in /var", "/usr/bin/", {"/var", {}}, {{}, systemDocuments + "/var"}, 1},
       {"read-only, documents in /var", installed, {"/var", {}}, {installed, {}}, 1},
-      {"installed, documents a link to /usr/bin", "/usr/bin/", {systemLink, {}}, {{}, systemDocuments + systemLink}, 1},
+      {"installed, documents a link to /usr/bin",
+       "/usr/bin/",
+       {systemLink, {}},
+       {{}, systemDocuments + systemLink},
+       1},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);

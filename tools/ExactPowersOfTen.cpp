@@ -182,7 +182,9 @@ ExactPowersOfTen ComputeExactPowersOfTen() {
   tables.extended.resize(kMaxExtendedPowerOfTen - kMinExtendedPowerOfTen + 1);
   tables.doubleCeilings.resize(kMaxDoublePowerOfTen - kMinDoublePowerOfTen + 1);
   tables.stepped.resize(kMaxPowerOfTenStep - kMinPowerOfTenStep + 1);
-  const auto stepIndex = [](int k) { return static_cast<std::size_t>(k / kPowerOfTenStep - kMinPowerOfTenStep); };
+  const auto stepIndex = [](int k) {
+    return static_cast<std::size_t>(k / kPowerOfTenStep - kMinPowerOfTenStep);
+  };
 
   BigNatural fivePower(1);
   for (int k = 0; k <= kMaxExtendedPowerOfTen; ++k, fivePower.MultiplyBy(5)) {
@@ -199,7 +201,8 @@ ExactPowersOfTen ComputeExactPowersOfTen() {
 
   // 10^-n = floor(2^S / 5^n) * 2^(-S-n) from below; 2^S / 5^n is never an integer.
   BigNatural reciprocal = BigNatural::PowerOfTwo(kReciprocalShift);
-  const int deepest = -std::min({kMinPowerOfTenStep * kPowerOfTenStep, kMinExtendedPowerOfTen, kMinDoublePowerOfTen});
+  const int deepest =
+      -std::min({kMinPowerOfTenStep * kPowerOfTenStep, kMinExtendedPowerOfTen, kMinDoublePowerOfTen});
   for (int n = 1; n <= deepest; ++n) {
     reciprocal.DivideBy(5);
     const int scale = -kReciprocalShift - n;

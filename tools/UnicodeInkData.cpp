@@ -113,7 +113,8 @@ void ReadDefaultIgnorable(std::string_view text, std::vector<Facts>& facts) {
     if (fields.size() < 2 || fields[1] != kDefaultIgnorable) return;
     const std::size_t dots = fields[0].find("..");
     const char32_t first = CodePoint(fields[0].substr(0, dots), line);
-    const char32_t last = dots == std::string_view::npos ? first : CodePoint(fields[0].substr(dots + 2), line);
+    const char32_t last =
+        dots == std::string_view::npos ? first : CodePoint(fields[0].substr(dots + 2), line);
     for (char32_t c = first; c <= last; ++c) facts[c].ignorable = true;
   });
 }

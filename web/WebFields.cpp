@@ -21,7 +21,8 @@ namespace {
 void FieldNotes(const std::vector<std::string>& texts, Language language) {
   const FieldTexts fieldTexts = FieldTextsOf(texts);
   for (std::size_t i = 0; i < kInputCount; ++i) {
-    AppendNumber(outcome.parts[3], MeantValue(i, fieldTexts[i]).value_or(std::numeric_limits<double>::quiet_NaN()));
+    AppendNumber(outcome.parts[3],
+                 MeantValue(i, fieldTexts[i]).value_or(std::numeric_limits<double>::quiet_NaN()));
   }
   std::string& out = outcome.parts[2];
   out = "{\"conflicts\": [";
@@ -29,7 +30,8 @@ void FieldNotes(const std::vector<std::string>& texts, Language language) {
   for (const FieldConflict& conflict : FieldConflicts(ParseInputs(fieldTexts))) {
     if (!first) out += ", ";
     first = false;
-    out += "{\"fields\": [" + std::to_string(conflict.field) + ", " + std::to_string(conflict.other) + "], \"text\": ";
+    out += "{\"fields\": [" + std::to_string(conflict.field) + ", " + std::to_string(conflict.other) +
+           "], \"text\": ";
     AppendJsonString(out, ConflictWords(conflict, language));
     out += '}';
   }

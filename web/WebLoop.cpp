@@ -54,8 +54,8 @@ bool IsSetting(std::string_view name) {
 // The console's reader of `--name` for the loop command.
 const cli::OptionRow* LoopOptionRow(std::string_view name) {
   for (const cli::OptionRow& row : cli::kOptions) {
-    if (row.kind == cli::OptionKind::Setting && (row.commands & cli::kLoop) != 0 && row.name.size() == name.size() + 2 &&
-        row.name.substr(2) == name) {
+    if (row.kind == cli::OptionKind::Setting && (row.commands & cli::kLoop) != 0 &&
+        row.name.size() == name.size() + 2 && row.name.substr(2) == name) {
       return &row;
     }
   }
@@ -106,7 +106,8 @@ void AddCompensator(Figures& figures, const char* group, const Compensator& c) {
 
 // The poles or the zeros: three numbers each (f, Q or NaN for a real one, 1 in the
 // right half plane), their count in the description.
-void AppendSingularities(std::string& out, std::string& numbers, const char* name, const std::vector<Singularity>& list) {
+void AppendSingularities(std::string& out, std::string& numbers, const char* name,
+                         const std::vector<Singularity>& list) {
   out += ", ";
   AppendJsonString(out, name);
   out += ": " + std::to_string(list.size());
@@ -173,7 +174,8 @@ void AppendDesign(std::string& out, std::string& numbers, const LoopDesign& d, L
   out += stable ? (*stable ? ", \"stable\": true" : ", \"stable\": false") : ", \"stable\": null";
   out += ", \"miss_reasons\": [";
   if (d.miss) {
-    const bool reasons[] = {d.miss->crossoverOff, d.miss->marginsShort, d.miss->severalCrossings, d.miss->unstable};
+    const bool reasons[] = {d.miss->crossoverOff, d.miss->marginsShort, d.miss->severalCrossings,
+                            d.miss->unstable};
     const char* separator = "";
     for (std::size_t i = 0; i < std::size(reasons); ++i) {
       if (!reasons[i]) continue;
@@ -215,7 +217,8 @@ void AppendDesign(std::string& out, std::string& numbers, const LoopDesign& d, L
 char16_t SeparatorUnit(const std::string& text) {
   const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
   if (text.size() == 1 && byte(0) < 0x80) return static_cast<char16_t>(byte(0));
-  if (text.size() == 2 && (byte(0) & 0xE0) == 0xC0) return static_cast<char16_t>(((byte(0) & 0x1F) << 6) | (byte(1) & 0x3F));
+  if (text.size() == 2 && (byte(0) & 0xE0) == 0xC0)
+    return static_cast<char16_t>(((byte(0) & 0x1F) << 6) | (byte(1) & 0x3F));
   if (text.size() == 3 && (byte(0) & 0xF0) == 0xE0) {
     return static_cast<char16_t>(((byte(0) & 0x0F) << 12) | ((byte(1) & 0x3F) << 6) | (byte(2) & 0x3F));
   }

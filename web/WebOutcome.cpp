@@ -57,8 +57,12 @@ void AppendTextAndQuantity(std::string& out, const std::string& text, const std:
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE int sepic_status() { return sepic::web::outcome.status; }
-EMSCRIPTEN_KEEPALIVE const char* sepic_part(int index) { return sepic::web::outcome.parts[index & 3].data(); }
+EMSCRIPTEN_KEEPALIVE int sepic_status() {
+  return sepic::web::outcome.status;
+}
+EMSCRIPTEN_KEEPALIVE const char* sepic_part(int index) {
+  return sepic::web::outcome.parts[index & 3].data();
+}
 EMSCRIPTEN_KEEPALIVE int sepic_part_size(int index) {
   return static_cast<int>(sepic::web::outcome.parts[index & 3].size());
 }

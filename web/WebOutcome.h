@@ -65,8 +65,9 @@ void AppendTextAndQuantity(std::string& out, const std::string& text, const std:
 // as sepic_languages lists them; any other number is the default.
 //   Ex: LanguageOf(1) -> English   LanguageOf(-1) -> Russian
 inline Language LanguageOf(int code) {
-  return code >= 0 && static_cast<std::size_t>(code) < kLanguageCount ? kLanguages[static_cast<std::size_t>(code)].language
-                                                                       : kDefaultLanguage;
+  return code >= 0 && static_cast<std::size_t>(code) < kLanguageCount
+             ? kLanguages[static_cast<std::size_t>(code)].language
+             : kDefaultLanguage;
 }
 
 // Runs `job` on a cleared outcome; an unexpected exception becomes kStatusInternal.

@@ -16,17 +16,32 @@ struct Prefix {
   std::string_view text;
   int power;
 };
-constexpr std::array<Prefix, 16> kPrefixes{{
-    {"p", -12}, {"n", -9}, {"u", -6}, {"\u00B5", -6}, {"\u03BC", -6}, {"m", -3}, {"k", 3}, {"M", 6}, {"G", 9},
-    {"\u043C\u043A", -6}, {"\u043F", -12}, {"\u043D", -9}, {"\u043C", -3}, {"\u043A", 3}, {"\u041C", 6},
-    {"\u0413", 9}}};
+constexpr std::array<Prefix, 16> kPrefixes{{{"p", -12},
+                                            {"n", -9},
+                                            {"u", -6},
+                                            {"\u00B5", -6},
+                                            {"\u03BC", -6},
+                                            {"m", -3},
+                                            {"k", 3},
+                                            {"M", 6},
+                                            {"G", 9},
+                                            {"\u043C\u043A", -6},
+                                            {"\u043F", -12},
+                                            {"\u043D", -9},
+                                            {"\u043C", -3},
+                                            {"\u043A", 3},
+                                            {"\u041C", 6},
+                                            {"\u0413", 9}}};
 
 // The unit symbols a part box may end with, Latin or Cyrillic.
 std::array<std::string_view, 4> UnitSymbols(Unit unit) {
   switch (unit) {
-    case Unit::Henry: return {"H", "\u0413\u043D", "", ""};
-    case Unit::Farad: return {"F", "\u0424", "", ""};
-    default: return {"\u03A9", "Ohm", "OHM", "\u041E\u043C"};
+    case Unit::Henry:
+      return {"H", "\u0413\u043D", "", ""};
+    case Unit::Farad:
+      return {"F", "\u0424", "", ""};
+    default:
+      return {"\u03A9", "Ohm", "OHM", "\u041E\u043C"};
   }
 }
 
@@ -80,7 +95,8 @@ std::string WithPoint(std::string_view text, char16_t separator) {
   if (separator == u'.' || separator == 0 || out.find('.') != std::string::npos) return out;
   const std::string mark = Utf8Of(separator);
   const std::size_t at = out.find(mark);
-  if (at != std::string::npos && out.find(mark, at + mark.size()) == std::string::npos) out.replace(at, mark.size(), ".");
+  if (at != std::string::npos && out.find(mark, at + mark.size()) == std::string::npos)
+    out.replace(at, mark.size(), ".");
   return out;
 }
 
@@ -108,7 +124,8 @@ std::string WithoutPrefix(const std::array<std::string_view, 4>& symbols, std::s
 
 PartReading ReadPagePart(std::size_t part, std::string_view text, Language language, char16_t separator) {
   if (Trimmed(text).empty()) return {};
-  const PartValue read = ReadPartValue(part, WithoutPrefix(UnitSymbols(kPartFields[part].unit), WithPoint(text, separator)));
+  const PartValue read =
+      ReadPartValue(part, WithoutPrefix(UnitSymbols(kPartFields[part].unit), WithPoint(text, separator)));
   if (read.problem == PartProblem::None) return {read.value, {}};
   // The console's words; a text that is no number is told as typed, as the console
   // tells its argument.

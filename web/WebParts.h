@@ -29,7 +29,8 @@ struct PartReading {
   std::optional<double> value;
   std::string problem;
 };
-PartReading ReadPagePart(std::size_t part, std::string_view text, Language language, char16_t separator = u'.');
+PartReading ReadPagePart(std::size_t part, std::string_view text, Language language,
+                         char16_t separator = u'.');
 
 // A loop setting's text as the page's rule for numbers makes it, for the console's
 // reader of that setting: the page's separator read as the point, an SI prefix (Latin or

@@ -55,8 +55,9 @@ std::size_t AppendSweep(std::string& out, const StageAnalysis& analysis, const S
 // description; in the numbers the parts in use, then for Vin_min, Vin_typ and Vin_max
 // whether conduction is continuous (1 or 0), the critical load and the losses in
 // kLossFields order, then the two sweeps' rows. Or "analysisFault" when a rating faults.
-void AppendStage(std::string& out, std::string& numbers, const DesignInputs& inputs, const DesignResults& results,
-                 const PartChoice& choice, char16_t separator, Language language) {
+void AppendStage(std::string& out, std::string& numbers, const DesignInputs& inputs,
+                 const DesignResults& results, const PartChoice& choice, char16_t separator,
+                 Language language) {
   try {
     const StageAnalysis analysis = AnalyseStage(inputs, results, choice);
     SweepPlan load;
@@ -108,8 +109,10 @@ void Stage(const DesignInputs& inputs, const std::vector<std::string>& partTexts
 }
 
 // The loss groups' names in the description, in LossGroup order.
-constexpr const char* kLossGroupNames[] = {"switch", "diode", "inductors", "capacitors", "total", "efficiency", "bound"};
-static_assert(std::size(kLossGroupNames) == static_cast<std::size_t>(LossGroup::Bound) + 1, "a name per group");
+constexpr const char* kLossGroupNames[] = {"switch", "diode",      "inductors", "capacitors",
+                                           "total",  "efficiency", "bound"};
+static_assert(std::size(kLossGroupNames) == static_cast<std::size_t>(LossGroup::Bound) + 1,
+              "a name per group");
 
 // What the page needs to know of the stage before the module is there: the parts'
 // names and units, the sweeps' columns, and the losses' names, labels and groups.
@@ -120,7 +123,9 @@ std::string StageFormJson(Language language) {
     out += "{\"name\": ";
     AppendJsonString(out, kPartFields[i].name);
     out += ", \"unit\": ";
-    AppendJsonString(out, kPartFields[i].unit == Unit::Henry ? "H" : kPartFields[i].unit == Unit::Farad ? "F" : "\u03A9");
+    AppendJsonString(out, kPartFields[i].unit == Unit::Henry   ? "H"
+                          : kPartFields[i].unit == Unit::Farad ? "F"
+                                                               : "\u03A9");
     out += "}";
   }
   out += "], \"sweepColumns\": [\"Vin\", \"Iout\", \"ccm\"";

@@ -37,7 +37,8 @@ std::string FormJson(Language language) {
   const FormWords& words = FormTexts(language);
   std::string out = "{\"caption\": ";
   AppendJsonString(out, words.windowCaption);
-  out += ", \"clientWidth\": " + std::to_string(kClientWidth) + ", \"clientHeight\": " + std::to_string(kClientHeight) +
+  out += ", \"clientWidth\": " + std::to_string(kClientWidth) +
+         ", \"clientHeight\": " + std::to_string(kClientHeight) +
          ", \"panelHeight\": " + std::to_string(kPanelHeight) + ", \"fontFamilies\": [";
   for (std::size_t i = 0; i < kFontFamilies.size(); ++i) {
     if (i > 0) out += ", ";
@@ -47,9 +48,12 @@ std::string FormJson(Language language) {
   AppendJsonString(out, words.buttonCaption);
   out += ", \"left\": " + std::to_string(kButtonLeft) + ", \"top\": " + std::to_string(kButtonTop) +
          ", \"width\": " + std::to_string(kButtonWidth) + ", \"height\": " + std::to_string(kButtonHeight) +
-         "}, \"fieldWidth\": " + std::to_string(kFieldWidth) + ", \"fieldHeight\": " + std::to_string(kFieldHeight) +
-         ", \"fieldMaxLength\": " + std::to_string(kFieldMaxLength) + ", \"labelGap\": " + std::to_string(kLabelGap) +
-         ", \"hintDelayMs\": " + std::to_string(kHintDelayMs) + ", \"hintDisplayMs\": " + std::to_string(kHintDisplayMs) +
+         "}, \"fieldWidth\": " + std::to_string(kFieldWidth) +
+         ", \"fieldHeight\": " + std::to_string(kFieldHeight) +
+         ", \"fieldMaxLength\": " + std::to_string(kFieldMaxLength) +
+         ", \"labelGap\": " + std::to_string(kLabelGap) +
+         ", \"hintDelayMs\": " + std::to_string(kHintDelayMs) +
+         ", \"hintDisplayMs\": " + std::to_string(kHintDisplayMs) +
          ", \"schematicWidth\": " + std::to_string(kSchematicWidth) +
          ", \"schematicHeight\": " + std::to_string(kSchematicHeight) + ", \"reportFileName\": ";
   AppendJsonString(out, kReportFileName);
@@ -105,7 +109,8 @@ extern "C" {
 // `text` (a NUL included), told in a language (see CheckSeparator and LanguageOf).
 EMSCRIPTEN_KEEPALIVE int sepic_separator(const char* text, int size, int language) {
   using namespace sepic::web;
-  return Guarded([&] { CheckSeparator(std::string(text, static_cast<std::size_t>(size)), LanguageOf(language)); });
+  return Guarded(
+      [&] { CheckSeparator(std::string(text, static_cast<std::size_t>(size)), LanguageOf(language)); });
 }
 
 // The window's description as JSON (part 0) in a language (see LanguageOf), for laying

@@ -16,12 +16,15 @@ std::string WindowsLowerCase(const std::string& text) {
 }
 
 void ShowBox(const std::string& title, const std::string& text, UINT flags) {
-  ::MessageBoxW(::GetActiveWindow(), windows::Widen(text).c_str(), windows::Widen(title).c_str(), MB_OK | flags);
+  ::MessageBoxW(::GetActiveWindow(), windows::Widen(text).c_str(), windows::Widen(title).c_str(),
+                MB_OK | flags);
 }
 
 class WindowsBoxes final : public MessageBoxes {
  public:
-  void ShowError(const std::string& title, const std::string& text) override { ShowBox(title, text, MB_ICONERROR); }
+  void ShowError(const std::string& title, const std::string& text) override {
+    ShowBox(title, text, MB_ICONERROR);
+  }
   void ShowNotice(const std::string& title, const std::string& text) override { ShowBox(title, text, 0); }
 };
 

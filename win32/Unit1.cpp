@@ -46,11 +46,11 @@ void RegisterClass(HINSTANCE instance, const wchar_t* name, WNDPROC procedure, H
   }
 }
 
-HWND CreateChild(const wchar_t* className, const std::wstring& text, DWORD style, DWORD extendedStyle, int left,
-                 int top, int width, int height, HWND parent, int id, HINSTANCE instance) {
-  HWND child = ::CreateWindowExW(extendedStyle, className, text.c_str(), WS_CHILD | WS_VISIBLE | style, left, top,
-                                 width, height, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                                 instance, nullptr);
+HWND CreateChild(const wchar_t* className, const std::wstring& text, DWORD style, DWORD extendedStyle,
+                 int left, int top, int width, int height, HWND parent, int id, HINSTANCE instance) {
+  HWND child = ::CreateWindowExW(extendedStyle, className, text.c_str(), WS_CHILD | WS_VISIBLE | style, left,
+                                 top, width, height, parent,
+                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
   if (child == nullptr) throw std::runtime_error("a control could not be created");
   return child;
 }
@@ -72,16 +72,17 @@ TForm1::TForm1(HINSTANCE instance, Language language) : instance_(instance) {
   RegisterClass(instance, kPanelClass, &PanelProcedure, nullptr);
   RegisterClass(instance, kImageClass, &ImageProcedure, nullptr);
   schematic_ = static_cast<HBITMAP>(::LoadImageW(instance, L"" SEPIC_SCHEMATIC_NAME, IMAGE_BITMAP, 0, 0, 0));
-  font_ = ::CreateFontW(-::MulDiv(kFontPointSize, kDesignDpi, kPointsPerInch), 0, 0, 0, FW_NORMAL, FALSE, FALSE,
-                        FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                        DEFAULT_PITCH | FF_SWISS, windows::Widen(kFontFamilies.front()).c_str());
+  font_ =
+      ::CreateFontW(-::MulDiv(kFontPointSize, kDesignDpi, kPointsPerInch), 0, 0, 0, FW_NORMAL, FALSE, FALSE,
+                    FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                    DEFAULT_PITCH | FF_SWISS, windows::Widen(kFontFamilies.front()).c_str());
 
   const DWORD style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
   RECT frame{0, 0, kClientWidth, kClientHeight};
   ::AdjustWindowRectEx(&frame, style, FALSE, 0);
-  Form1Handle = ::CreateWindowExW(WS_EX_CONTROLPARENT, kFormClass, windows::Widen(words.windowCaption).c_str(), style,
-                                  CW_USEDEFAULT, CW_USEDEFAULT, frame.right - frame.left, frame.bottom - frame.top,
-                                  nullptr, nullptr, instance, this);
+  Form1Handle = ::CreateWindowExW(
+      WS_EX_CONTROLPARENT, kFormClass, windows::Widen(words.windowCaption).c_str(), style, CW_USEDEFAULT,
+      CW_USEDEFAULT, frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr, instance, this);
   if (Form1Handle == nullptr) throw std::runtime_error("the main window could not be created");
   CreateControls();
   CreateHints();
@@ -98,16 +99,16 @@ void TForm1::CreateControls() {
   const FormWords& words = FormTexts(services_.language);
   // Creation order is tab order: the panel first of the window's controls, and within
   // it the button before the fields.
-  Panel1 = CreateChild(kPanelClass, L"", WS_CLIPSIBLINGS, WS_EX_CONTROLPARENT, 0, kClientHeight - kPanelHeight,
-                       kClientWidth, kPanelHeight, Form1Handle, 0, instance_);
+  Panel1 = CreateChild(kPanelClass, L"", WS_CLIPSIBLINGS, WS_EX_CONTROLPARENT, 0,
+                       kClientHeight - kPanelHeight, kClientWidth, kPanelHeight, Form1Handle, 0, instance_);
   ::SetWindowLongPtrW(Panel1, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-  Image1 = CreateChild(kImageClass, L"", 0, 0, 0, 0, kClientWidth, kClientHeight - kPanelHeight, Form1Handle, 0,
-                       instance_);
+  Image1 = CreateChild(kImageClass, L"", 0, 0, 0, 0, kClientWidth, kClientHeight - kPanelHeight, Form1Handle,
+                       0, instance_);
   ::SetWindowLongPtrW(Image1, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
 
   // Neither the default nor the cancel button: a plain push button.
-  Button1 = CreateChild(L"BUTTON", windows::Widen(words.buttonCaption), WS_TABSTOP | BS_PUSHBUTTON, 0, kButtonLeft,
-                        kButtonTop, kButtonWidth, kButtonHeight, Panel1, kButton1Id, instance_);
+  Button1 = CreateChild(L"BUTTON", windows::Widen(words.buttonCaption), WS_TABSTOP | BS_PUSHBUTTON, 0,
+                        kButtonLeft, kButtonTop, kButtonWidth, kButtonHeight, Panel1, kButton1Id, instance_);
   ::SendMessageW(Button1, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
 
   HDC context = ::GetDC(Panel1);
@@ -122,8 +123,8 @@ void TForm1::CreateControls() {
                             description.fieldLeft - kLabelGap - extent.cx, description.labelTop, extent.cx,
                             extent.cy, Panel1, 0, instance_);
     Edits[i] = CreateChild(L"EDIT", windows::Widen(kInputFields[i].defaultText), WS_TABSTOP | ES_AUTOHSCROLL,
-                           WS_EX_CLIENTEDGE, description.fieldLeft, description.fieldTop, kFieldWidth, kFieldHeight,
-                           Panel1, kFirstEditId + static_cast<int>(i), instance_);
+                           WS_EX_CLIENTEDGE, description.fieldLeft, description.fieldTop, kFieldWidth,
+                           kFieldHeight, Panel1, kFirstEditId + static_cast<int>(i), instance_);
     ::SendMessageW(Edits[i], EM_LIMITTEXT, kFieldMaxLength, 0);
     ::SendMessageW(Labels[i], WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
     ::SendMessageW(Edits[i], WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
@@ -202,7 +203,8 @@ void TForm1::OnCommand(WPARAM wParam) {
   // The dialog manager moves the default-button frame only for keys: when a click puts
   // the focus into a field, the button must lose the frame it got from Tab, since
   // Return there presses nothing.
-  if (HIWORD(wParam) == EN_SETFOCUS && (::GetWindowLongPtrW(Button1, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON) {
+  if (HIWORD(wParam) == EN_SETFOCUS &&
+      (::GetWindowLongPtrW(Button1, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON) {
     ::SendMessageW(Button1, BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
   }
 }
@@ -259,7 +261,8 @@ LRESULT CALLBACK TForm1::PanelProcedure(HWND window, UINT message, WPARAM wParam
   switch (message) {
     case WM_COMMAND:
       // The panel's controls report to the form.
-      if (TForm1* form = OwnerOf<TForm1>(window)) return ::SendMessageW(form->Form1Handle, message, wParam, lParam);
+      if (TForm1* form = OwnerOf<TForm1>(window))
+        return ::SendMessageW(form->Form1Handle, message, wParam, lParam);
       return 0;
     case WM_PAINT: {
       PAINTSTRUCT paint;

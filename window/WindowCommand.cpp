@@ -22,7 +22,8 @@ void WindowCommandHost::ShowNotice(const std::string& message) {
   boxes_.ShowNotice(title_, message);
 }
 
-void WindowCommandHost::RunCommandLine(const std::vector<std::string>& argv, const std::string& workingDirectory) {
+void WindowCommandHost::RunCommandLine(const std::vector<std::string>& argv,
+                                       const std::string& workingDirectory) {
   if (launcher_) launcher_(argv, workingDirectory);
 }
 

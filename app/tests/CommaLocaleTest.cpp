@@ -104,9 +104,10 @@ class CommaLocaleTest : public QObject {
   void refusedLocaleSeparatorFallsBackToThePoint() {
     sepic::ScratchDirectory locales;
     const std::string source = locales.WithSeparator() + "e_TEST";
-    const std::string make = "sed '/^LC_NUMERIC/,/^END LC_NUMERIC/c\\LC_NUMERIC\\ndecimal_point \"<U0045>\"\\n"
-                             "thousands_sep \"\"\\ngrouping -1\\nEND LC_NUMERIC' /usr/share/i18n/locales/C >'" +
-                             source + "' && localedef -f UTF-8 -i '" + source + "' '" + source + ".UTF-8'";
+    const std::string make =
+        "sed '/^LC_NUMERIC/,/^END LC_NUMERIC/c\\LC_NUMERIC\\ndecimal_point \"<U0045>\"\\n"
+        "thousands_sep \"\"\\ngrouping -1\\nEND LC_NUMERIC' /usr/share/i18n/locales/C >'" +
+        source + "' && localedef -f UTF-8 -i '" + source + "' '" + source + ".UTF-8'";
     if (std::system(make.c_str()) != 0) QSKIP("localedef could not make a test locale");
     ::setenv("LOCPATH", locales.path().c_str(), 1);
     ChangeLocale("e_TEST.UTF-8");

@@ -86,11 +86,12 @@ class ErrorReportingTest : public QObject {
     QTest::newRow("zero divide") << int(sepic::FaultKind::ZeroDivide) << "Floating point division by zero.";
     QTest::newRow("invalid") << int(sepic::FaultKind::Invalid) << "Invalid floating point operation.";
     QTest::newRow("overflow") << int(sepic::FaultKind::Overflow) << "Floating point overflow.";
-    QTest::newRow("infeasible") << int(sepic::FaultKind::Infeasible)
-                                << QString::fromUtf8(
-                                       "Потери не оставляют схеме решения при напряжении источника Vin_min: Ai_min "
-                                       "вне допустимых пределов. Уменьшите сопротивления RL1, RL2, Rsw, Rcp, "
-                                       "падение Vd или ток Iout либо повысьте Vin_min.");
+    QTest::newRow("infeasible")
+        << int(sepic::FaultKind::Infeasible)
+        << QString::fromUtf8(
+               "Потери не оставляют схеме решения при напряжении источника Vin_min: Ai_min "
+               "вне допустимых пределов. Уменьшите сопротивления RL1, RL2, Rsw, Rcp, "
+               "падение Vd или ток Iout либо повысьте Vin_min.");
   }
 
   void guardShowsWhatAnActionThrows() {
@@ -110,7 +111,8 @@ class ErrorReportingTest : public QObject {
   void guardShowsOtherExceptions() {
     RecordingMessageBoxes boxes;
     QVERIFY(!sepic::RunGuarded(boxes, sepic::Language::Russian, [] { throw std::runtime_error("Stop!"); }));
-    QVERIFY(!sepic::RunGuarded(boxes, sepic::Language::Russian, [] { throw std::runtime_error("Нет файла"); }));
+    QVERIFY(
+        !sepic::RunGuarded(boxes, sepic::Language::Russian, [] { throw std::runtime_error("Нет файла"); }));
     QVERIFY(!sepic::RunGuarded(boxes, sepic::Language::Russian, [] { throw 42; }));
     QCOMPARE(boxes.boxes.size(), std::size_t{3});
     QCOMPARE(boxes.boxes[0].text, QString("Stop!"));
@@ -139,8 +141,7 @@ class ErrorReportingTest : public QObject {
   void realBoxesHaveTheirIconAndOneButton() {
     const QString ok = QCoreApplication::translate("QPlatformTheme", "OK");
 
-    const SeenBox error =
-        ShowAndDismiss([] {
+    const SeenBox error = ShowAndDismiss([] {
       sepic::ShowErrorBox(sepic::QtMessageBoxes(), sepic::ApplicationTitleUtf8(), "Floating point overflow");
     });
     QCOMPARE(error.title, sepic::ApplicationTitle());
@@ -150,9 +151,8 @@ class ErrorReportingTest : public QObject {
     QVERIFY(error.modal);
     QCOMPARE(error.format, Qt::PlainText);
 
-    const SeenBox notice = ShowAndDismiss([] {
-      sepic::QtMessageBoxes().ShowNotice("Sepic", "Сформирован файл <b>/tmp/x</b>");
-    });
+    const SeenBox notice =
+        ShowAndDismiss([] { sepic::QtMessageBoxes().ShowNotice("Sepic", "Сформирован файл <b>/tmp/x</b>"); });
     QCOMPARE(notice.title, QString("Sepic"));
     QCOMPARE(notice.text, QString::fromUtf8("Сформирован файл <b>/tmp/x</b>"));
     QCOMPARE(notice.icon, QMessageBox::NoIcon);

@@ -301,13 +301,15 @@ class MainWindowTest : public QObject {
       services.messageBoxes = &boxes_;
       services.executableDirectory = executableDirectory;
       services.documentsDirectory = [&] { return sepic::FolderLookup{documents, {}}; };
-      services.launchProgram = [this](const std::vector<std::string>& argv, const std::string& workingDirectory) {
+      services.launchProgram = [this](const std::vector<std::string>& argv,
+                                      const std::string& workingDirectory) {
         launches_.push_back({argv, workingDirectory});
       };
       TForm1 form(std::move(services));
       form.Button1->click();
       const std::string report = documents + "/" + kReportName;
-      QCOMPARE(boxes_.boxes.back().text, QString::fromUtf8("Сформирован файл ") + QString::fromStdString(report));
+      QCOMPARE(boxes_.boxes.back().text,
+               QString::fromUtf8("Сформирован файл ") + QString::fromStdString(report));
       QVERIFY(launches_.back() == (Launch{{"xdg-open", report}, documents + "/"}));
       QVERIFY(sepic::ReadBytes(report) == sepic::DefaultReport());
       QVERIFY(!std::filesystem::exists(installed + kReportName));
@@ -318,7 +320,8 @@ class MainWindowTest : public QObject {
     nowhere.messageBoxes = &boxes_;
     nowhere.executableDirectory = "";
     nowhere.documentsDirectory = [] { return sepic::FolderLookup{{}, "The home folder is unknown"}; };
-    nowhere.launchProgram = [this](const std::vector<std::string>& argv, const std::string& workingDirectory) {
+    nowhere.launchProgram = [this](const std::vector<std::string>& argv,
+                                   const std::string& workingDirectory) {
       launches_.push_back({argv, workingDirectory});
     };
     TForm1 form(std::move(nowhere));
@@ -334,7 +337,8 @@ class MainWindowTest : public QObject {
     sepic::WindowServices services;
     services.messageBoxes = &boxes_;
     services.executableDirectory = directory_->WithSeparator();
-    services.launchProgram = [this](const std::vector<std::string>& argv, const std::string& workingDirectory) {
+    services.launchProgram = [this](const std::vector<std::string>& argv,
+                                    const std::string& workingDirectory) {
       launches_.push_back({argv, workingDirectory});
     };
     services.language = sepic::Language::English;
@@ -348,7 +352,8 @@ class MainWindowTest : public QObject {
     for (std::size_t i = 1; i <= sepic::kInputCount; ++i) {
       QCOMPARE(form.Label(i)->geometry().right() + 1 + sepic::kLabelGap, form.Edit(i)->geometry().left());
       // The longer English labels still clear every field.
-      for (const QLineEdit* edit : form.Edits()) QVERIFY(!form.Label(i)->geometry().intersects(edit->geometry()));
+      for (const QLineEdit* edit : form.Edits())
+        QVERIFY(!form.Label(i)->geometry().intersects(edit->geometry()));
     }
 
     form.Button1->click();

@@ -12,7 +12,9 @@ namespace {
 
 class SvgWindow final : public QWidget {
  public:
-  SvgWindow() : renderer_(QStringLiteral(":/sepic/schematic.svg")) { resize(sepic::kClientWidth, sepic::kClientHeight); }
+  SvgWindow() : renderer_(QStringLiteral(":/sepic/schematic.svg")) {
+    resize(sepic::kClientWidth, sepic::kClientHeight);
+  }
 
  protected:
   void paintEvent(QPaintEvent*) override {

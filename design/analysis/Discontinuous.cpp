@@ -18,8 +18,8 @@ double MeanSquare(double base, double rise, double up, double down) {
 
 }  // namespace
 
-DiscontinuousState SolveDiscontinuous(const DesignInputs& in, const PartsInUse& parts, double vin, double iout,
-                                      double vf0, double rd) {
+DiscontinuousState SolveDiscontinuous(const DesignInputs& in, const PartsInUse& parts, double vin,
+                                      double iout, double vf0, double rd) {
   const double period = 1.0 / in.F;
   DiscontinuousState s;
   double slopeOn = vin / parts.L1 + vin / parts.L2;
@@ -35,7 +35,7 @@ DiscontinuousState SolveDiscontinuous(const DesignInputs& in, const PartsInUse& 
     if (settled) break;
     const double vcin = vin - s.Iin * parts.Rsrc;              // Cin's, below the source's drop
     const double vcp = vcin - s.Iin * in.RL1 + iout * in.RL2;  // Cp's mean voltage
-    const double drop = vf0 + rd * s.Ipk / 2.0;               // the diode's, at its mean current
+    const double drop = vf0 + rd * s.Ipk / 2.0;                // the diode's, at its mean current
     // Each inductor's mean current over either interval: its valley plus half its rise.
     const double dIL1 = pass == 0 ? vin * s.D * period / parts.L1 : s.dIL1;
     const double dIL2 = pass == 0 ? vin * s.D * period / parts.L2 : s.dIL2;

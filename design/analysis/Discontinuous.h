@@ -11,10 +11,10 @@ namespace sepic {
 // through Cp. The sum of the inductor currents rises from 0 to Ipk and falls back.
 struct DiscontinuousState {
   double D = 0, D2 = 0;
-  double Ipk = 0;          // the switch's and the diode's peak current
-  double Iin = 0;          // the average input current, Ipk D / 2
+  double Ipk = 0;             // the switch's and the diode's peak current
+  double Iin = 0;             // the average input current, Ipk D / 2
   double dIL1 = 0, dIL2 = 0;  // each inductor's rise
-  double IL1_valley = 0;   // L1's current while both stay (L2's is its opposite)
+  double IL1_valley = 0;      // L1's current while both stay (L2's is its opposite)
 };
 
 // The duty that holds Vout at load `iout` and source voltage `vin`, and the waveforms
@@ -26,8 +26,8 @@ struct DiscontinuousState {
 // `parts` has L1 and L2 as their ripples see them (RippleInductances). Where D + D2
 // reaches 1 no time is left for the currents to stay: the stage conducts continuously.
 //   Ex: no resistance, Vd 0 -> exactly D = sqrt(2 Le F Iout Vout) / Vin
-DiscontinuousState SolveDiscontinuous(const DesignInputs& inputs, const PartsInUse& parts, double vin, double iout,
-                                      double vf0, double rd);
+DiscontinuousState SolveDiscontinuous(const DesignInputs& inputs, const PartsInUse& parts, double vin,
+                                      double iout, double vf0, double rd);
 
 // Overwrites the ratings that differ in discontinuous conduction (all but Vin, Vsw,
 // Vd_rev and Iout_crit) with those of `state`'s waveforms. The output ripple is the

@@ -14,8 +14,8 @@ StageParts::StageParts(const DesignInputs& inputs, const PartsInUse& chosen, con
       data(partData),
       losses(inputs, chosen.ESR, partData) {}
 
-OperatingPoint RateOperatingPoint(const DesignInputs& in, const StageParts& stage, double vin, double continuousDuty,
-                                  double iout) {
+OperatingPoint RateOperatingPoint(const DesignInputs& in, const StageParts& stage, double vin,
+                                  double continuousDuty, double iout) {
   OperatingPoint point;
   PointRatings& r = point.ratings;
   // The source's resistance takes its drop from the voltage the stage sees.
@@ -23,7 +23,8 @@ OperatingPoint RateOperatingPoint(const DesignInputs& in, const StageParts& stag
   // Alone each winding's ripple follows its own voltage; coupled, the two steer each other.
   const WindingCurrents alone = SwitchOnRises(in, stage.parts, vin, duty, iout);
   const PartsInUse rippleParts =
-      stage.data.coupled ? CoupledRippleParts(stage.parts, *stage.data.coupled, alone.L1, alone.L2) : stage.parts;
+      stage.data.coupled ? CoupledRippleParts(stage.parts, *stage.data.coupled, alone.L1, alone.L2)
+                         : stage.parts;
   point.rises = SwitchOnRises(in, rippleParts, vin, duty, iout);
   if (stage.data.coupled) {
     const double bend = CouplingBend(in, stage.parts, *stage.data.coupled, duty, point.rises);
@@ -31,7 +32,8 @@ OperatingPoint RateOperatingPoint(const DesignInputs& in, const StageParts& stag
   }
   r = RatePoint(in, rippleParts, vin, duty, iout);
   // Cin's ESR shares its branch's part of the ripple with the source.
-  if (stage.data.ESR_in) r.ICin_rms = InputCapacitorCurrent(r.dIL1, duty, in.F, stage.parts, *stage.data.ESR_in);
+  if (stage.data.ESR_in)
+    r.ICin_rms = InputCapacitorCurrent(r.dIL1, duty, in.F, stage.parts, *stage.data.ESR_in);
   point.closing = {r.Iin - point.rises.L1 / 2.0, iout - point.rises.L2 / 2.0};
   point.continuous = IsContinuous(r, iout);
   LossPoint loss;

@@ -23,8 +23,8 @@ struct StageParts {
 // and its losses.
 struct OperatingPoint {
   PointRatings ratings;
-  bool continuous = true;  // false: discontinuous conduction, the figures of its waveforms
-  double D2 = 0;           // discontinuous: the share of the period the diode conducts
+  bool continuous = true;   // false: discontinuous conduction, the figures of its waveforms
+  double D2 = 0;            // discontinuous: the share of the period the diode conducts
   WindingCurrents rises;    // each winding's signed current change while the switch conducts
   WindingCurrents closing;  // each winding's current as the switch closes
   LossBreakdown losses;

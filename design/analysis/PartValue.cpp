@@ -14,7 +14,9 @@
 namespace sepic {
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 // Where the number's first significant digit stands, as a power of ten (0 for "5",
 // 2 for "123", -3 for "0.001"), counting a written exponent (saturated: beyond a few
@@ -102,14 +104,18 @@ struct PartTexts {
   const char* mustBeFinite;
   const char* mustBeAboveZero;
   const char* cantBeNegative;
-  const char* not_;  // before the text as typed
+  const char* not_;                  // before the text as typed
   std::array<const char*, 3> units;  // henry, farad, ohm
 };
 
-constexpr PartTexts kRussian{"принимает число в ", "должно быть конечным", "должно быть больше 0",
-                             "не может быть отрицательным", ", а не ", {"Гн", "Ф", "Ом"}};
-constexpr PartTexts kEnglish{"takes a number in ", "must be finite", "must be above 0", "can't be negative", ", not ",
-                             {"H", "F", "OHM"}};
+constexpr PartTexts kRussian{"принимает число в ",
+                             "должно быть конечным",
+                             "должно быть больше 0",
+                             "не может быть отрицательным",
+                             ", а не ",
+                             {"Гн", "Ф", "Ом"}};
+constexpr PartTexts kEnglish{"takes a number in ", "must be finite", "must be above 0",
+                             "can't be negative",  ", not ",         {"H", "F", "OHM"}};
 
 constexpr bool IsComplete(const PartTexts& t) {
   return NoneMissing({t.takesANumberIn, t.mustBeFinite, t.mustBeAboveZero, t.cantBeNegative, t.not_}) &&
@@ -117,13 +123,18 @@ constexpr bool IsComplete(const PartTexts& t) {
 }
 static_assert(IsComplete(kRussian) && IsComplete(kEnglish), "a part word is missing in a language");
 
-const PartTexts& TextsIn(Language language) { return InLanguage(language, kRussian, kEnglish); }
+const PartTexts& TextsIn(Language language) {
+  return InLanguage(language, kRussian, kEnglish);
+}
 
 std::size_t UnitPlace(std::size_t part) {
   switch (kPartFields[part].unit) {
-    case Unit::Henry: return 0;
-    case Unit::Farad: return 1;
-    default: return 2;
+    case Unit::Henry:
+      return 0;
+    case Unit::Farad:
+      return 1;
+    default:
+      return 2;
   }
 }
 
@@ -132,21 +143,29 @@ std::size_t UnitPlace(std::size_t part) {
 std::string PartProblemWords(std::size_t part, PartProblem problem, Language language) {
   const PartTexts& texts = TextsIn(language);
   switch (problem) {
-    case PartProblem::None: return {};
-    case PartProblem::NotANumber: return texts.takesANumberIn + std::string(texts.units[UnitPlace(part)]);
-    case PartProblem::Infinite: return texts.mustBeFinite;
-    case PartProblem::NotAboveZero: return texts.mustBeAboveZero;
-    case PartProblem::Negative: return texts.cantBeNegative;
+    case PartProblem::None:
+      return {};
+    case PartProblem::NotANumber:
+      return texts.takesANumberIn + std::string(texts.units[UnitPlace(part)]);
+    case PartProblem::Infinite:
+      return texts.mustBeFinite;
+    case PartProblem::NotAboveZero:
+      return texts.mustBeAboveZero;
+    case PartProblem::Negative:
+      return texts.cantBeNegative;
   }
   return {};
 }
 
-std::string PartRefusal(std::size_t part, PartProblem problem, std::string_view shownText, Language language) {
+std::string PartRefusal(std::size_t part, PartProblem problem, std::string_view shownText,
+                        Language language) {
   std::string words = PartProblemWords(part, problem, language);
   if (problem == PartProblem::NotANumber) words += TextsIn(language).not_ + std::string(shownText);
   return words;
 }
 
-std::string_view PartUnitSymbol(std::size_t part) { return kEnglish.units[UnitPlace(part)]; }
+std::string_view PartUnitSymbol(std::size_t part) {
+  return kEnglish.units[UnitPlace(part)];
+}
 
 }  // namespace sepic

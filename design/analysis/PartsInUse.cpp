@@ -12,7 +12,8 @@ PartsInUse ResolveParts(const DesignResults& minimums, const PartChoice& choice)
     parts.*field.member = choice[i].value_or(fallback);
     // Written so that a NaN is refused too; an infinite part rates nothing either.
     const bool noPart = !(fallback > 0) || fallback == std::numeric_limits<double>::infinity();
-    if (!choice[i] && field.minimum && field.floor == PartFloor::AboveZero && noPart) throw PartOutOfRange(i, fallback);
+    if (!choice[i] && field.minimum && field.floor == PartFloor::AboveZero && noPart)
+      throw PartOutOfRange(i, fallback);
   }
   return parts;
 }

@@ -35,22 +35,22 @@ struct PartField {
 };
 
 inline constexpr std::array<PartField, kPartCount> kPartFields{{
-    {"L1", &PartsInUse::L1, &DesignResults::L1, Unit::Henry, "input inductor L1 in use, H (default: the report's minimum)",
-     PartFloor::AboveZero},
-    {"L2", &PartsInUse::L2, &DesignResults::L2, Unit::Henry, "output inductor L2 in use, H (default: the report's minimum)",
-     PartFloor::AboveZero},
-    {"Cp", &PartsInUse::Cp, &DesignResults::Cp, Unit::Farad, "coupling capacitor Cp in use, F (default: the report's minimum)",
-     PartFloor::AboveZero},
+    {"L1", &PartsInUse::L1, &DesignResults::L1, Unit::Henry,
+     "input inductor L1 in use, H (default: the report's minimum)", PartFloor::AboveZero},
+    {"L2", &PartsInUse::L2, &DesignResults::L2, Unit::Henry,
+     "output inductor L2 in use, H (default: the report's minimum)", PartFloor::AboveZero},
+    {"Cp", &PartsInUse::Cp, &DesignResults::Cp, Unit::Farad,
+     "coupling capacitor Cp in use, F (default: the report's minimum)", PartFloor::AboveZero},
     {"Cout", &PartsInUse::Cout, &DesignResults::Cout, Unit::Farad,
      "output capacitor Cout in use, F (default: the report's minimum)", PartFloor::AboveZero},
-    {"Cin", &PartsInUse::Cin, &DesignResults::Cin, Unit::Farad, "input capacitor Cin in use, F (default: the report's minimum)",
-     PartFloor::AboveZero},
+    {"Cin", &PartsInUse::Cin, &DesignResults::Cin, Unit::Farad,
+     "input capacitor Cin in use, F (default: the report's minimum)", PartFloor::AboveZero},
     {"ESR", &PartsInUse::ESR, nullptr, Unit::Ohm, "equivalent series resistance of Cout, ohm (default 0)",
      PartFloor::ZeroOrAbove},
-    {"Rsrc", &PartsInUse::Rsrc, nullptr, Unit::Ohm, "resistance of the source feeding Cin, ohm (default 0: a stiff source)",
-     PartFloor::ZeroOrAbove},
-    {"Lsrc", &PartsInUse::Lsrc, nullptr, Unit::Henry, "inductance of the source feeding Cin, H (default 0: a stiff source)",
-     PartFloor::ZeroOrAbove},
+    {"Rsrc", &PartsInUse::Rsrc, nullptr, Unit::Ohm,
+     "resistance of the source feeding Cin, ohm (default 0: a stiff source)", PartFloor::ZeroOrAbove},
+    {"Lsrc", &PartsInUse::Lsrc, nullptr, Unit::Henry,
+     "inductance of the source feeding Cin, H (default 0: a stiff source)", PartFloor::ZeroOrAbove},
 }};
 
 // The values the user chose, in kPartFields order; an unset one is the report's minimum

@@ -29,7 +29,8 @@ double ParabolaPeak(double length, At at, double top) {
 
 }  // namespace
 
-WindingCurrents SwitchOnRises(const DesignInputs& in, const PartsInUse& parts, double vin, double duty, double iout) {
+WindingCurrents SwitchOnRises(const DesignInputs& in, const PartsInUse& parts, double vin, double duty,
+                              double iout) {
   const double off = 1.0 - duty;
   const double period = 1.0 / in.F;
   const double iin = iout * duty / off;
@@ -43,14 +44,16 @@ WindingCurrents SwitchOnRises(const DesignInputs& in, const PartsInUse& parts, d
   return {l1On * duty * period / parts.L1, l2On * duty * period / parts.L2};
 }
 
-PointRatings RatePoint(const DesignInputs& in, const PartsInUse& parts, double vin, double duty, double iout) {
+PointRatings RatePoint(const DesignInputs& in, const PartsInUse& parts, double vin, double duty,
+                       double iout) {
   PointRatings r;
   const double off = 1.0 - duty;
   const double period = 1.0 / in.F;
   r.Vin = vin;
   r.D = duty;
   r.Iin = iout * duty / off;
-  const double stepCurrent = iout / off;  // Iin + Iout: what the switch and diode carry on average while they conduct
+  const double stepCurrent =
+      iout / off;  // Iin + Iout: what the switch and diode carry on average while they conduct
   // Each winding's current change while the switch conducts: coupled, one may fall
   // (its ripple runs opposite), so its figures take the magnitude and the switch and
   // the diode carry the signed sum.
@@ -92,14 +95,20 @@ PointRatings RatePoint(const DesignInputs& in, const PartsInUse& parts, double v
   const double fall1 = rises.L1 / offTime, rise1 = rises.L1 / onTime, rise2 = rises.L2 / onTime;
   const double l1Peak = r.Iin + rises.L1 / 2.0, l2Valley = iout - rises.L2 / 2.0;
   const double switchValley = stepCurrent - ripple / 2.0;
-  r.Vsw = ParabolaPeak(offTime, [&](double t) {
-    const double chargeStillToCome = l1Peak * (offTime - t) - fall1 * (offTime * offTime - t * t) / 2.0;
-    return cpClosing - chargeStillToCome / parts.Cp + (l1Peak - fall1 * t) * in.Rcp + in.Vout + in.Vd;
-  }, (l1Peak - fall1 * parts.Cp * in.Rcp) / fall1);
-  r.Vd_rev = ParabolaPeak(onTime, [&](double t) {
-    return cpClosing - (l2Valley * t + rise2 * t * t / 2.0) / parts.Cp + in.Vout -
-           (switchValley + (rise1 + rise2) * t) * in.Rsw - (l2Valley + rise2 * t) * in.Rcp;
-  }, (-l2Valley - parts.Cp * ((rise1 + rise2) * in.Rsw + rise2 * in.Rcp)) / rise2);
+  r.Vsw = ParabolaPeak(
+      offTime,
+      [&](double t) {
+        const double chargeStillToCome = l1Peak * (offTime - t) - fall1 * (offTime * offTime - t * t) / 2.0;
+        return cpClosing - chargeStillToCome / parts.Cp + (l1Peak - fall1 * t) * in.Rcp + in.Vout + in.Vd;
+      },
+      (l1Peak - fall1 * parts.Cp * in.Rcp) / fall1);
+  r.Vd_rev = ParabolaPeak(
+      onTime,
+      [&](double t) {
+        return cpClosing - (l2Valley * t + rise2 * t * t / 2.0) / parts.Cp + in.Vout -
+               (switchValley + (rise1 + rise2) * t) * in.Rsw - (l2Valley + rise2 * t) * in.Rcp;
+      },
+      (-l2Valley - parts.Cp * ((rise1 + rise2) * in.Rsw + rise2 * in.Rcp)) / rise2);
   r.Iout_crit = CriticalLoad(in, parts, vin, duty);
 
   CheckRatings(r);
@@ -154,7 +163,8 @@ void CheckRatings(const PointRatings& r) {
   }
 }
 
-double CouplingCapacitorMean(const DesignInputs& in, const PartsInUse& parts, double vin, double iin, double iout) {
+double CouplingCapacitorMean(const DesignInputs& in, const PartsInUse& parts, double vin, double iin,
+                             double iout) {
   return vin - iin * (parts.Rsrc + in.RL1) + iout * in.RL2;
 }
 
@@ -179,7 +189,8 @@ double InputCapacitorCurrent(double rippleL1, double duty, double frequency, con
   double counted = 0;  // the harmonics' part of the square so far
   double share = 1;
   for (int n = 1; n <= kSourceHarmonics; ++n) {
-    const double amplitude = rippleL1 * std::fabs(portable::sin(n * pi * duty)) / (pi * pi * n * n * duty * (1.0 - duty));
+    const double amplitude =
+        rippleL1 * std::fabs(portable::sin(n * pi * duty)) / (pi * pi * n * n * duty * (1.0 - duty));
     const double omega = 2.0 * pi * n * frequency;
     const std::complex<double> source(parts.Rsrc, omega * parts.Lsrc);
     const std::complex<double> capacitor(esrIn, -1.0 / (omega * parts.Cin));
@@ -221,11 +232,11 @@ double OutputRipple(double iout, double duty, double period, double switchRipple
   const double fall = switchRipple / offTime;  // A/s
   const auto voltage = [&](double charge, double current) { return charge / cout + esr * current; };
   double candidates[5] = {
-      voltage(0, -iout),                // the switch closes
-      voltage(-onCharge, -iout),        // it opens: the charge at its lowest,
-      voltage(-onCharge, opening),      //   the current at its highest
-      voltage(0, closing),              // the period ends
-      voltage(0, closing),              // the open phase's top, below when it lies inside
+      voltage(0, -iout),            // the switch closes
+      voltage(-onCharge, -iout),    // it opens: the charge at its lowest,
+      voltage(-onCharge, opening),  //   the current at its highest
+      voltage(0, closing),          // the period ends
+      voltage(0, closing),          // the open phase's top, below when it lies inside
   };
   // While open the voltage is a downward parabola in time, highest where the falling
   // current's resistive drop falls as fast as the charge rises.

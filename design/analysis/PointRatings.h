@@ -13,18 +13,18 @@ namespace sepic {
 // The stage at one operating point in continuous conduction, from the triangular
 // waveforms of both inductor currents: SI units (volts, amperes), the duty a fraction.
 struct PointRatings {
-  double Vin = 0;           // source voltage
-  double D = 0;             // duty: the fraction of the period the switch conducts
-  double Iin = 0;           // average input current
+  double Vin = 0;             // source voltage
+  double D = 0;               // duty: the fraction of the period the switch conducts
+  double Iin = 0;             // average input current
   double dIL1 = 0, dIL2 = 0;  // inductor ripple currents, peak to peak
   double IL1_rms = 0, IL1_pk = 0, IL2_rms = 0, IL2_pk = 0;
   double Isw_pk = 0, Isw_rms = 0;
   double Id_avg = 0, Id_pk = 0, Id_rms = 0;
   double ICp_rms = 0, Vcp_ripple = 0;     // Cp's current and its ripple voltage, peak to peak
   double ICout_rms = 0, Vout_ripple = 0;  // output ripple peak to peak, ESR included
-  double ICin_rms = 0;      // shared with the source's impedance; with a stiff one, an upper bound
+  double ICin_rms = 0;         // shared with the source's impedance; with a stiff one, an upper bound
   double Vsw = 0, Vd_rev = 0;  // peak voltage across the open switch and the blocking diode
-  double Iout_crit = 0;     // the load below which conduction becomes discontinuous
+  double Iout_crit = 0;        // the load below which conduction becomes discontinuous
 };
 
 inline constexpr std::size_t kRatingCount = 22;
@@ -74,7 +74,8 @@ struct WindingCurrents {
 // drops of Rsrc, RL1 and Rsw for L1, less Iout Rcp as well for L2) times D T over its
 // inductance as `parts` has it (coupled: CoupledRippleParts, which may be negative).
 //   Ex: defaults at Vin_min (D 0.6958) with the report's parts -> L1 4.962 A, L2 2.374 A
-WindingCurrents SwitchOnRises(const DesignInputs& inputs, const PartsInUse& parts, double vin, double duty, double iout);
+WindingCurrents SwitchOnRises(const DesignInputs& inputs, const PartsInUse& parts, double vin, double duty,
+                              double iout);
 
 // The ratings at source voltage `vin`, duty `duty` and load `iout` with `parts`, in plain
 // double arithmetic. dIL1 and dIL2 are the rises' magnitudes, each peak its mean plus
@@ -82,18 +83,20 @@ WindingCurrents SwitchOnRises(const DesignInputs& inputs, const PartsInUse& part
 // order, that is not finite (overflow for an infinity, invalid for a NaN): such a
 // figure has no meaning to print.
 //   Ex: defaults at Vin_min (D 0.6958) with the report's parts -> Iin 11.437, Isw_pk 16.96
-PointRatings RatePoint(const DesignInputs& inputs, const PartsInUse& parts, double vin, double duty, double iout);
+PointRatings RatePoint(const DesignInputs& inputs, const PartsInUse& parts, double vin, double duty,
+                       double iout);
 
 // Cp's mean voltage: the source less the drops of Iin in the source and RL1, plus that
 // of Iout in RL2 (L2's end sits below ground by it).
-double CouplingCapacitorMean(const DesignInputs& inputs, const PartsInUse& parts, double vin, double iin, double iout);
+double CouplingCapacitorMean(const DesignInputs& inputs, const PartsInUse& parts, double vin, double iin,
+                             double iout);
 
 // Cp's voltage as the switch closes at the point `ratings` (Vin, D, Iin and Vcp_ripple
 // set) whose windings rise by `rises`, with load `iout`: its mean plus half its ripple,
 // less what the parabolic charge puts its average above the middle. The top of its
 // ripple unless L1's current turns negative while the switch is open.
-double CouplingCapacitorAtClosing(const DesignInputs& inputs, const PartsInUse& parts, const PointRatings& ratings,
-                                  const WindingCurrents& rises, double iout);
+double CouplingCapacitorAtClosing(const DesignInputs& inputs, const PartsInUse& parts,
+                                  const PointRatings& ratings, const WindingCurrents& rises, double iout);
 
 // How many harmonics of L1's ripple InputCapacitorCurrent shares between Cin and the source.
 inline constexpr int kSourceHarmonics = 64;
@@ -141,6 +144,8 @@ struct CurrentStretch {
 double ChargeSwing(std::span<const CurrentStretch> stretches);
 
 // Whether the load keeps both inductor currents' sum above zero all period long.
-inline bool IsContinuous(const PointRatings& ratings, double iout) { return iout >= ratings.Iout_crit; }
+inline bool IsContinuous(const PointRatings& ratings, double iout) {
+  return iout >= ratings.Iout_crit;
+}
 
 }  // namespace sepic

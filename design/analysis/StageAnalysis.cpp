@@ -17,7 +17,8 @@ struct Worst {
   double excess = 0;
 
   // `below`: the value should be above its limit, so the worst is the furthest under it.
-  void Offer(WarningKind kind, const char* quantity, double value, double limit, Unit unit, bool below = false) {
+  void Offer(WarningKind kind, const char* quantity, double value, double limit, Unit unit,
+             bool below = false) {
     const double ratio = below ? limit / value : value / limit;
     if (!warning || ratio > excess) {
       warning = AnalysisWarning{kind, quantity, value, limit, unit};
@@ -71,7 +72,8 @@ void BudgetEsr(StageAnalysis& a) {
     (*worstRipple(middle) <= dVout ? within : beyond) = middle;
   }
   a.ESR_max = within;
-  if (a.parts.ESR > within) a.warnings.push_back({WarningKind::EsrAboveBudget, "ESR", a.parts.ESR, within, Unit::Ohm});
+  if (a.parts.ESR > within)
+    a.warnings.push_back({WarningKind::EsrAboveBudget, "ESR", a.parts.ESR, within, Unit::Ohm});
 }
 
 // The source's inductance and Cin ring at 1 / (2 pi sqrt(Lsrc Cin)); near F the
@@ -138,7 +140,8 @@ StageAnalysis AnalyseStage(const DesignInputs& inputs, const DesignResults& resu
       const char* names[] = {"dIL1", "dIL2"};
       for (int w = 0; w < 2; ++w) {
         const double steered = kSteeredShare * own[w];
-        if (coupled[w] < steered) steering.Offer(WarningKind::RippleSteering, names[w], coupled[w], steered, Unit::Ampere, true);
+        if (coupled[w] < steered)
+          steering.Offer(WarningKind::RippleSteering, names[w], coupled[w], steered, Unit::Ampere, true);
       }
     }
     if (!point.continuous) {
@@ -146,7 +149,8 @@ StageAnalysis AnalyseStage(const DesignInputs& inputs, const DesignResults& resu
     }
     if (r.D > kDutyLimit) duty.Offer(WarningKind::DutyAboveLimit, "D", r.D, kDutyLimit, Unit::None);
     // Gcp is the ripple allowed on Cp's own mean voltage.
-    const double allowed = inputs.Gcp / 100.0 * CouplingCapacitorMean(inputs, a.parts, r.Vin, r.Iin, inputs.Iout);
+    const double allowed =
+        inputs.Gcp / 100.0 * CouplingCapacitorMean(inputs, a.parts, r.Vin, r.Iin, inputs.Iout);
     if (point.continuous && r.Vcp_ripple > allowed) {
       cpRipple.Offer(WarningKind::CpRippleAboveGcp, "Vcp_ripple", r.Vcp_ripple, allowed, Unit::Volt);
     }

@@ -19,16 +19,16 @@ inline constexpr double kDutyLimit = 0.9;
 
 // What a warning is about; report/analysis gives each its text.
 enum class WarningKind {
-  PartBelowMinimum,   // a chosen part is smaller than the report's minimum
-  EsrAboveBudget,     // Cout's ESR pushes the output ripple above dVout
-  NoEsrBudget,        // Cout's capacitance alone uses up dVout
-  CpRippleAboveGcp,   // Cp ripples more than Gcp percent of its own mean voltage
-  DutyAboveLimit,     // the duty exceeds kDutyLimit
-  LoadBelowCritical,  // the design's own load is in discontinuous conduction
-  SourceResonance,    // the source's inductance and Cin resonate near F
-  LeakageResonance,   // coupled windings' leakage rings with Cp near the switching frequency
+  PartBelowMinimum,       // a chosen part is smaller than the report's minimum
+  EsrAboveBudget,         // Cout's ESR pushes the output ripple above dVout
+  NoEsrBudget,            // Cout's capacitance alone uses up dVout
+  CpRippleAboveGcp,       // Cp ripples more than Gcp percent of its own mean voltage
+  DutyAboveLimit,         // the duty exceeds kDutyLimit
+  LoadBelowCritical,      // the design's own load is in discontinuous conduction
+  SourceResonance,        // the source's inductance and Cin resonate near F
+  LeakageResonance,       // coupled windings' leakage rings with Cp near the switching frequency
   SwitchingBeyondPeriod,  // the gate charges make the switch's turn-on or turn-off longer than the period
-  RippleSteering,     // coupling all but cancels one winding's ripple
+  RippleSteering,         // coupling all but cancels one winding's ripple
 };
 
 // A resonance within this factor of F, either way, is near it: the switching's

@@ -40,9 +40,9 @@ SweepPoint EvaluateSweepPoint(const DesignInputs& inputs, const StageParts& stag
     point.losses = rated.losses;
     // With a source resistance the ratio is the one that holds the power balance with
     // the source's drop (SourceRatio); the losses follow the currents either way.
-    point.Aa = !point.continuous ? point.ratings.Iin / iout
+    point.Aa = !point.continuous       ? point.ratings.Iin / iout
                : stage.parts.Rsrc != 0 ? SourceRatio(inputs, stage.parts.Rsrc, vin, iout)
-                                      : r.Aa_min;
+                                       : r.Aa_min;
     ConductionFigures(inputs, point);
   } catch (const FloatingPointFault& fault) {
     point.fault = fault;

@@ -36,7 +36,8 @@ struct SweepTally {
   // kEveryPointFaulted.
   bool EveryPointFaulted() const { return visited > 0 && faulted == visited; }
 };
-inline constexpr char kEveryPointFaulted[] = "every point of the sweep faulted (each row says at which quantity)";
+inline constexpr char kEveryPointFaulted[] =
+    "every point of the sweep faulted (each row says at which quantity)";
 
 // Which operating points a sweep visits: each source voltage (the axis, or the design's
 // Vin_min, Vin_typ, Vin_max when there is none), and at each every load, as a fraction
@@ -56,15 +57,15 @@ struct SweepPlan {
 struct SweepPoint {
   double Vin = 0;
   double Iout = 0;
-  std::optional<FloatingPointFault> fault;  // set: nothing else below holds
-  bool continuous = false;                  // false: discontinuous conduction
-  double Aa = 0;                            // loss-aware conversion ratio
+  std::optional<FloatingPointFault> fault;               // set: nothing else below holds
+  bool continuous = false;                               // false: discontinuous conduction
+  double Aa = 0;                                         // loss-aware conversion ratio
   double Pcp = 0, Psw = 0, Prl1 = 0, Prl2 = 0, Pd1 = 0;  // W, with the waveforms' RMS currents
-  double KPD = 0;                           // efficiency with these losses alone, percent
+  double KPD = 0;                                        // efficiency with these losses alone, percent
   PointRatings ratings;
-  WindingCurrents rises;                    // each winding's signed current change while the switch conducts
-  WindingCurrents closing;                  // each winding's current as the switch closes
-  LossBreakdown losses;                     // every part's, by kind
+  WindingCurrents rises;    // each winding's signed current change while the switch conducts
+  WindingCurrents closing;  // each winding's current as the switch closes
+  LossBreakdown losses;     // every part's, by kind
 };
 
 // The point at source voltage `vin` and load `iout`: a design of `inputs` with all three

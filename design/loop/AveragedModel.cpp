@@ -20,7 +20,9 @@ struct Derivative {
 // One interval of the switching period, from the circuit laws. States as kStateCount.
 // The held fifth state's rate without a damping branch: ten times the Cp resonance's,
 // above the stage's own dynamics and within the polynomials' scale.
-double HeldRate(const StageCircuit& c) { return 10 / std::sqrt((c.L1 + c.L2) * c.Cp); }
+double HeldRate(const StageCircuit& c) {
+  return 10 / std::sqrt((c.L1 + c.L2) * c.Cp);
+}
 
 Derivative Interval(const StageCircuit& c, bool switchOn, const StateVector& x, const Drive& u) {
   const double i1 = x[0], i2 = x[1], vcp = x[2], vc = x[3], vcd = x[kDampingState];
@@ -59,8 +61,8 @@ Derivative Interval(const StageCircuit& c, bool switchOn, const StateVector& x, 
 struct Affine {
   StateMatrix A{};
   StateVector C{};
-  Derivative at0;                  // the constant part, with the operating drive
-  Derivative perVin, perIz;        // the input columns
+  Derivative at0;            // the constant part, with the operating drive
+  Derivative perVin, perIz;  // the input columns
 };
 
 Affine Linear(const StageCircuit& c, bool on) {

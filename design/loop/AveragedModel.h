@@ -43,8 +43,8 @@ struct InputColumn {
 //       X = {1 A, 1 A, 12 V, 12 V}, Vout 12 V, Gvd(0) = 48
 struct AveragedModel {
   double D = 0;
-  StateVector X{};   // the operating point
-  double Vout = 0;   // the averaged output voltage there
+  StateVector X{};  // the operating point
+  double Vout = 0;  // the averaged output voltage there
   StateMatrix A{};
   StateVector C{};
   InputColumn duty, line, load;
@@ -57,7 +57,9 @@ struct AveragedModel {
 };
 
 // How many of the states take part: 5 with a damping branch, 4 without.
-inline std::size_t ActiveStates(const AveragedModel& model) { return model.damped ? kStateCount : kDampingState; }
+inline std::size_t ActiveStates(const AveragedModel& model) {
+  return model.damped ? kStateCount : kDampingState;
+}
 
 // Throws nothing; a singular A (no load, zero parts) gives non-finite figures, which
 // the caller checks.
@@ -83,6 +85,7 @@ class ShiftedSolver {
 ComplexVector SolveShifted(const StateMatrix& A, const StateVector& b, std::complex<double> s);
 
 // C x + d for x = (sI - A)^-1 b, with (sI - A) factored.
-std::complex<double> Response(const AveragedModel& model, const ShiftedSolver& solver, const InputColumn& input);
+std::complex<double> Response(const AveragedModel& model, const ShiftedSolver& solver,
+                              const InputColumn& input);
 
 }  // namespace sepic

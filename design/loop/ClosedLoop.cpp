@@ -149,7 +149,8 @@ ClosedLoopPoles JudgeClosedLoop(const SquareMatrix& closedLoop, double w0) {
   if (!eigenvalues) return out;
   out.stable = true;
   std::vector<std::complex<double>> sorted = *eigenvalues;
-  std::stable_sort(sorted.begin(), sorted.end(), [](auto a, auto b) { return portable::abs(a) < portable::abs(b); });
+  std::stable_sort(sorted.begin(), sorted.end(),
+                   [](auto a, auto b) { return portable::abs(a) < portable::abs(b); });
   for (std::complex<double> e : sorted) {
     const std::complex<double> s = e * w0;
     out.poles.push_back(s);

@@ -14,11 +14,15 @@ constexpr double kDegree = std::numbers::pi / 180;
 // A boost this close to a type's limit puts a zero or pole at 0 or infinity.
 constexpr double kBoostHeadroom = 1.0;
 
-std::complex<double> Parallel(std::complex<double> a, std::complex<double> b) { return a * b / (a + b); }
+std::complex<double> Parallel(std::complex<double> a, std::complex<double> b) {
+  return a * b / (a + b);
+}
 
 }  // namespace
 
-double MaximumBoost(CompensatorType type) { return (type == CompensatorType::TypeII ? 90.0 : 180.0) - kBoostHeadroom; }
+double MaximumBoost(CompensatorType type) {
+  return (type == CompensatorType::TypeII ? 90.0 : 180.0) - kBoostHeadroom;
+}
 
 std::complex<double> CompensatorGain(const Compensator& c, double frequency) {
   const std::complex<double> s(0, 2 * std::numbers::pi * frequency);

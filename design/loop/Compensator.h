@@ -28,8 +28,8 @@ std::complex<double> CompensatorGain(const Compensator& c, double frequency);
 // (rad/s), zeros and poles in rad/s (the second ones Type III only).
 struct CompensatorShape {
   CompensatorType type = CompensatorType::TypeII;
-  double wz = 0, wp = 0;   // the zero and pole of R2, C1, C2
-  double wz2 = 0, wp2 = 0; // the zero and pole of R1, R3, C3
+  double wz = 0, wp = 0;    // the zero and pole of R2, C1, C2
+  double wz2 = 0, wp2 = 0;  // the zero and pole of R1, R3, C3
 };
 
 // The k-factor placement: for a phase boost `boostDegrees` at the crossover `fc`,

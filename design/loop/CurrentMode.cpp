@@ -28,7 +28,8 @@ std::complex<double> SamplingGain(const CurrentLoop& loop, std::complex<double> 
   return 1.0 + s / (loop.wn * loop.Qz) + s * s / (loop.wn * loop.wn);
 }
 
-std::complex<double> ControlToOutput(const AveragedModel& m, const CurrentLoop& loop, std::complex<double> s) {
+std::complex<double> ControlToOutput(const AveragedModel& m, const CurrentLoop& loop,
+                                     std::complex<double> s) {
   const ComplexVector x = SolveShifted(m.A, m.duty.b, s);  // states per unit duty
   std::complex<double> vo = m.duty.d, fed = 0;
   for (std::size_t i = 0; i < kStateCount; ++i) {
@@ -51,7 +52,8 @@ Polynomial CurrentLoopDenominator(const Characteristic& ch, double w0, const Ave
   for (double& v : b) v /= w0;
   const double r = w0 / loop.wn;
   const Polynomial he{1, r / loop.Qz, r * r};
-  const Polynomial fed = Add(Scale(Multiply(he, Numerator(ch, sense, b)), loop.Rsense), Numerator(ch, loop.kx, b));
+  const Polynomial fed =
+      Add(Scale(Multiply(he, Numerator(ch, sense, b)), loop.Rsense), Numerator(ch, loop.kx, b));
   return Add(ch.denominator, Scale(fed, loop.Fm));
 }
 

@@ -24,11 +24,11 @@ struct CurrentModeControl {
 };
 
 struct CurrentLoop {
-  double Fm = 0;        // 1/V
+  double Fm = 0;          // 1/V
   double Sn = 0, Sf = 0;  // V/s, the sensed current's on and off slopes times Rsense
   double wn = 0, Qz = 0;
-  StateVector kx{};     // V per state unit
-  double kvin = 0;      // V/V
+  StateVector kx{};  // V per state unit
+  double kvin = 0;   // V/V
   double Rsense = 0, Se = 0;
 };
 
@@ -38,7 +38,8 @@ CurrentLoop CloseCurrentLoop(const AveragedModel& model, const CurrentModeContro
 std::complex<double> SamplingGain(const CurrentLoop& loop, std::complex<double> s);
 
 // vo / vc at s with the current loop closed.
-std::complex<double> ControlToOutput(const AveragedModel& model, const CurrentLoop& loop, std::complex<double> s);
+std::complex<double> ControlToOutput(const AveragedModel& model, const CurrentLoop& loop,
+                                     std::complex<double> s);
 
 // Ridley's quality factor of the half-switching-frequency pole pair,
 // 1 / (pi (mc (1 - D) - 0.5)) with mc = 1 + Se/Sn; infinite or negative: the current

@@ -147,7 +147,8 @@ bool HessenbergEigenvalues(SquareMatrix& a, std::vector<std::complex<double>>& o
         r /= s;
         if (m == l) break;
         const double u = portable::abs(a(m, m - 1)) * (portable::abs(q) + portable::abs(r));
-        const double v = portable::abs(p) * (portable::abs(a(m - 1, m - 1)) + portable::abs(z) + portable::abs(a(m + 1, m + 1)));
+        const double v = portable::abs(p) *
+                         (portable::abs(a(m - 1, m - 1)) + portable::abs(z) + portable::abs(a(m + 1, m + 1)));
         if (u <= kEpsilon * v) break;
       }
       for (int i = m; i < nn - 1; ++i) {

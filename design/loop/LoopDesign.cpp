@@ -181,13 +181,16 @@ double UnwrappedPhase(const LoopDesign& d, double f) {
   return phase;
 }
 
-bool MarginsAboveZero(const LoopMargins& m) { return m.pm && *m.pm > 0 && (!m.gm || *m.gm > 0); }
+bool MarginsAboveZero(const LoopMargins& m) {
+  return m.pm && *m.pm > 0 && (!m.gm || *m.gm > 0);
+}
 
 LoopVerdict Judge(const ClosedLoopPoles& poles, const LoopMargins& margins) {
   if (!poles.stable) return LoopVerdict::Unknown;
   // Without a falling crossing the margins say nothing to disagree with.
   if (!margins.pm) return *poles.stable ? LoopVerdict::Stable : LoopVerdict::Unstable;
-  if (*poles.stable) return MarginsAboveZero(margins) ? LoopVerdict::Stable : LoopVerdict::StableDespiteMargins;
+  if (*poles.stable)
+    return MarginsAboveZero(margins) ? LoopVerdict::Stable : LoopVerdict::StableDespiteMargins;
   return MarginsAboveZero(margins) ? LoopVerdict::UnstableHiddenMode : LoopVerdict::Unstable;
 }
 
@@ -212,7 +215,8 @@ void SynthesiseWith(LoopDesign& d, const CompensatorShape& shape, double fc, dou
 // (the output filter's double pole), one pole at Cout's ESR zero (F/2 without one, or
 // above it) and the other at F/2. None without such a pair, or with the pair above fc.
 std::optional<CompensatorShape> AtDoublePole(const LoopDesign& d, double fc) {
-  const auto pair = std::find_if(d.poles.begin(), d.poles.end(), [](const Singularity& p) { return p.Q && !p.rhp; });
+  const auto pair =
+      std::find_if(d.poles.begin(), d.poles.end(), [](const Singularity& p) { return p.Q && !p.rhp; });
   if (pair == d.poles.end() || pair->f >= fc) return std::nullopt;
   const double half = d.inputs.F * kHighestFraction;
   const double esrZero = d.parts.ESR > 0 ? 1 / (kTwoPi * d.parts.ESR * d.parts.Cout) : half;
@@ -247,7 +251,8 @@ void Synthesise(LoopDesign& d, CompensatorType type, double fc, double w0) {
   LoopDesign other = d;
   SynthesiseWith(other, *standard, fc, w0);
   const bool kHolds = !Missed(Assess(d)), otherHolds = !Missed(Assess(other));
-  if ((otherHolds && !kHolds) || (otherHolds && kHolds && Settling(other) < Settling(d))) d = std::move(other);
+  if ((otherHolds && !kHolds) || (otherHolds && kHolds && Settling(other) < Settling(d)))
+    d = std::move(other);
 }
 
 TargetMiss Assess(const LoopDesign& d) {
@@ -263,7 +268,9 @@ TargetMiss Assess(const LoopDesign& d) {
   return miss;
 }
 
-bool Missed(const TargetMiss& m) { return m.crossoverOff || m.marginsShort || m.severalCrossings || m.unstable; }
+bool Missed(const TargetMiss& m) {
+  return m.crossoverOff || m.marginsShort || m.severalCrossings || m.unstable;
+}
 
 }  // namespace
 
@@ -281,7 +288,7 @@ DampingBranch SizeDamping(double L1, double L2, double Cp) {
 
 SquareMatrix ClosedLoopMatrix(const LoopDesign& d) {
   const StateSpace plant = d.options.mode == ControlMode::Voltage ? VoltageModePlant(d.model, d.vramp)
-                                                                   : CurrentModePlant(d.model, d.currentLoop);
+                                                                  : CurrentModePlant(d.model, d.currentLoop);
   return CloseLoop(plant, CompensatorStateSpace(d.compensator));
 }
 
@@ -318,7 +325,8 @@ LoopResponse RespondAt(const LoopDesign& d, double f) {
   LoopResponse r;
   r.f = f;
   r.Gvd = Response(d.model, solver, d.model.duty);
-  r.Gp = d.options.mode == ControlMode::Voltage ? r.Gvd / d.vramp : ControlToOutput(d.model, d.currentLoop, s);
+  r.Gp =
+      d.options.mode == ControlMode::Voltage ? r.Gvd / d.vramp : ControlToOutput(d.model, d.currentLoop, s);
   r.Gc = CompensatorGain(d.compensator, f);
   r.T = r.Gp * r.Gc;
   r.Gvg = Response(d.model, solver, d.model.line);
@@ -326,8 +334,12 @@ LoopResponse RespondAt(const LoopDesign& d, double f) {
   return r;
 }
 
-double LowestBodeFrequency(double F) { return F * kLowestFraction; }
-double HighestBodeFrequency(double F) { return F * kHighestFraction; }
+double LowestBodeFrequency(double F) {
+  return F * kLowestFraction;
+}
+double HighestBodeFrequency(double F) {
+  return F * kHighestFraction;
+}
 
 long BodeFrequencyCount(int pointsPerDecade) {
   // Whole steps of at most a decade over pointsPerDecade, both ends exact (as the
@@ -380,7 +392,8 @@ LoopDesign DesignLoop(const DesignInputs& inputs, const PartChoice& choice, cons
     const double downSlope = -(d.model.dxOff[0] + d.model.dxOff[1]) * d.control.Rsense;
     d.control.Se = options.se.value_or(downSlope);
     d.currentLoop = CloseCurrentLoop(d.model, d.control, period);
-    d.poles = DescribeRoots(ScaledRoots(CurrentLoopDenominator(scaled, w0, d.model, d.currentLoop), d.model, w0));
+    d.poles =
+        DescribeRoots(ScaledRoots(CurrentLoopDenominator(scaled, w0, d.model, d.currentLoop), d.model, w0));
     const double q = HalfFrequencyQ(d.currentLoop, d.D);
     if (!(q > 0 && q <= kMostHalfFrequencyQ)) {
       d.warnings.push_back({LoopWarningKind::HalfFrequencyPeaking, q, kMostHalfFrequencyQ});
@@ -394,9 +407,11 @@ LoopDesign DesignLoop(const DesignInputs& inputs, const PartChoice& choice, cons
   d.targetFc = options.fc.value_or(
       std::min(inputs.F * kCrossoverFraction, d.rhpZero ? *d.rhpZero * kRhpZeroShare : INFINITY));
   d.targetPm = options.pm;
-  const CompensatorType type = options.given.any() ? (options.given.R3 ? CompensatorType::TypeIII : CompensatorType::TypeII)
-                               : options.type.value_or(options.mode == ControlMode::Voltage ? CompensatorType::TypeIII
-                                                                                             : CompensatorType::TypeII);
+  const CompensatorType type =
+      options.given.any()
+          ? (options.given.R3 ? CompensatorType::TypeIII : CompensatorType::TypeII)
+          : options.type.value_or(options.mode == ControlMode::Voltage ? CompensatorType::TypeIII
+                                                                       : CompensatorType::TypeII);
   if (options.given.any()) {
     // Evaluated as given: the same figures and verdict, nothing designed or lowered.
     d.givenCompensator = true;
@@ -421,8 +436,8 @@ LoopDesign DesignLoop(const DesignInputs& inputs, const PartChoice& choice, cons
   }
   const bool three = type == CompensatorType::TypeIII;
   if (!d.givenCompensator && d.boost > MaximumBoost(type)) {
-    d.warnings.push_back({three ? LoopWarningKind::BoostBeyondTypeIII : LoopWarningKind::BoostOutOfReach, d.boost,
-                          MaximumBoost(type)});
+    d.warnings.push_back({three ? LoopWarningKind::BoostBeyondTypeIII : LoopWarningKind::BoostOutOfReach,
+                          d.boost, MaximumBoost(type)});
   }
   if (d.rhpZero && d.margins.fc && *d.margins.fc > *d.rhpZero * kRhpZeroShare * kSnapSlack) {
     d.warnings.push_back({LoopWarningKind::CrossoverAboveRhpZero, *d.margins.fc, *d.rhpZero * kRhpZeroShare});
@@ -434,7 +449,8 @@ LoopDesign DesignLoop(const DesignInputs& inputs, const PartChoice& choice, cons
   if (d.margins.gm && *d.margins.gm < kLeastGainMargin) {
     d.warnings.push_back({LoopWarningKind::LowGainMargin, *d.margins.gm, kLeastGainMargin});
   }
-  if (d.margins.crossings > 1) d.warnings.push_back({LoopWarningKind::SeveralCrossings, double(d.margins.crossings), 1});
+  if (d.margins.crossings > 1)
+    d.warnings.push_back({LoopWarningKind::SeveralCrossings, double(d.margins.crossings), 1});
   if (d.verdict == LoopVerdict::Unstable || d.verdict == LoopVerdict::UnstableHiddenMode) {
     d.warnings.push_back({LoopWarningKind::UnstableClosedLoop, double(d.closedLoop.rightHalfPlane), 0});
   }
@@ -442,14 +458,16 @@ LoopDesign DesignLoop(const DesignInputs& inputs, const PartChoice& choice, cons
     LoopOptions damped = options;
     damped.dampingAuto = true;
     const LoopDesign again = DesignLoop(inputs, choice, damped);
-    d.withDamping = DampedSummary{*again.damping, again.poles, again.margins, again.closedLoop, again.verdict};
+    d.withDamping =
+        DampedSummary{*again.damping, again.poles, again.margins, again.closedLoop, again.verdict};
   }
   if (options.mode == ControlMode::Voltage) {
     const PointRatings& r = point.ratings;
     const RippleStage ripple{inputs.F, d.D, r.Isw_pk, r.dIL1 + r.dIL2, d.parts.Cout, d.parts.ESR, d.R};
     d.controlRipple = ControlRipple(ripple, d.compensator);
     if (*d.controlRipple > kMostControlRipple * d.vramp) {
-      d.warnings.push_back({LoopWarningKind::ControlRipple, 100 * *d.controlRipple / d.vramp, 100 * kMostControlRipple});
+      d.warnings.push_back(
+          {LoopWarningKind::ControlRipple, 100 * *d.controlRipple / d.vramp, 100 * kMostControlRipple});
     }
   }
   if (!ContinuousAt(inputs, d.parts, d.Vin, d.Iout / 2)) {

@@ -28,20 +28,21 @@ struct GivenCompensator {
 // What the loop designer is asked for. Units: volts, amperes' multiples, ohms, V/s,
 // hertz, degrees. Unset: the default the comment gives.
 struct LoopOptions {
-  std::optional<double> vin;     // operating point's source voltage (Vin_min)
-  double load = 1;               // times the design's Iout
+  std::optional<double> vin;  // operating point's source voltage (Vin_min)
+  double load = 1;            // times the design's Iout
   ControlMode mode = ControlMode::Voltage;
   std::optional<double> vramp;   // voltage mode: the PWM ramp's amplitude (1 V)
   std::optional<double> rsense;  // current mode: the sense resistance (required)
-  std::optional<double> se;      // current mode: slope compensation (the sensed down-slope: Q of the F/2 pair 2/pi)
-  std::optional<double> fc;      // crossover (min(F/10, lowest RHP zero / 4))
-  double pm = 60;                // phase margin
-  double vref = 1.25;            // the error amplifier's reference
+  std::optional<double>
+      se;  // current mode: slope compensation (the sensed down-slope: Q of the F/2 pair 2/pi)
+  std::optional<double> fc;             // crossover (min(F/10, lowest RHP zero / 4))
+  double pm = 60;                       // phase margin
+  double vref = 1.25;                   // the error amplifier's reference
   std::optional<CompensatorType> type;  // Type III in voltage mode, Type II in current mode
-  int pointsPerDecade = 50;      // of the Bode data, 1 to kMostPointsPerDecade
-  GivenCompensator given;        // a compensator to evaluate instead of designing one
-  bool dampingAuto = false;      // an Rd-Cd branch across Cp sized by the rule (DampingBranch)
-  std::optional<double> Rd, Cd;  // a branch of these values, ohm and farad (both or neither)
+  int pointsPerDecade = 50;             // of the Bode data, 1 to kMostPointsPerDecade
+  GivenCompensator given;               // a compensator to evaluate instead of designing one
+  bool dampingAuto = false;             // an Rd-Cd branch across Cp sized by the rule (DampingBranch)
+  std::optional<double> Rd, Cd;         // a branch of these values, ohm and farad (both or neither)
 };
 
 // The most Bode points a decade: 27,000 rows from F/1000 to F/2, which the simulator's
@@ -55,21 +56,21 @@ inline constexpr double kDividerUpper = 10e3;
 
 // Why options or an operating point can't be designed for; report/loop gives the texts.
 enum class LoopProblem {
-  NotPositive,          // a value that must be above 0 is not
-  FcAboveHalfF,         // the crossover at or above F/2
-  PmOutOfRange,         // the phase margin outside 0..90 degrees
-  MissingRsense,        // current mode without --rsense
-  VoltageModeOnly,      // --vramp in current mode
-  CurrentModeOnly,      // --rsense or --se in voltage mode
-  VrefNotBelowVout,     // the divider can't make Vout from Vref
-  Discontinuous,        // the operating point is in discontinuous conduction
-  NoSteadyState,        // the model has no finite operating point (a zero part)
-  FcBelowBodeRange,     // the crossover below F/1000, where the Bode data and the margins start
-  PointsOutOfRange,     // the Bode points a decade not a whole number from 1 to kMostPointsPerDecade
-  DampingIncomplete,    // --Rd without --Cd or the other way round
-  DampingTwice,         // --damping auto beside --Rd and --Cd
+  NotPositive,            // a value that must be above 0 is not
+  FcAboveHalfF,           // the crossover at or above F/2
+  PmOutOfRange,           // the phase margin outside 0..90 degrees
+  MissingRsense,          // current mode without --rsense
+  VoltageModeOnly,        // --vramp in current mode
+  CurrentModeOnly,        // --rsense or --se in voltage mode
+  VrefNotBelowVout,       // the divider can't make Vout from Vref
+  Discontinuous,          // the operating point is in discontinuous conduction
+  NoSteadyState,          // the model has no finite operating point (a zero part)
+  FcBelowBodeRange,       // the crossover below F/1000, where the Bode data and the margins start
+  PointsOutOfRange,       // the Bode points a decade not a whole number from 1 to kMostPointsPerDecade
+  DampingIncomplete,      // --Rd without --Cd or the other way round
+  DampingTwice,           // --damping auto beside --Rd and --Cd
   CompensatorIncomplete,  // a given compensator without R2 or C1, or R3 without C3 (or the other way)
-  TypeDisagrees,        // --type beside a given compensator of the other type
+  TypeDisagrees,          // --type beside a given compensator of the other type
 };
 
 // An option the loop can't be designed with, or an operating point it can't be
@@ -121,11 +122,11 @@ enum class LoopWarningKind {
 
 // What the closed loop's poles say beside the margins: the poles decide.
 enum class LoopVerdict {
-  Stable,                 // every pole on the left, and the margins agree
-  StableDespiteMargins,   // every pole on the left, though a margin is below 0 (several crossings)
-  Unstable,               // a pole on the right, as the margins say
-  UnstableHiddenMode,     // a pole on the right though the margins are above 0: a mode the output hardly shows
-  Unknown,                // the poles could not be found
+  Stable,                // every pole on the left, and the margins agree
+  StableDespiteMargins,  // every pole on the left, though a margin is below 0 (several crossings)
+  Unstable,              // a pole on the right, as the margins say
+  UnstableHiddenMode,    // a pole on the right though the margins are above 0: a mode the output hardly shows
+  Unknown,               // the poles could not be found
 };
 
 struct LoopWarning {
@@ -163,13 +164,13 @@ struct DampedSummary {
 // for. When a lower crossover holds, the design shown is the highest such (the same
 // synthesis, fc lowered step by step), marked by `lowered`.
 struct TargetMiss {
-  double fc = 0;           // Hz, the target asked for
-  LoopMargins margins;     // what the synthesis achieved there
-  bool crossoverOff = false;       // the achieved crossover not within 10 % of it
-  bool marginsShort = false;       // pm below min(target, 45 deg) less 3 deg, or gm below 10 dB
+  double fc = 0;              // Hz, the target asked for
+  LoopMargins margins;        // what the synthesis achieved there
+  bool crossoverOff = false;  // the achieved crossover not within 10 % of it
+  bool marginsShort = false;  // pm below min(target, 45 deg) less 3 deg, or gm below 10 dB
   bool severalCrossings = false;
-  bool unstable = false;           // a closed-loop pole on the right (or not found)
-  bool lowered = false;            // a lower crossover holds: the design offered is it
+  bool unstable = false;  // a closed-loop pole on the right (or not found)
+  bool lowered = false;   // a lower crossover holds: the design offered is it
 };
 
 // Every response at one frequency.
@@ -184,23 +185,23 @@ struct LoopDesign {
   PartsInUse parts;
   LoopOptions options;
   double Vin = 0, Iout = 0, D = 0, R = 0;  // the operating point and its load resistance
-  double vramp = kDefaultVramp;           // voltage mode
-  CurrentModeControl control;             // current mode (Se resolved)
+  double vramp = kDefaultVramp;            // voltage mode
+  CurrentModeControl control;              // current mode (Se resolved)
   AveragedModel model;
   CurrentLoop currentLoop;                // current mode
   std::vector<Singularity> poles, zeros;  // of Gp
   std::optional<double> rhpZero;          // the lowest right-half-plane zero, Hz
   double targetFc = 0, targetPm = 0;
-  double boost = 0;                       // deg, what the compensator was asked to add at fc
-  Compensator exact, compensator;         // before and after snapping
-  LoopMargins margins;                    // with the snapped values
-  std::optional<TargetMiss> miss;         // the target asked for was not met
-  bool givenCompensator = false;          // evaluated as given, not designed
-  double dividerVout = 0;                 // V: what the snapped divider makes of Vref
-  std::optional<double> controlRipple;    // V peak to peak, voltage mode: the switching ripple on vc
-  std::optional<DampingBranch> damping;   // across Cp, when asked for
+  double boost = 0;                          // deg, what the compensator was asked to add at fc
+  Compensator exact, compensator;            // before and after snapping
+  LoopMargins margins;                       // with the snapped values
+  std::optional<TargetMiss> miss;            // the target asked for was not met
+  bool givenCompensator = false;             // evaluated as given, not designed
+  double dividerVout = 0;                    // V: what the snapped divider makes of Vref
+  std::optional<double> controlRipple;       // V peak to peak, voltage mode: the switching ripple on vc
+  std::optional<DampingBranch> damping;      // across Cp, when asked for
   std::optional<DampedSummary> withDamping;  // Gp unstable and no damping asked: the remedy's figures
-  ClosedLoopPoles closedLoop;             // the stage, the current loop and the compensator together
+  ClosedLoopPoles closedLoop;                // the stage, the current loop and the compensator together
   LoopVerdict verdict = LoopVerdict::Unknown;
   std::vector<LoopWarning> warnings;
 };

@@ -27,9 +27,11 @@ void RequireParts(const Compensator& c, const char* suffix) {
   const struct {
     const char* name;
     double value;
-  } parts[] = {{"R1", c.R1}, {"Rb", c.Rb}, {"R2", c.R2}, {"C1", c.C1}, {"C2", c.C2}, {"R3", c.R3}, {"C3", c.C3}};
+  } parts[] = {{"R1", c.R1}, {"Rb", c.Rb}, {"R2", c.R2}, {"C1", c.C1},
+               {"C2", c.C2}, {"R3", c.R3}, {"C3", c.C3}};
   const std::size_t count = c.type == CompensatorType::TypeIII ? std::size(parts) : 5;
-  for (std::size_t i = 0; i < count; ++i) Require(parts[i].value, std::string(parts[i].name) + suffix, Least::AboveZero);
+  for (std::size_t i = 0; i < count; ++i)
+    Require(parts[i].value, std::string(parts[i].name) + suffix, Least::AboveZero);
 }
 
 void RequireRoots(const std::vector<Singularity>& roots, const char* name) {

@@ -111,7 +111,8 @@ std::vector<std::complex<double>> Roots(Polynomial p) {
   bound += 1;
   std::vector<std::complex<double>> roots(degree);
   const std::complex<double> seed(0.4, 0.9);
-  for (std::size_t i = 0; i < degree; ++i) roots[i] = bound * 0.5 * portable::pow(seed, static_cast<double>(i + 1));
+  for (std::size_t i = 0; i < degree; ++i)
+    roots[i] = bound * 0.5 * portable::pow(seed, static_cast<double>(i + 1));
   for (int iteration = 0; iteration < kIterations; ++iteration) {
     double largestStep = 0;
     for (std::size_t i = 0; i < degree; ++i) {

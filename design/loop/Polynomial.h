@@ -17,7 +17,7 @@ Polynomial Scale(const Polynomial& a, double factor);
 // The coefficients of det(sI - A) and of the numerators r adj(sI - A) b, by the
 // Faddeev-LeVerrier recursion (exact in a few operations for a 4x4 matrix).
 struct Characteristic {
-  Polynomial denominator;  // det(sI - A), monic, degree kStateCount
+  Polynomial denominator;                         // det(sI - A), monic, degree kStateCount
   std::array<StateMatrix, kStateCount> adjugate;  // adj(sI - A) = sum M[k] s^(n-1-k)
 };
 Characteristic Characterise(const StateMatrix& A);

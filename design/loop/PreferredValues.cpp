@@ -22,9 +22,15 @@ constexpr std::array<int, 96> kE96{
 
 std::span<const int> Table(PreferredSeries series, double& scale) {
   switch (series) {
-    case PreferredSeries::E12: scale = 10; return kE12;
-    case PreferredSeries::E24: scale = 10; return kE24;
-    case PreferredSeries::E96: scale = 100; return kE96;
+    case PreferredSeries::E12:
+      scale = 10;
+      return kE12;
+    case PreferredSeries::E24:
+      scale = 10;
+      return kE24;
+    case PreferredSeries::E96:
+      scale = 100;
+      return kE96;
   }
   scale = 10;
   return kE12;

@@ -13,12 +13,15 @@ struct Ring {
   double rest, start, decay, omega;
   double At(double t) const { return rest + start * portable::exp(-decay * t) * portable::cos(omega * t); }
   double Slope(double t) const {
-    return start * portable::exp(-decay * t) * (-decay * portable::cos(omega * t) - omega * portable::sin(omega * t));
+    return start * portable::exp(-decay * t) *
+           (-decay * portable::cos(omega * t) - omega * portable::sin(omega * t));
   }
   double Envelope(double t) const { return std::fabs(start) * portable::exp(-decay * t); }
 };
 
-NodeAtTurnOn Known(double voltage) { return {voltage, voltage, voltage, voltage, true}; }
+NodeAtTurnOn Known(double voltage) {
+  return {voltage, voltage, voltage, voltage, true};
+}
 
 }  // namespace
 

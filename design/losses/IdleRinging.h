@@ -21,9 +21,9 @@ struct IdleRinging {
 inline constexpr double kKnownPhasePeriods = 5;
 
 struct NodeAtTurnOn {
-  double voltage = 0;  // V, where the switch closes; with the phase unknown, the value whose
-                       // square is the mean over the phase (rest^2 + envelope^2 / 2)
-  double mean = 0;     // V, its mean over the phase (`rest` when unknown, else `voltage`)
+  double voltage = 0;           // V, where the switch closes; with the phase unknown, the value whose
+                                // square is the mean over the phase (rest^2 + envelope^2 / 2)
+  double mean = 0;              // V, its mean over the phase (`rest` when unknown, else `voltage`)
   double valley = 0, peak = 0;  // V, the ringing's envelope then (both `voltage` when known)
   bool phaseKnown = true;
 };

@@ -58,7 +58,8 @@ std::string CheckPartData(const PartData& d) {
   if (d.Qgd || d.Qgs) {
     const bool resisted = d.Rdrive.value_or(0) + d.Rg.value_or(0) > 0;
     const std::string name = d.Qgd ? "--Qgd" : "--Qgs";
-    if (!d.Vdrive || !d.Vplateau || !resisted) return name + " needs --Vdrive, --Vplateau and --Rdrive or --Rg";
+    if (!d.Vdrive || !d.Vplateau || !resisted)
+      return name + " needs --Vdrive, --Vplateau and --Rdrive or --Rg";
     if (!(*d.Vplateau < *d.Vdrive)) return "--Vplateau must be below --Vdrive";
   }
   if (d.Qg && !d.Vdrive) return "--Qg needs --Vdrive";

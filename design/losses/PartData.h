@@ -32,13 +32,13 @@ struct PartData {
   std::optional<double> Rdrive, Rg;    // ohm: the driver's resistance (on and off alike), the gate's
   std::optional<double> Rds_factor;    // Rds at working temperature over Rsw
   // diode
-  std::optional<double> Vf0, rd;       // V, ohm: the forward drop Vf0 + rd * I in place of Vd
-  std::optional<double> Cj, Qrr;       // F, C
-  std::optional<double> Qrr_at;        // A: the forward current Qrr was measured at (Qrr scales with it)
+  std::optional<double> Vf0, rd;  // V, ohm: the forward drop Vf0 + rd * I in place of Vd
+  std::optional<double> Cj, Qrr;  // F, C
+  std::optional<double> Qrr_at;   // A: the forward current Qrr was measured at (Qrr scales with it)
   // capacitors
-  std::optional<double> ESR_in;        // ohm, Cin's
+  std::optional<double> ESR_in;  // ohm, Cin's
   // inductors
-  std::optional<double> coupled;       // K: L1 and L2 two windings on one core
+  std::optional<double> coupled;  // K: L1 and L2 two windings on one core
   std::optional<CoreData> coreL1, coreL2;
 };
 
@@ -59,21 +59,29 @@ inline constexpr auto kPartDataFields = std::to_array<PartDataField>({
     {"Qgd", &PartData::Qgd, "C", "switch: gate-drain (Miller) charge, C", 0, true},
     {"Qgs", &PartData::Qgs, "C", "switch: gate-source charge up to the plateau, C", 0, true},
     {"Vplateau", &PartData::Vplateau, "V", "switch: gate plateau voltage, V", 0, false},
-    {"Crss", &PartData::Crss, "F", "switch: reverse transfer capacitance at the switched voltage, F (with --Qgd: how Cgd falls with the voltage)", 0, false},
-    {"Vth", &PartData::Vth, "V", "switch: gate threshold voltage, V (below --Vplateau; default half of it)", 0, false},
+    {"Crss", &PartData::Crss, "F",
+     "switch: reverse transfer capacitance at the switched voltage, F (with --Qgd: how Cgd falls with the "
+     "voltage)",
+     0, false},
+    {"Vth", &PartData::Vth, "V", "switch: gate threshold voltage, V (below --Vplateau; default half of it)",
+     0, false},
     {"Coss", &PartData::Coss, "F", "switch: output capacitance (energy-equivalent), F", 0, true},
-    {"Qoss", &PartData::Qoss, "C", "switch: output charge at the switched voltage, C (instead of --Coss)", 0, true},
+    {"Qoss", &PartData::Qoss, "C", "switch: output charge at the switched voltage, C (instead of --Coss)", 0,
+     true},
     {"Vdrive", &PartData::Vdrive, "V", "switch: gate driver supply, V", 0, false},
     {"Rdrive", &PartData::Rdrive, "OHM", "switch: gate driver resistance, on and off alike, ohm", 0, true},
     {"Rg", &PartData::Rg, "OHM", "switch: internal gate resistance, ohm", 0, true},
-    {"Rds-factor", &PartData::Rds_factor, "FACTOR", "switch: Rds at working temperature over Rsw (default 1)", 0, false},
+    {"Rds-factor", &PartData::Rds_factor, "FACTOR", "switch: Rds at working temperature over Rsw (default 1)",
+     0, false},
     {"Vf0", &PartData::Vf0, "V", "diode: forward drop at no current, V (in place of Vd)", 0, true},
     {"rd", &PartData::rd, "OHM", "diode: forward slope resistance, ohm", 0, true},
     {"Cj", &PartData::Cj, "F", "diode: junction capacitance, F", 0, true},
     {"Qrr", &PartData::Qrr, "C", "diode: reverse-recovery charge, C", 0, true},
-    {"Qrr-at", &PartData::Qrr_at, "A", "diode: the forward current --Qrr was measured at, A (Qrr scales with the current)", 0, false},
+    {"Qrr-at", &PartData::Qrr_at, "A",
+     "diode: the forward current --Qrr was measured at, A (Qrr scales with the current)", 0, false},
     {"ESR-in", &PartData::ESR_in, "OHM", "equivalent series resistance of Cin, ohm", 0, true},
-    {"coupled", &PartData::coupled, "K", "L1 and L2 wound on one core with coupling K (0 < K < 1)", 0, false, 1},
+    {"coupled", &PartData::coupled, "K", "L1 and L2 wound on one core with coupling K (0 < K < 1)", 0, false,
+     1},
 });
 
 static_assert(EveryRowNamed(kPartDataFields), "a row of kPartDataFields has no name or no member");
@@ -86,7 +94,8 @@ struct CoreOption {
   const char* help;
 };
 inline constexpr std::array<CoreOption, 2> kCoreOptions{{
-    {"core-L1", &PartData::coreL1, "core of L1 (or of both coupled windings): k,alpha,beta,N,Ae,Ve or Pv,Bpk,Fref,alpha,beta,N,Ae,Ve"},
+    {"core-L1", &PartData::coreL1,
+     "core of L1 (or of both coupled windings): k,alpha,beta,N,Ae,Ve or Pv,Bpk,Fref,alpha,beta,N,Ae,Ve"},
     {"core-L2", &PartData::coreL2, "core of L2: as --core-L1"},
 }};
 

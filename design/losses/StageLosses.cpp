@@ -73,8 +73,8 @@ LossBreakdown StageLosses::At(const LossPoint& p) const {
   // Crss is given at the switched voltage, where the fit of Cgd's fall is made.
   const double shape = data_.Crss ? MillerShape(*data_.Qgd, *data_.Crss, p.VswOff) : 1.0;
   l.Psw_on = 0.5 * p.VswOn * p.Ion * (onCurrentTime_ + shape * onVoltageTime_) * f;
-  const double nodeCharge = (data_.Qoss ? *data_.Qoss : data_.Coss.value_or(0) * p.VswOff) +
-                            data_.Cj.value_or(0) * p.VdStep;
+  const double nodeCharge =
+      (data_.Qoss ? *data_.Qoss : data_.Coss.value_or(0) * p.VswOff) + data_.Cj.value_or(0) * p.VdStep;
   const TurnOffEdge edge{p.Ioff, p.VswOff, nodeCharge, offCurrentTime_, offVoltageTime_, shape};
   l.Psw_off = TurnOffEnergy(edge) * f;
   l.Psw_off_bound = TurnOffBound(edge) * f;
@@ -82,7 +82,8 @@ LossBreakdown StageLosses::At(const LossPoint& p) const {
   if (data_.Qoss) l.Psw_Coss = OutputChargeEnergy(*data_.Qoss, p.VswOff, p.VswOn) * f;
   if (data_.Qg && data_.Vdrive) l.Pgate = GateLoss(p, p.ringing ? p.VswOnMean : p.VswOff);
 
-  l.Pd_cond = data_.Vf0 ? *data_.Vf0 * p.Id_avg + data_.rd.value_or(0) * p.Id_rms * p.Id_rms : inputs_.Vd * p.Id_avg;
+  l.Pd_cond =
+      data_.Vf0 ? *data_.Vf0 * p.Id_avg + data_.rd.value_or(0) * p.Id_rms * p.Id_rms : inputs_.Vd * p.Id_avg;
   if (data_.Cj) l.Pd_Cj = 0.5 * *data_.Cj * p.VdStep * p.VdStep * f;
   if (data_.Qrr && p.diodeRecovers) {
     // Stored charge follows the current the diode carries as the switch turns on.

@@ -16,12 +16,12 @@ namespace sepic {
 // works out from the waveforms of either conduction mode.
 struct LossPoint {
   double Vout = 0, Iout = 0;
-  double rise = 0, fall = 0;             // fractions of the period the inductor currents rise and fall
+  double rise = 0, fall = 0;                    // fractions of the period the inductor currents rise and fall
   double voltSecondsL1 = 0, voltSecondsL2 = 0;  // across each winding while its current rises
-  double Ion = 0, VswOn = 0;             // the switch's current and voltage as it turns on
-  double Ioff = 0, VswOff = 0;           // ... and as it turns off
-  double VdStep = 0;                     // the diode's reverse voltage step as the switch turns on
-  bool diodeRecovers = true;             // the diode still conducts as the switch turns on
+  double Ion = 0, VswOn = 0;                    // the switch's current and voltage as it turns on
+  double Ioff = 0, VswOff = 0;                  // ... and as it turns off
+  double VdStep = 0;                            // the diode's reverse voltage step as the switch turns on
+  bool diodeRecovers = true;                    // the diode still conducts as the switch turns on
   // Light load: the switch closes on the idle interval's ringing (IdleNode); where its
   // phase is unknown, VswOn stands for the mean over the phase and these for the band.
   // The gate's Miller charge follows the node's mean there, VswOnMean.

@@ -69,9 +69,9 @@ constexpr std::size_t FigureIndex(const char* name) {
 // no crossover, closed-loop poles not found) breaks it. A strict limit is broken at
 // the limit itself too.
 struct LimitField {
-  const char* name;     // the option that sets it ("dVout" is the design's own input)
-  std::size_t figure;   // into kFigureFields
-  FigureSense bounds;   // Highest: the figure must stay at or below it
+  const char* name;    // the option that sets it ("dVout" is the design's own input)
+  std::size_t figure;  // into kFigureFields
+  FigureSense bounds;  // Highest: the figure must stay at or below it
   bool unratedBreaks;
   bool strict = false;
 };

@@ -29,7 +29,8 @@ struct Block {
   std::vector<SampleOutcome> outcomes;
 };
 
-Block RateBlock(const ToleranceStudy& study, const MonteCarloPlan& plan, std::uint64_t first, std::uint64_t count) {
+Block RateBlock(const ToleranceStudy& study, const MonteCarloPlan& plan, std::uint64_t first,
+                std::uint64_t count) {
   Block block;
   for (std::uint64_t i = first; i < first + count; ++i) {
     block.values.push_back(DrawSample(study, plan.seed, i));
@@ -38,7 +39,8 @@ Block RateBlock(const ToleranceStudy& study, const MonteCarloPlan& plan, std::ui
   return block;
 }
 
-void Tally(MonteCarloSummary& summary, const MonteCarloSummary& empty, std::uint64_t first, const Block& block) {
+void Tally(MonteCarloSummary& summary, const MonteCarloSummary& empty, std::uint64_t first,
+           const Block& block) {
   MonteCarloSummary part = empty;  // the block's statistics, merged whole so that the order is the blocks'
   for (std::size_t s = 0; s < block.outcomes.size(); ++s) {
     const SampleOutcome& outcome = block.outcomes[s];
@@ -66,8 +68,8 @@ void Tally(MonteCarloSummary& summary, const MonteCarloSummary& empty, std::uint
 
 }  // namespace
 
-MonteCarloSummary RunMonteCarlo(const ToleranceStudy& study, const WorstCase& worst, const MonteCarloPlan& plan,
-                                const SampleBlockVisit& visit) {
+MonteCarloSummary RunMonteCarlo(const ToleranceStudy& study, const WorstCase& worst,
+                                const MonteCarloPlan& plan, const SampleBlockVisit& visit) {
   const MonteCarloSummary empty = EmptySummary(worst);
   MonteCarloSummary summary = empty;
   const std::uint64_t blocks = (plan.samples + kBlockSamples - 1) / kBlockSamples;

@@ -38,8 +38,8 @@ struct MonteCarloSummary {
 
 // One block of samples as it is merged: the first one's index, each sample's values
 // and outcome. Returns false to stop the run (the output failed).
-using SampleBlockVisit =
-    std::function<bool(std::uint64_t first, const std::vector<std::vector<double>>&, const std::vector<SampleOutcome>&)>;
+using SampleBlockVisit = std::function<bool(std::uint64_t first, const std::vector<std::vector<double>>&,
+                                            const std::vector<SampleOutcome>&)>;
 
 // Draws plan.samples samples (DrawSample), rates each (EvaluateSample) on plan.threads
 // threads and merges their blocks in index order: the same seed gives the same
@@ -47,7 +47,7 @@ using SampleBlockVisit =
 // what the worst case saw, widened by a tenth either way. `visit` sees every block in
 // index order (may be empty). Where threads can't be started, the calling thread
 // does the work.
-MonteCarloSummary RunMonteCarlo(const ToleranceStudy& study, const WorstCase& worst, const MonteCarloPlan& plan,
-                                const SampleBlockVisit& visit);
+MonteCarloSummary RunMonteCarlo(const ToleranceStudy& study, const WorstCase& worst,
+                                const MonteCarloPlan& plan, const SampleBlockVisit& visit);
 
 }  // namespace sepic

@@ -13,10 +13,18 @@ struct Cx {
   double re = 0, im = 0;
 };
 
-Cx Add(Cx a, Cx b) { return {a.re + b.re, a.im + b.im}; }
-Cx Sub(Cx a, Cx b) { return {a.re - b.re, a.im - b.im}; }
-Cx Mul(Cx a, Cx b) { return {a.re * b.re - a.im * b.im, a.re * b.im + a.im * b.re}; }
-double Norm(Cx a) { return a.re * a.re + a.im * a.im; }
+Cx Add(Cx a, Cx b) {
+  return {a.re + b.re, a.im + b.im};
+}
+Cx Sub(Cx a, Cx b) {
+  return {a.re - b.re, a.im - b.im};
+}
+Cx Mul(Cx a, Cx b) {
+  return {a.re * b.re - a.im * b.im, a.re * b.im + a.im * b.re};
+}
+double Norm(Cx a) {
+  return a.re * a.re + a.im * a.im;
+}
 // Smith's division: the smaller part of the divisor scaled by the larger.
 Cx Div(Cx a, Cx b) {
   if (portable::abs(b.re) >= portable::abs(b.im)) {
@@ -26,11 +34,14 @@ Cx Div(Cx a, Cx b) {
   const double r = b.re / b.im, d = b.re * r + b.im;
   return {(a.re * r + a.im) / d, (a.im * r - a.re) / d};
 }
-Cx Parallel(Cx a, Cx b) { return Div(Mul(a, b), Add(a, b)); }
+Cx Parallel(Cx a, Cx b) {
+  return Div(Mul(a, b), Add(a, b));
+}
 
 }  // namespace
 
-std::complex<double> PortableLoopGain(const AveragedModel& model, double vramp, const Compensator& c, double frequency) {
+std::complex<double> PortableLoopGain(const AveragedModel& model, double vramp, const Compensator& c,
+                                      double frequency) {
   const double w = 2 * std::numbers::pi * frequency;
   // (sI - A) x = Bd.
   std::array<std::array<Cx, kStateCount>, kStateCount> m{};

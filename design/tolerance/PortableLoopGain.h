@@ -15,7 +15,7 @@ namespace sepic {
 // own complex division and magnitude differently and the margins must come out of
 // the same bits on every edition.
 //   Ex: the nominal loop at its crossover -> |T| 1 within 1e-12
-std::complex<double> PortableLoopGain(const AveragedModel& model, double vramp, const Compensator& compensator,
-                                      double frequency);
+std::complex<double> PortableLoopGain(const AveragedModel& model, double vramp,
+                                      const Compensator& compensator, double frequency);
 
 }  // namespace sepic

@@ -79,17 +79,18 @@ double Arctangent(double x) {
 
 double PortableAtan2(double y, double x) {
   if (std::isnan(x) || std::isnan(y)) return NAN;
-  if (x == 0) return y > 0 ? kPi / 2 : y < 0 ? -kPi / 2 : (std::signbit(x) ? (std::signbit(y) ? -kPi : kPi) : y);
+  if (x == 0)
+    return y > 0 ? kPi / 2 : y < 0 ? -kPi / 2 : (std::signbit(x) ? (std::signbit(y) ? -kPi : kPi) : y);
   const double a = Arctangent(portable::abs(y / x));
   if (x > 0) return std::signbit(y) ? -a : a;
   return std::signbit(y) ? a - kPi : kPi - a;
 }
 
 double NormalQuantile(double p) {
-  static constexpr double a[] = {-3.969683028665376e+01, 2.209460984245205e+02, -2.759285104469687e+02,
+  static constexpr double a[] = {-3.969683028665376e+01, 2.209460984245205e+02,  -2.759285104469687e+02,
                                  1.383577518672690e+02,  -3.066479806614716e+01, 2.506628277459239e+00};
   static constexpr double b[] = {-5.447609879822406e+01, 1.615858368580409e+02, -1.556989798598866e+02,
-                                 6.680131188771972e+01,  -1.328068155288572e+01};
+                                 6.680131188771972e+01, -1.328068155288572e+01};
   static constexpr double c[] = {-7.784894002430293e-03, -3.223964580411365e-01, -2.400758277161838e+00,
                                  -2.549732539343734e+00, 4.374664141464968e+00,  2.938163982698783e+00};
   static constexpr double d[] = {7.784695709041462e-03, 3.224671290700398e-01, 2.445134137142996e+00,

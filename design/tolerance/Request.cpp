@@ -32,9 +32,12 @@ Compensator AsMarked(Compensator c) {
 BuiltStudy BuildStudy(const DesignInputs& inputs, const PartChoice& choice, const PartData& data,
                       const ToleranceRequest& request) {
   const ThermalModel& thermal = request.thermal;
-  if (thermal.rdsTc && data.Rds_factor) throw ToleranceError("Rds-tc", "replaces --Rds-factor: give one of them");
-  if (thermal.rdsTc && !thermal.thetaSw) throw ToleranceError("Rds-tc", "needs --theta-sw, the switch's temperature");
-  if (thermal.vfTc && !thermal.thetaD) throw ToleranceError("Vf-tc", "needs --theta-d, the diode's temperature");
+  if (thermal.rdsTc && data.Rds_factor)
+    throw ToleranceError("Rds-tc", "replaces --Rds-factor: give one of them");
+  if (thermal.rdsTc && !thermal.thetaSw)
+    throw ToleranceError("Rds-tc", "needs --theta-sw, the switch's temperature");
+  if (thermal.vfTc && !thermal.thetaD)
+    throw ToleranceError("Vf-tc", "needs --theta-d, the diode's temperature");
   if (request.TjMax && !thermal.thetaSw && !thermal.thetaD) {
     throw ToleranceError("Tj-max", "needs --theta-sw or --theta-d, a junction's temperature");
   }
@@ -48,21 +51,25 @@ BuiltStudy BuildStudy(const DesignInputs& inputs, const PartChoice& choice, cons
   for (const auto& [name, spec] : request.tolerances) {
     const std::optional<ToleranceTarget> target = FindToleranceTarget(name);
     const std::string option = "tol " + name;
-    if (!target) throw ToleranceError(option, "names no part or figure; the names: " + ToleranceTargetNames());
+    if (!target)
+      throw ToleranceError(option, "names no part or figure; the names: " + ToleranceTargetNames());
     const std::optional<double> nominal = TargetValue(study.nominal, *target);
     if (!nominal) throw ToleranceError(option, "is on a figure not given: give --" + name + " too");
     double below = spec.below, above = spec.above;
     if (*nominal == 0 && !spec.absolute && (below > 0 || above > 0)) {
-      throw ToleranceError(option, "is on a value of 0, which no multiple moves: give --" + name + " its value");
+      throw ToleranceError(option,
+                           "is on a value of 0, which no multiple moves: give --" + name + " its value");
     }
     if (spec.absolute) {
       if (*nominal == 0 && (below > 0 || above > 0)) {
-        throw ToleranceError(option, "is on a value of 0, which no multiple moves: give --" + name + " its value");
+        throw ToleranceError(option,
+                             "is on a value of 0, which no multiple moves: give --" + name + " its value");
       }
       below /= portable::abs(*nominal);
       above /= portable::abs(*nominal);
     }
-    if (const std::string problem = ToleranceRangeProblem(*target, *nominal, below, above); !problem.empty()) {
+    if (const std::string problem = ToleranceRangeProblem(*target, *nominal, below, above);
+        !problem.empty()) {
       throw ToleranceError(option, problem);
     }
     study.dimensions.push_back({name, target, 1 - below, 1, 1 + above});

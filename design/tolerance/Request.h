@@ -27,7 +27,8 @@ struct ToleranceRequest {
 // the words that follow it.
 class ToleranceError : public std::exception {
  public:
-  ToleranceError(std::string option, std::string words) : option_(std::move(option)), words_(std::move(words)) {}
+  ToleranceError(std::string option, std::string words)
+      : option_(std::move(option)), words_(std::move(words)) {}
   const std::string& option() const noexcept { return option_; }
   const std::string& words() const noexcept { return words_; }
   const char* what() const noexcept override { return words_.c_str(); }

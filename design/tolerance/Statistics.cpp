@@ -4,7 +4,8 @@
 
 namespace sepic {
 
-FigureStatistics::FigureStatistics(double low, double high) : low_(low), high_(high), bins_(kHistogramBins, 0) {}
+FigureStatistics::FigureStatistics(double low, double high)
+    : low_(low), high_(high), bins_(kHistogramBins, 0) {}
 
 void FigureStatistics::Add(double value) {
   ++count_;
@@ -34,7 +35,8 @@ void FigureStatistics::Merge(const FigureStatistics& other) {
   const double n = static_cast<double>(count_ + other.count_);
   const double delta = other.mean_ - mean_;
   mean_ += delta * static_cast<double>(other.count_) / n;
-  squares_ += other.squares_ + delta * delta * static_cast<double>(count_) * static_cast<double>(other.count_) / n;
+  squares_ +=
+      other.squares_ + delta * delta * static_cast<double>(count_) * static_cast<double>(other.count_) / n;
   count_ += other.count_;
   least_ = std::min(least_, other.least_);
   greatest_ = std::max(greatest_, other.greatest_);

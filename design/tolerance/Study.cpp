@@ -51,9 +51,8 @@ PointHeat Heat(const ThermalModel& model, double ambient, const SweepPoint& poin
     heat.T[which] = *t;
     heat.addedLoss += std::max(0.0, base + rise(*t)) - base;
   };
-  solve(0, model.thetaSw, switchLoss, [&](double t) {
-    return model.rdsTc ? l.Psw_cond * (RdsScale(*model.rdsTc, t) - 1) : 0.0;
-  });
+  solve(0, model.thetaSw, switchLoss,
+        [&](double t) { return model.rdsTc ? l.Psw_cond * (RdsScale(*model.rdsTc, t) - 1) : 0.0; });
   solve(1, model.thetaD, diodeLoss,
         [&](double t) { return model.vfTc ? *model.vfTc * (t - kReferenceTemperature) * idAvg : 0.0; });
   solve(2, model.thetaL1, l.PL1_cu + l.PL1_core, [&](double t) { return l.PL1_cu * copper(t); });
@@ -91,7 +90,9 @@ LoopFigures SampleLoop(const LoopDesign& design, const NominalStage& s, const Sw
   if (!point.continuous) return out;
   const AveragedModel model = AverageStage(LoopCircuit(s, point.Vin), point.ratings.D);
   if (!std::isfinite(model.Vout)) return out;
-  const auto loopGain = [&](double f) { return PortableLoopGain(model, design.vramp, design.compensator, f); };
+  const auto loopGain = [&](double f) {
+    return PortableLoopGain(model, design.vramp, design.compensator, f);
+  };
   const LoopMargins margins = SampleMargins(loopGain, s.inputs.F * kLoopLowest, s.inputs.F * kLoopHighest);
   out[0] = margins.fc.value_or(NAN);
   out[1] = margins.pm.value_or(NAN);
@@ -144,7 +145,8 @@ SampleOutcome EvaluateSample(const ToleranceStudy& study, const std::vector<doub
         return out;
       }
       LossBreakdown losses = point.losses;
-      const bool heated = study.thermal.thetaSw || study.thermal.thetaD || study.thermal.thetaL1 || study.thermal.thetaL2;
+      const bool heated =
+          study.thermal.thetaSw || study.thermal.thetaD || study.thermal.thetaL1 || study.thermal.thetaL2;
       if (heated) {
         const PointHeat heat = Heat(study.thermal, ambient, point);
         out.runaway = out.runaway || heat.runaway;
@@ -192,8 +194,12 @@ std::vector<double> DrawSample(const ToleranceStudy& study, std::uint64_t seed, 
     const Dimension& d = study.dimensions[j];
     const std::uint64_t bits = SampleBits(seed, index, j);
     switch (study.distribution) {
-      case Distribution::Corner: values[j] = (bits >> 63) ? d.high : d.low; break;
-      case Distribution::Uniform: values[j] = d.low + UnitInterval(bits) * (d.high - d.low); break;
+      case Distribution::Corner:
+        values[j] = (bits >> 63) ? d.high : d.low;
+        break;
+      case Distribution::Uniform:
+        values[j] = d.low + UnitInterval(bits) * (d.high - d.low);
+        break;
       case Distribution::Normal: {
         const double z = TruncatedNormal(UnitInterval(bits)) / 3;
         values[j] = z < 0 ? d.centre + z * (d.centre - d.low) : d.centre + z * (d.high - d.centre);

@@ -100,18 +100,27 @@ std::string ToleranceTargetNames() {
 
 std::optional<double> TargetValue(const NominalStage& stage, ToleranceTarget target) {
   switch (target.kind) {
-    case TargetKind::Part: return stage.parts.*kPartFields[target.index].member;
-    case TargetKind::Input: return stage.inputs.*kInputFields[target.index].member;
-    case TargetKind::PartData: return stage.data.*kPartDataFields[target.index].member;
+    case TargetKind::Part:
+      return stage.parts.*kPartFields[target.index].member;
+    case TargetKind::Input:
+      return stage.inputs.*kInputFields[target.index].member;
+    case TargetKind::PartData:
+      return stage.data.*kPartDataFields[target.index].member;
   }
   return std::nullopt;
 }
 
 void SetTargetValue(NominalStage& stage, ToleranceTarget target, double value) {
   switch (target.kind) {
-    case TargetKind::Part: stage.parts.*kPartFields[target.index].member = value; break;
-    case TargetKind::Input: stage.inputs.*kInputFields[target.index].member = value; break;
-    case TargetKind::PartData: stage.data.*kPartDataFields[target.index].member = value; break;
+    case TargetKind::Part:
+      stage.parts.*kPartFields[target.index].member = value;
+      break;
+    case TargetKind::Input:
+      stage.inputs.*kInputFields[target.index].member = value;
+      break;
+    case TargetKind::PartData:
+      stage.data.*kPartDataFields[target.index].member = value;
+      break;
   }
 }
 
@@ -138,7 +147,8 @@ std::string ToleranceRangeProblem(ToleranceTarget target, double nominal, double
     return std::string("takes ") + name + (zeroAllowed ? " below 0" : " to 0 or below") +
            ": the tolerance must stay " + (zeroAllowed ? "at or under" : "under") + " 100 %";
   }
-  if (!(nominal * (1 + above) < highest)) return std::string("takes ") + name + " to its upper bound or above";
+  if (!(nominal * (1 + above) < highest))
+    return std::string("takes ") + name + " to its upper bound or above";
   return {};
 }
 

@@ -37,10 +37,12 @@ class Evaluator {
   WorstCase& result_;
 };
 
-void Consider(FigureWorst& f, std::size_t figure, const SampleOutcome& outcome, const std::vector<double>& x) {
+void Consider(FigureWorst& f, std::size_t figure, const SampleOutcome& outcome,
+              const std::vector<double>& x) {
   const double s = Score(outcome, figure);
   if (std::isnan(s)) return;
-  const double current = std::isnan(f.worst) ? NAN : (kFigureFields[figure].worst == FigureSense::Highest ? f.worst : -f.worst);
+  const double current =
+      std::isnan(f.worst) ? NAN : (kFigureFields[figure].worst == FigureSense::Highest ? f.worst : -f.worst);
   if (std::isnan(current) || s > current) {
     f.worst = outcome.figures[figure];
     f.at = x;
@@ -127,8 +129,8 @@ WorstCase FindWorstCase(const ToleranceStudy& study) {
     FigureWorst& f = result.figures[i];
     if (std::isnan(f.worst)) continue;
     const double sense = kFigureFields[i].worst == FigureSense::Highest ? 1 : -1;
-    const SearchResult found =
-        LocalSearch([&](const std::vector<double>& x) { return Score(evaluate(x), i); }, f.at, sense * f.worst);
+    const SearchResult found = LocalSearch(
+        [&](const std::vector<double>& x) { return Score(evaluate(x), i); }, f.at, sense * f.worst);
     if (found.score > sense * f.worst) {
       f.worst = sense * found.score;
       f.at = found.x;

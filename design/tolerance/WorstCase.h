@@ -39,7 +39,7 @@ struct FigureWorst {
   std::vector<double> at;
   bool corner = true;
   std::vector<std::pair<std::size_t, double>> swings;  // dimension, swing
-  double lowest = NAN, highest = NAN;  // over every point evaluated: the histogram's range
+  double lowest = NAN, highest = NAN;                  // over every point evaluated: the histogram's range
 };
 
 struct WorstCase {

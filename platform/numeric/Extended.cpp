@@ -2,6 +2,8 @@
 
 namespace sepic {
 
-void ThrowFault(FaultKind kind, const char* quantity) { throw FloatingPointFault(kind, quantity); }
+void ThrowFault(FaultKind kind, const char* quantity) {
+  throw FloatingPointFault(kind, quantity);
+}
 
 }  // namespace sepic

@@ -37,20 +37,28 @@ static_assert(IsComplete(kRussian) && IsComplete(kEnglish), "a fault text is mis
 const char* FaultMessage(FaultKind kind, Language language) {
   const FaultTexts& texts = InLanguage(language, kRussian, kEnglish);
   switch (kind) {
-    case FaultKind::ZeroDivide: return texts.zeroDivide;
-    case FaultKind::Invalid: return texts.invalid;
-    case FaultKind::Overflow: return texts.overflow;
-    case FaultKind::Infeasible: return texts.infeasible;
+    case FaultKind::ZeroDivide:
+      return texts.zeroDivide;
+    case FaultKind::Invalid:
+      return texts.invalid;
+    case FaultKind::Overflow:
+      return texts.overflow;
+    case FaultKind::Infeasible:
+      return texts.infeasible;
   }
   return "";
 }
 
 const char* FaultTag(FaultKind kind) {
   switch (kind) {
-    case FaultKind::ZeroDivide: return "zero-divide";
-    case FaultKind::Invalid: return "invalid";
-    case FaultKind::Overflow: return "overflow";
-    case FaultKind::Infeasible: return "infeasible";
+    case FaultKind::ZeroDivide:
+      return "zero-divide";
+    case FaultKind::Invalid:
+      return "invalid";
+    case FaultKind::Overflow:
+      return "overflow";
+    case FaultKind::Infeasible:
+      return "infeasible";
   }
   return "";
 }

@@ -16,7 +16,8 @@ enum class FaultKind { ZeroDivide, Invalid, Overflow, Infeasible };
 // The message users see for a fault, in `language`. The English ones are the
 // platform's own texts, which the desktop windows show whatever their language.
 //   Ex: FaultMessage(FaultKind::ZeroDivide, Language::English) -> "Floating point division by zero"
-//       FaultMessage(FaultKind::Overflow, Language::Russian) -> "Переполнение при операции с плавающей точкой"
+//       FaultMessage(FaultKind::Overflow, Language::Russian) -> "Переполнение при операции с плавающей
+//       точкой"
 const char* FaultMessage(FaultKind kind, Language language);
 // The short tag the console front end prints ("zero-divide", "invalid", "overflow",
 // "infeasible").

@@ -14,8 +14,8 @@
 // 0.6 for log10, 0.85 for the trigonometry, 0.9 for hypot), except atan2 (1.42 ulp:
 // pi - atan(|y/x|) rounds twice) and tgamma (8.9 ulps: Lanczos' sum, a power and an
 // exponential). None throws, allocates or sets errno, nor the floating-point flags
-// to be relied on. They are ported from musl libc (PortableMath.cpp gives the notices); the names are the standard ones, so
-// `std::pow(x, y)` becomes `portable::pow(x, y)` and reads the same.
+// to be relied on. They are ported from musl libc (PortableMath.cpp gives the notices); the names are the
+// standard ones, so `std::pow(x, y)` becomes `portable::pow(x, y)` and reads the same.
 //   portable::pow(2.0, 0.5)     -> 1.4142135623730951  (sqrt 2, correctly rounded)
 //   portable::log10(1e-7)       -> -7 exactly
 //   portable::abs({3.0, 4.0})   -> 5 (hypot of the parts)
@@ -74,6 +74,8 @@ namespace sepic {
 inline std::complex<double> operator/(const std::complex<double>& z, const std::complex<double>& w) {
   return portable::divide(z, w);
 }
-inline std::complex<double> operator/(double x, const std::complex<double>& w) { return portable::divide({x, 0}, w); }
+inline std::complex<double> operator/(double x, const std::complex<double>& w) {
+  return portable::divide({x, 0}, w);
+}
 
 }  // namespace sepic

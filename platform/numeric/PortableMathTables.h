@@ -9,7 +9,7 @@
 
 namespace sepic::portable {
 
-inline constexpr int kExpTableBits = 7;      // 2^(k/N) for N = 128
+inline constexpr int kExpTableBits = 7;  // 2^(k/N) for N = 128
 inline constexpr int kExpPolyOrder = 5;
 inline constexpr int kExp2PolyOrder = 5;
 inline constexpr int kLogTableBits = 7;

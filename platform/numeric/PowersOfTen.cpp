@@ -67,8 +67,7 @@ Extended NearestExtendedPowerOfTen(int k) {
       ++exponent;
     }
   }
-  return Extended::FromBits(
-      {static_cast<std::uint16_t>(exponent + 63 + kExtendedExponentBias), significand});
+  return Extended::FromBits({static_cast<std::uint16_t>(exponent + 63 + kExtendedExponentBias), significand});
 }
 
 double SmallestDoubleNotBelowPowerOfTen(int k) {

@@ -29,8 +29,7 @@ using Value = long double;
 class Outcome {
  public:
   // Implicit: a plain value is an outcome without a fault.
-  Outcome(long double value, std::optional<FaultKind> fault = std::nullopt)
-      : value_(value), fault_(fault) {}
+  Outcome(long double value, std::optional<FaultKind> fault = std::nullopt) : value_(value), fault_(fault) {}
   long double value() const { return value_; }
   std::optional<FaultKind> fault() const { return fault_; }
 

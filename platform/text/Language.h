@@ -19,7 +19,8 @@ struct LanguageRow {
   Language language;
   std::string_view code;     // as the console's --lang, the window's and the page's link write it
   std::string_view ownName;  // the language in its own words, as a switch between them shows it
-  std::string_view locale;   // whose translations the window's standard buttons take; "" for the toolkit's own English
+  std::string_view
+      locale;  // whose translations the window's standard buttons take; "" for the toolkit's own English
 };
 
 inline constexpr auto kLanguages = std::to_array<LanguageRow>({
@@ -44,15 +45,21 @@ inline constexpr Language kDefaultLanguage = Language::Russian;
 
 // The language's place in kLanguages, where every catalog keeps its instance.
 //   Ex: LanguageIndex(Language::English) -> 1
-constexpr std::size_t LanguageIndex(Language language) { return static_cast<std::size_t>(language); }
+constexpr std::size_t LanguageIndex(Language language) {
+  return static_cast<std::size_t>(language);
+}
 
 // The language's row.
 //   Ex: LanguageRowOf(Language::Russian).ownName -> "Русский"
-constexpr const LanguageRow& LanguageRowOf(Language language) { return kLanguages[LanguageIndex(language)]; }
+constexpr const LanguageRow& LanguageRowOf(Language language) {
+  return kLanguages[LanguageIndex(language)];
+}
 
 // The language's code as the console's --lang and the page's link write it.
 //   Ex: LanguageCode(Language::English) -> "en"
-constexpr std::string_view LanguageCode(Language language) { return LanguageRowOf(language).code; }
+constexpr std::string_view LanguageCode(Language language) {
+  return LanguageRowOf(language).code;
+}
 
 // The language a code names, exactly one of kLanguages' codes; nothing for any other text.
 //   Ex: LanguageFromCode("en") -> English   LanguageFromCode("EN") -> nullopt

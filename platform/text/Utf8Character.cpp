@@ -24,7 +24,8 @@ std::optional<DecodedCharacter> DecodeUtf8(std::string_view utf8) {
     std::size_t length;
     char32_t smallest;
   };
-  constexpr std::array<Form, 3> kForms = {{{0xE0, 0xC0, 2, 0x80}, {0xF0, 0xE0, 3, 0x800}, {0xF8, 0xF0, 4, 0x10000}}};
+  constexpr std::array<Form, 3> kForms = {
+      {{0xE0, 0xC0, 2, 0x80}, {0xF0, 0xE0, 3, 0x800}, {0xF8, 0xF0, 4, 0x10000}}};
   const auto form = std::find_if(kForms.begin(), kForms.end(),
                                  [lead](const Form& f) { return (lead & f.mask) == f.pattern; });
   if (form == kForms.end()) return std::nullopt;

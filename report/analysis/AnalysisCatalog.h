@@ -27,9 +27,9 @@ inline constexpr std::size_t kWarningKindCount = static_cast<std::size_t>(Warnin
 inline constexpr std::size_t kPrefixCount = 7;  // pico to mega
 
 struct AnalysisCatalog {
-  std::array<NamedText, kRatingCount> ratings;  // in kRatingFields order
-  std::array<NamedText, kLossCount> losses;     // in kLossFields order
-  std::array<const char*, kUnitCount> units;    // by Unit; "" for None
+  std::array<NamedText, kRatingCount> ratings;     // in kRatingFields order
+  std::array<NamedText, kLossCount> losses;        // in kLossFields order
+  std::array<const char*, kUnitCount> units;       // by Unit; "" for None
   std::array<const char*, kPrefixCount> prefixes;  // for 1e-12 ... 1e6
   // By WarningKind; "{limit}" stands for the limit, written with proseSeparator.
   std::array<const char*, kWarningKindCount> warnings;
@@ -63,7 +63,8 @@ const AnalysisCatalog& AnalysisTexts(Language language);
 
 // Whether every label has its text and stands beside its field's name, in the fields' order.
 template <typename Field, std::size_t N>
-constexpr bool EachBesideItsField(const std::array<NamedText, N>& labels, const std::array<Field, N>& fields) {
+constexpr bool EachBesideItsField(const std::array<NamedText, N>& labels,
+                                  const std::array<Field, N>& fields) {
   for (std::size_t i = 0; i < N; ++i) {
     if (labels[i].text == nullptr || labels[i].name != std::string_view(fields[i].name)) return false;
   }
@@ -72,10 +73,12 @@ constexpr bool EachBesideItsField(const std::array<NamedText, N>& labels, const 
 
 // Whether every text is there and every label stands beside its field's name.
 constexpr bool IsComplete(const AnalysisCatalog& c) {
-  return EachBesideItsField(c.ratings, kRatingFields) && EachBesideItsField(c.losses, kLossFields) && NoneMissing(c.units) && NoneMissing(c.prefixes) && NoneMissing(c.warnings) &&
-         NoneMissing({c.title, c.partsHeading, c.reportMinimum, c.chosen, c.ratingsHeading, c.discontinuousNote,
-                      c.discontinuousHow, c.lossesHeading, c.coreLossCaveat, c.ringingBand, c.esrBudget, c.noEsrBudget,
-                      c.warningsHeading, c.limit, c.noWarnings, c.couplingBeyond, c.partOutOfRange});
+  return EachBesideItsField(c.ratings, kRatingFields) && EachBesideItsField(c.losses, kLossFields) &&
+         NoneMissing(c.units) && NoneMissing(c.prefixes) && NoneMissing(c.warnings) &&
+         NoneMissing({c.title, c.partsHeading, c.reportMinimum, c.chosen, c.ratingsHeading,
+                      c.discontinuousNote, c.discontinuousHow, c.lossesHeading, c.coreLossCaveat,
+                      c.ringingBand, c.esrBudget, c.noEsrBudget, c.warningsHeading, c.limit, c.noWarnings,
+                      c.couplingBeyond, c.partOutOfRange});
 }
 
 }  // namespace sepic

@@ -84,25 +84,31 @@ constexpr AnalysisCatalog kEnglish{
     .discontinuousNote = "Discontinuous conduction (load below Iout_crit) at ",
     .discontinuousHow = ": discontinuous currents at the duty that holds Vout.",
     .lossesHeading = "Losses",
-    .coreLossCaveat = "Core losses by iGSE from a Steinmetz fit: published models differ from measurements "
-                      "by tens of percent.",
-    .ringingBand = "Light load: the switch closes on the node's ringing, whose phase moves with the load; "
-                   "the switch's turn-on losses are its mean, P_total_valley and P_total_peak the band.",
+    .coreLossCaveat =
+        "Core losses by iGSE from a Steinmetz fit: published models differ from measurements "
+        "by tens of percent.",
+    .ringingBand =
+        "Light load: the switch closes on the node's ringing, whose phase moves with the load; "
+        "the switch's turn-on losses are its mean, P_total_valley and P_total_peak the band.",
     .esrBudget = "Largest ESR of Cout (ESR_max): ",
     .noEsrBudget = "none left",
     .warningsHeading = "Warnings:",
     .limit = "limit",
     .noWarnings = "No warnings.",
-    .couplingBeyond = "the coupling magnifies the drops of the windings' own ripples in RL1, RL2 and Rcp until "
-                      "their currents bend by {bend} of the larger ripple (limit {limit}), and the triangular "
-                      "currents the analysis rates no longer hold: lower K, lower RL1 and RL2, or raise L1 and L2",
-    .partOutOfRange = "the report's minimum {name} is {value}, and no part has that value (a negative or infinite "
-                      "Gcp, dVout, F or Iout makes it so): correct the inputs or choose --{name}",
+    .couplingBeyond =
+        "the coupling magnifies the drops of the windings' own ripples in RL1, RL2 and Rcp until "
+        "their currents bend by {bend} of the larger ripple (limit {limit}), and the triangular "
+        "currents the analysis rates no longer hold: lower K, lower RL1 and RL2, or raise L1 and L2",
+    .partOutOfRange =
+        "the report's minimum {name} is {value}, and no part has that value (a negative or infinite "
+        "Gcp, dVout, F or Iout makes it so): correct the inputs or choose --{name}",
 };
 static_assert(IsComplete(kEnglish), "an English text of the analysis is missing or labels another row");
 
 }  // namespace
 
-const AnalysisCatalog& EnglishAnalysisTexts() { return kEnglish; }
+const AnalysisCatalog& EnglishAnalysisTexts() {
+  return kEnglish;
+}
 
 }  // namespace sepic

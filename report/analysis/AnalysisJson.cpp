@@ -124,7 +124,8 @@ std::string AnalysisJson(const StageAnalysis& a, Language language) {
   return out;
 }
 
-std::string SweepJsonOpening(const DesignInputs& inputs, const DesignResults& results, const PartsInUse& parts) {
+std::string SweepJsonOpening(const DesignInputs& inputs, const DesignResults& results,
+                             const PartsInUse& parts) {
   std::string out;
   AppendDesign(out, inputs, results, parts);
   out += ", \"rows\": [";
@@ -139,6 +140,8 @@ void AppendSweepJsonRow(std::string& out, const SweepPoint& point, bool first, S
   AppendRow(out, point, first, &texts);
 }
 
-std::string SweepJsonClosing() { return "]}"; }
+std::string SweepJsonClosing() {
+  return "]}";
+}
 
 }  // namespace sepic

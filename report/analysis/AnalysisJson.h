@@ -22,7 +22,8 @@ std::string AnalysisJson(const StageAnalysis& analysis, Language language);
 // Each row: Vin, Iout, ccm (true/false), then SweepColumns(); a row whose computation
 // faulted has ccm null, every figure null, and ends with "error",
 // "fault" and "at" as the console's fault JSON does.
-std::string SweepJsonOpening(const DesignInputs& inputs, const DesignResults& results, const PartsInUse& parts);
+std::string SweepJsonOpening(const DesignInputs& inputs, const DesignResults& results,
+                             const PartsInUse& parts);
 void AppendSweepJsonRow(std::string& out, const SweepPoint& point, bool first);
 class ShortestTextCache;  // report/ShortestTextCache.h
 // The same row, the texts of the figures that repeat from row to row kept in `texts`

@@ -38,8 +38,8 @@ void PadLeft(std::string& out, const std::string& text, std::size_t width) {
 // A blank line, then a table: `heading` over the labels, a column per source voltage,
 // a row per figure, each labelled with its readable label and its name.
 template <typename Label, typename Name, typename Shown>
-void AppendColumns(std::string& out, const char* heading, std::size_t rows, Label label, Name name, Shown shown,
-                   const std::array<SourcePoint, 3>& points) {
+void AppendColumns(std::string& out, const char* heading, std::size_t rows, Label label, Name name,
+                   Shown shown, const std::array<SourcePoint, 3>& points) {
   std::vector<std::string> labels;
   std::size_t labelWidth = DisplayWidth(heading);
   for (std::size_t i = 0; i < rows; ++i) {
@@ -62,7 +62,9 @@ void AppendColumns(std::string& out, const char* heading, std::size_t rows, Labe
 
 std::string AnalysisTable(const StageAnalysis& a, char16_t separator, Language language) {
   const AnalysisCatalog& texts = AnalysisTexts(language);
-  const auto quantity = [&](double value, Unit unit) { return FormatQuantity(value, unit, separator, language); };
+  const auto quantity = [&](double value, Unit unit) {
+    return FormatQuantity(value, unit, separator, language);
+  };
   std::string out = std::string(texts.title) + "\n\n" + texts.partsHeading + "\n";
   for (std::size_t i = 0; i < kPartCount; ++i) {
     const PartField& field = kPartFields[i];
@@ -81,13 +83,14 @@ std::string AnalysisTable(const StageAnalysis& a, char16_t separator, Language l
     out += "\n";
   }
 
-  AppendColumns(out, texts.ratingsHeading, kRatingCount, [&](std::size_t i) { return texts.ratings[i].text; },
-                [&](std::size_t i) { return kRatingFields[i].name; },
-                [&](std::size_t i, const SourcePoint& point) {
-                  const RatingField& field = kRatingFields[i];
-                  return quantity(point.ratings.*field.member, field.unit);
-                },
-                a.points);
+  AppendColumns(
+      out, texts.ratingsHeading, kRatingCount, [&](std::size_t i) { return texts.ratings[i].text; },
+      [&](std::size_t i) { return kRatingFields[i].name; },
+      [&](std::size_t i, const SourcePoint& point) {
+        const RatingField& field = kRatingFields[i];
+        return quantity(point.ratings.*field.member, field.unit);
+      },
+      a.points);
   std::string discontinuous;
   for (std::size_t p = 0; p < a.points.size(); ++p) {
     if (a.points[p].continuous) continue;
@@ -95,14 +98,15 @@ std::string AnalysisTable(const StageAnalysis& a, char16_t separator, Language l
   }
   if (!discontinuous.empty()) out += texts.discontinuousNote + discontinuous + texts.discontinuousHow + "\n";
 
-  AppendColumns(out, texts.lossesHeading, kLossCount, [&](std::size_t i) { return texts.losses[i].text; },
-                [&](std::size_t i) { return kLossFields[i].name; },
-                [&](std::size_t i, const SourcePoint& point) {
-                  const LossField& field = kLossFields[i];
-                  const Unit unit = field.group == LossGroup::Efficiency ? Unit::Percent : Unit::Watt;
-                  return quantity(point.losses.*field.member, unit);
-                },
-                a.points);
+  AppendColumns(
+      out, texts.lossesHeading, kLossCount, [&](std::size_t i) { return texts.losses[i].text; },
+      [&](std::size_t i) { return kLossFields[i].name; },
+      [&](std::size_t i, const SourcePoint& point) {
+        const LossField& field = kLossFields[i];
+        const Unit unit = field.group == LossGroup::Efficiency ? Unit::Percent : Unit::Watt;
+        return quantity(point.losses.*field.member, unit);
+      },
+      a.points);
   if (a.data.coreL1 || a.data.coreL2) out += std::string(texts.coreLossCaveat) + "\n";
   const bool band = std::any_of(a.points.begin(), a.points.end(), [](const SourcePoint& point) {
     return point.losses.P_total_valley != point.losses.P_total_peak;

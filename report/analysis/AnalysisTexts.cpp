@@ -48,7 +48,8 @@ std::string WarningText(WarningKind kind, Language language) {
   const AnalysisCatalog& texts = AnalysisTexts(language);
   std::string text = texts.warnings.at(static_cast<std::size_t>(kind));
   if (const std::size_t at = text.find(kLimitPlace); at != std::string::npos) {
-    text.replace(at, kLimitPlace.size(), FormatQuantity(kDutyLimit, Unit::None, texts.proseSeparator, language));
+    text.replace(at, kLimitPlace.size(),
+                 FormatQuantity(kDutyLimit, Unit::None, texts.proseSeparator, language));
   }
   return text;
 }
@@ -62,7 +63,8 @@ std::string CouplingBeyondText(double bend, Language language) {
   } figures[] = {{"{bend}", bend}, {"{limit}", kBendLimit}};
   for (const auto& figure : figures) {
     if (const std::size_t at = text.find(figure.place); at != std::string::npos) {
-      text.replace(at, figure.place.size(), FormatQuantity(figure.value, Unit::None, texts.proseSeparator, language));
+      text.replace(at, figure.place.size(),
+                   FormatQuantity(figure.value, Unit::None, texts.proseSeparator, language));
     }
   }
   return text;
@@ -90,7 +92,8 @@ std::string FormatQuantity(double value, Unit unit, char16_t separator, Language
       out += *c;
     }
   }
-  const std::string symbol = std::string(AnalysisTexts(language).prefixes[prefix]) + UnitSymbol(unit, language);
+  const std::string symbol =
+      std::string(AnalysisTexts(language).prefixes[prefix]) + UnitSymbol(unit, language);
   if (!symbol.empty()) out += " " + symbol;
   return out;
 }

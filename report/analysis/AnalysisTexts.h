@@ -23,16 +23,19 @@ const char* LossLabel(std::size_t lossIndex, Language language);
 const char* UnitSymbol(Unit unit, Language language);
 
 // What a warning means and what to change.
-//   Ex: WarningText(WarningKind::NoEsrBudget, Language::Russian) -> "емкость Cout одна дает ... : увеличьте Cout"
+//   Ex: WarningText(WarningKind::NoEsrBudget, Language::Russian) -> "емкость Cout одна дает ... : увеличьте
+//   Cout"
 std::string WarningText(WarningKind kind, Language language);
 
 // Why coupled windings with CouplingBend `bend` are refused, and what to change.
-//   Ex: CouplingBeyondText(1.598, Language::English) -> "the coupling magnifies ... bend by 1.598 of the larger
+//   Ex: CouplingBeyondText(1.598, Language::English) -> "the coupling magnifies ... bend by 1.598 of the
+//   larger
 //       ripple (limit 0.5) ..."
 std::string CouplingBeyondText(double bend, Language language);
 
 // Why a report's minimum is no part (PartOutOfRange), and what to change.
-//   Ex: PartOutOfRangeText({Cp, -2.3e-13}, Language::English) -> "the report's minimum Cp is -0.23 pF, and no part ..."
+//   Ex: PartOutOfRangeText({Cp, -2.3e-13}, Language::English) -> "the report's minimum Cp is -0.23 pF, and no
+//   part ..."
 std::string PartOutOfRangeText(const PartOutOfRange& refusal, Language language);
 
 // `value` with an SI prefix and four significant digits, `separator` as the decimal

@@ -22,11 +22,17 @@ constexpr double kSwitchOffResistance = 1e7;
 // Gate edges as a fraction of the period: fast, but not so fast the step size collapses.
 constexpr double kGateEdge = 1e-3;
 
-std::string Number(double value) { return SpiceNumber(value); }
-std::string Resistance(double ohms) { return SpiceResistance(ohms); }
+std::string Number(double value) {
+  return SpiceNumber(value);
+}
+std::string Resistance(double ohms) {
+  return SpiceResistance(ohms);
+}
 
 // Whether the design names a source impedance (else the stiff source of kSourceResistance).
-bool SourceGiven(const PartsInUse& parts) { return parts.Rsrc > 0 || parts.Lsrc > 0; }
+bool SourceGiven(const PartsInUse& parts) {
+  return parts.Rsrc > 0 || parts.Lsrc > 0;
+}
 
 // The resistance around the Cp-(L1 + L2) loop: both inductors', Cp's, the switch's
 // for its share of the period and the source's.
@@ -39,7 +45,9 @@ double LoopResistance(const DesignInputs& in, const PartsInUse& parts, double du
 
 // Whether the part data describe the switch's charges: then it is a transistor driven
 // through its gate resistances rather than an ideal switch.
-bool RealSwitch(const PartData& data) { return data.Qgd || data.Qgs; }
+bool RealSwitch(const PartData& data) {
+  return data.Qgd || data.Qgs;
+}
 
 // The switch as a VDMOS transistor from its charges: Cgs holds Qgs at the plateau, Cgd
 // moves Qgd over the switched voltage, the body diode's capacitance makes up Coss. Its
@@ -74,14 +82,15 @@ std::string SwitchModel(const DesignInputs& in, const PartData& d, const PointRa
   std::string body;
   if (d.Qoss) {
     const double phi = kOutputJunctionPotential;
-    const double junction = AtLeastZero(*d.Qoss - cgd * r.Vsw) / (2.0 * phi * (std::sqrt(1.0 + r.Vsw / phi) - 1.0));
+    const double junction =
+        AtLeastZero(*d.Qoss - cgd * r.Vsw) / (2.0 * phi * (std::sqrt(1.0 + r.Vsw / phi) - 1.0));
     body = " CJO=" + Number(junction) + " VJ=" + Number(phi) + " M=0.5";
   } else {
     body = " CJO=" + Number(AtLeastZero(d.Coss.value_or(0) - cgd)) + " M=0";
   }
   return ".model power VDMOS(VTO=" + Number(threshold) + " KP=" + Number(kp) + " RD=" + Resistance(channel) +
-         " CGDMAX=" + Number(cgdModel) + " CGDMIN=" + Number(cgdModel) + " CGS=" + Number(d.Qgs.value_or(0) / plateau) +
-         body + " IS=1e-15)\n";
+         " CGDMAX=" + Number(cgdModel) + " CGDMIN=" + Number(cgdModel) +
+         " CGS=" + Number(d.Qgs.value_or(0) / plateau) + body + " IS=1e-15)\n";
 }
 
 // With Crss, Cgd falls with the drain-to-gate voltage x as the analysis fits it,
@@ -156,14 +165,16 @@ std::string SpiceNumber(double value) {
   return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
 }
 
-std::string SpiceResistance(double ohms) { return SpiceNumber(std::max(ohms, kLeastResistance)); }
+std::string SpiceResistance(double ohms) {
+  return SpiceNumber(std::max(ohms, kLeastResistance));
+}
 
 std::string SpiceRefusal(const DesignInputs& in, const PartsInUse& parts, const SweepPoint& point) {
   const struct {
     const char* name;
     double value;
-  } resistances[] = {{"RL1", in.RL1}, {"RL2", in.RL2}, {"Rsw", in.Rsw}, {"Rcp", in.Rcp}, {"ESR", parts.ESR},
-                     {"Rsrc", parts.Rsrc}};
+  } resistances[] = {{"RL1", in.RL1}, {"RL2", in.RL2},    {"Rsw", in.Rsw},
+                     {"Rcp", in.Rcp}, {"ESR", parts.ESR}, {"Rsrc", parts.Rsrc}};
   for (const auto& resistance : resistances) {
     if (resistance.value < 0) {
       return std::string(resistance.name) + " is negative (" + Number(resistance.value) +
@@ -173,17 +184,19 @@ std::string SpiceRefusal(const DesignInputs& in, const PartsInUse& parts, const 
   const struct {
     const char* name;
     double value;
-  } positives[] = {{"Vin", point.Vin}, {"Vout", in.Vout}, {"Iout", point.Iout}, {"F", in.F},
-                   {"L1", parts.L1},   {"L2", parts.L2},   {"Cp", parts.Cp},      {"Cout", parts.Cout},
-                   {"Cin", parts.Cin}};
+  } positives[] = {{"Vin", point.Vin}, {"Vout", in.Vout},    {"Iout", point.Iout},
+                   {"F", in.F},        {"L1", parts.L1},     {"L2", parts.L2},
+                   {"Cp", parts.Cp},   {"Cout", parts.Cout}, {"Cin", parts.Cin}};
   for (const auto& positive : positives) {
     if (!(positive.value > 0)) {
-      return std::string(positive.name) + " is " + Number(positive.value) + ", not above 0: no circuit to simulate";
+      return std::string(positive.name) + " is " + Number(positive.value) +
+             ", not above 0: no circuit to simulate";
     }
   }
   // The load resistor is Vout / Iout: a load too light for a double leaves no resistor.
   if (const double load = in.Vout / point.Iout; !std::isfinite(load)) {
-    return "Iout is " + Number(point.Iout) + " A: the load Vout / Iout is beyond any resistance a netlist can hold";
+    return "Iout is " + Number(point.Iout) +
+           " A: the load Vout / Iout is beyond any resistance a netlist can hold";
   }
   return "";
 }
@@ -207,8 +220,9 @@ std::string SpiceStage(const DesignInputs& in, const PartsInUse& parts, const Sw
   // Cp holds the switch node's mean (the source less L1's drop) less that of L2's end
   // (below ground by L2's drop); as the switch closes it is at the top of its ripple,
   // and so is Cout, which fed the load nothing but charge while the switch was open.
-  const double cpVoltage = point.continuous ? CouplingCapacitorAtClosing(in, parts, r, rises, point.Iout)
-                                            : CouplingCapacitorMean(in, parts, r.Vin, r.Iin, point.Iout) + r.Vcp_ripple / 2;
+  const double cpVoltage =
+      point.continuous ? CouplingCapacitorAtClosing(in, parts, r, rises, point.Iout)
+                       : CouplingCapacitorMean(in, parts, r.Vin, r.Iin, point.Iout) + r.Vcp_ripple / 2;
   const double coutVoltage = in.Vout + (r.Vout_ripple - parts.ESR * r.Isw_pk) / 2;
   std::string out = "Vsrc src 0 DC " + Number(r.Vin) + "\n";
   if (parts.Lsrc > 0) {
@@ -232,7 +246,8 @@ std::string SpiceStage(const DesignInputs& in, const PartsInUse& parts, const Sw
     out += "Rgate drv gd " + Resistance(data.Rdrive.value_or(0) + data.Rg.value_or(0)) + "\n";
   } else {
     out += "S1 swc 0 gate 0 switch\n";
-    out += ".model switch SW(RON=" + Resistance(in.Rsw) + " ROFF=" + Number(kSwitchOffResistance) + " VT=0.5 VH=0)\n";
+    out += ".model switch SW(RON=" + Resistance(in.Rsw) + " ROFF=" + Number(kSwitchOffResistance) +
+           " VT=0.5 VH=0)\n";
   }
   out += "Vcp_i sw cpa 0\n";
   out += "Cp cpa cpb " + Number(parts.Cp) + " IC=" + Number(cpVoltage) + "\n";
@@ -276,8 +291,8 @@ std::string SpiceNetlist(const DesignInputs& in, const PartsInUse& parts, const 
                     Number(point.Iout) + " A, " + Number(in.F) + " Hz (sepic-cli spice)\n";
   out += "* run: ngspice -b FILE; each .meas result is the analysis's figure of the same name\n";
   out += SpiceStage(in, parts, point, data);
-  const std::string pulseTiming = " 0 " + Number(edge) + " " + Number(edge) + " " + Number(r.D * period - edge) + " " +
-                                  Number(period) + ")\n";
+  const std::string pulseTiming = " 0 " + Number(edge) + " " + Number(edge) + " " +
+                                  Number(r.D * period - edge) + " " + Number(period) + ")\n";
   if (RealSwitch(data)) {
     out += "Vdrive drv 0 PULSE(0 " + Number(*data.Vdrive) + pulseTiming;
   } else {
@@ -290,8 +305,7 @@ std::string SpiceNetlist(const DesignInputs& in, const PartsInUse& parts, const 
   // The run ends half a gate edge past the last period: a stop on the gate's own
   // breakpoint can leave the simulator a step too small to take.
   out += ".tran " + Number(period / kSpiceStepsPerPeriod) + " " + Number(stop + edge / 2) + " " +
-         Number(measureFrom) + " " +
-         Number(period / kSpiceStepsPerPeriod) + " UIC\n";
+         Number(measureFrom) + " " + Number(period / kSpiceStepsPerPeriod) + " UIC\n";
   // What ngspice measures, and the analysis's figure for it.
   const struct {
     const char* name;
@@ -299,27 +313,34 @@ std::string SpiceNetlist(const DesignInputs& in, const PartsInUse& parts, const 
     double expected;
     bool lastPeriod;
   } measures[] = {
-      {"Vout_avg", "AVG v(out)", in.Vout, false},         {"Vout_ripple", "PP v(out)", r.Vout_ripple, true},
-      {"IL1_pk", "MAX i(L1)", r.IL1_pk, false},           {"IL2_pk", "MAX i(L2)", r.IL2_pk, false},
-      {"Isw_rms", "RMS i(Vsw_i)", r.Isw_rms, false},      {"Id_rms", "RMS i(Vd_i)", r.Id_rms, false},
-      {"ICp_rms", "RMS i(Vcp_i)", r.ICp_rms, false},      {"ICout_rms", "RMS i(Vcout_i)", r.ICout_rms, false},
-      {"dIL1", "PP i(L1)", r.dIL1, true},                 {"dIL2", "PP i(L2)", r.dIL2, true},
-      {"Vsw", "MAX v(sw)", r.Vsw, false},                 {"Vd_rev", "MAX v(d_rev)", r.Vd_rev, false},
+      {"Vout_avg", "AVG v(out)", in.Vout, false},
+      {"Vout_ripple", "PP v(out)", r.Vout_ripple, true},
+      {"IL1_pk", "MAX i(L1)", r.IL1_pk, false},
+      {"IL2_pk", "MAX i(L2)", r.IL2_pk, false},
+      {"Isw_rms", "RMS i(Vsw_i)", r.Isw_rms, false},
+      {"Id_rms", "RMS i(Vd_i)", r.Id_rms, false},
+      {"ICp_rms", "RMS i(Vcp_i)", r.ICp_rms, false},
+      {"ICout_rms", "RMS i(Vcout_i)", r.ICout_rms, false},
+      {"dIL1", "PP i(L1)", r.dIL1, true},
+      {"dIL2", "PP i(L2)", r.dIL2, true},
+      {"Vsw", "MAX v(sw)", r.Vsw, false},
+      {"Vd_rev", "MAX v(d_rev)", r.Vd_rev, false},
       {"Vcp_ripple", "PP v(cp_v)", r.Vcp_ripple, true},
       // With a stiff source the analysis gives Cin's current as a bound, not a figure.
       {"ICin_rms", "RMS i(Vcin_i)", r.ICin_rms, false},
   };
   if (!point.continuous) {
-    out += "* discontinuous conduction: the run starts on the solved light-load waveform; the\n"
-           "* inductors' peaks and ripples and Cp's ripple settle within a period and show a wrong\n"
-           "* duty at once, while the output voltage takes far longer than the run to move\n";
+    out +=
+        "* discontinuous conduction: the run starts on the solved light-load waveform; the\n"
+        "* inductors' peaks and ripples and Cp's ripple settle within a period and show a wrong\n"
+        "* duty at once, while the output voltage takes far longer than the run to move\n";
   }
   for (const auto& measure : measures) {
     if (!point.continuous && !SettlesAtLightLoad(measure.name)) continue;
     if (measure.probe == std::string_view("RMS i(Vcin_i)") && !SourceGiven(parts)) continue;
     out += std::string("* analysis ") + measure.name + " = " + Number(measure.expected) + "\n";
-    out += std::string(".meas tran ") + measure.name + " " + measure.probe + " FROM=" +
-           Number(measure.lastPeriod ? stop - period : measureFrom) + " TO=" + Number(stop) + "\n";
+    out += std::string(".meas tran ") + measure.name + " " + measure.probe +
+           " FROM=" + Number(measure.lastPeriod ? stop - period : measureFrom) + " TO=" + Number(stop) + "\n";
   }
   if (AnyPartData(data)) {
     out += LossMeasures(in, parts.ESR, data, point, RealSwitch(data),

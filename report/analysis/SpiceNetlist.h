@@ -40,8 +40,8 @@ int SpicePeriods(const DesignInputs& inputs, const PartsInUse& parts, const Swee
 // source), Cout + ESR and a resistive load. Inductor currents and capacitor voltages
 // start where the steady state has them as the switch closes, the run lasts
 // SpicePeriods, and the figures are measured over the last kSpiceMeasuredPeriods periods
-// (the output ripple over the last one, so that what is left of the settling doesn't count). A comment line before each
-// .meas line gives the analysis's figure for it:
+// (the output ripple over the last one, so that what is left of the settling doesn't count). A comment line
+// before each .meas line gives the analysis's figure for it:
 //   * analysis IL1_pk = 13.917581989620205
 //   .meas tran IL1_pk MAX i(L1) FROM=... TO=...
 // `point` must not be a fault, and SpiceRefusal must have nothing to say of it. The

@@ -12,9 +12,9 @@ namespace sepic {
 // by kind, their total and the efficiency with them (KPD_total).
 struct SweepColumn {
   const char* name;
-  double SweepPoint::*member;     // a figure of the report's computation at the point, or
-  double PointRatings::*rating;   // a rating, or
-  double LossBreakdown::*loss;    // a loss
+  double SweepPoint::*member;    // a figure of the report's computation at the point, or
+  double PointRatings::*rating;  // a rating, or
+  double LossBreakdown::*loss;   // a loss
   // The figure repeats from row to row (kRepeatingColumns): its text is worth keeping.
   bool repeats = false;
   // The figure at `point`.

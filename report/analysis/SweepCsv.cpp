@@ -46,9 +46,7 @@ void AppendRow(std::string& out, const SweepPoint& point, ShortestTextCache* tex
   // rows are a million appends, not thirty million.
   char row[kRowNumbersSize];
   char* end = row;
-  const auto number = [&end, &row](double value) {
-    end = WriteNumber(end, row + sizeof row, value);
-  };
+  const auto number = [&end, &row](double value) { end = WriteNumber(end, row + sizeof row, value); };
   const auto repeating = [&](double value) {
     if (texts && std::isfinite(value)) {
       end = texts->Write(end, value);
@@ -95,7 +93,9 @@ std::string SweepCsvHeader() {
   return out + ",note" + kLineEnd;
 }
 
-void AppendSweepCsvRow(std::string& out, const SweepPoint& point) { AppendRow(out, point, nullptr); }
+void AppendSweepCsvRow(std::string& out, const SweepPoint& point) {
+  AppendRow(out, point, nullptr);
+}
 
 void AppendSweepCsvRow(std::string& out, const SweepPoint& point, ShortestTextCache& texts) {
   AppendRow(out, point, &texts);

@@ -47,7 +47,10 @@ class BodeUnwrapper {
   using Phases = std::array<double, kBodeColumns.size()>;
 
   explicit BodeUnwrapper(const LoopDesign& design)
-      : design_(design), from_(LowestBodeFrequency(design.inputs.F)), at_(from_), phases_(Principal(RespondAt(design, from_))) {}
+      : design_(design),
+        from_(LowestBodeFrequency(design.inputs.F)),
+        at_(from_),
+        phases_(Principal(RespondAt(design, from_))) {}
 
   // The phases at f, with `r` = RespondAt(design, f).
   Phases At(double f, const LoopResponse& r) {
@@ -68,7 +71,9 @@ class BodeUnwrapper {
     return out;
   }
 
-  double GridPoint(long k) const { return from_ * portable::pow(10.0, static_cast<double>(k) / kUnwrapPerDecade); }
+  double GridPoint(long k) const {
+    return from_ * portable::pow(10.0, static_cast<double>(k) / kUnwrapPerDecade);
+  }
 
   // The phases at b (response rb), followed from a where they were `pa`.
   Phases Follow(double a, const Phases& pa, double b, const LoopResponse& rb, int depth) const {
@@ -89,8 +94,8 @@ class BodeUnwrapper {
 
   const LoopDesign& design_;
   double from_;
-  double at_;     // the last grid point passed
-  long k_ = 0;    // its index
+  double at_;      // the last grid point passed
+  long k_ = 0;     // its index
   Phases phases_;  // there
 };
 
@@ -111,7 +116,8 @@ void ForEachBodeRow(const LoopDesign& design, Visit&& visit) {
       for (std::size_t part = 0; part < 2; ++part) {
         const double value = values[2 * i + part];
         if (std::isfinite(value)) continue;
-        const std::string name = std::string(kBodeColumns[i].name) + (part == 0 ? kBodeColumns[i].magnitudeSuffix : "_deg");
+        const std::string name =
+            std::string(kBodeColumns[i].name) + (part == 0 ? kBodeColumns[i].magnitudeSuffix : "_deg");
         throw FloatingPointFault(std::isnan(value) ? FaultKind::Invalid : FaultKind::Overflow, name);
       }
     }

@@ -57,12 +57,12 @@ struct LoopCatalog {
   const char* dampingRatio;  // followed by zeta
   const char* envelope;      // followed by Re s
   const char* perSecond;
-  const char* damping;        // followed by Rd and Cd: the branch in use
-  const char* dampingRule;    // the rule's sizing
-  const char* dampingGiven;   // as given
-  const char* withDamping;    // followed by Rd and Cd: the remedy's figures
-  const char* notDesigned;    // followed by the target crossover, then the reasons
-  const char* offered;        // followed by the crossover offered
+  const char* damping;       // followed by Rd and Cd: the branch in use
+  const char* dampingRule;   // the rule's sizing
+  const char* dampingGiven;  // as given
+  const char* withDamping;   // followed by Rd and Cd: the remedy's figures
+  const char* notDesigned;   // followed by the target crossover, then the reasons
+  const char* offered;       // followed by the crossover offered
   const char* noneHolds;
   const char* givenNote;      // after the compensator's heading: evaluated, not designed
   const char* dividerVout;    // followed by the snapped divider's Vout and its error
@@ -74,13 +74,16 @@ struct LoopCatalog {
 const LoopCatalog& LoopTexts(Language language);
 
 constexpr bool IsComplete(const LoopCatalog& c) {
-  return NoneMissing(c.warnings) && NoneMissing(c.problems) && NoneMissing(c.verdicts) && NoneMissing(c.missReasons) &&
-         NoneMissing({c.title, c.operatingPoint, c.modelVout, c.voltageMode, c.currentMode, c.poles, c.zeros, c.real,
-                      c.leftHalf, c.rightHalf, c.rhpZero, c.noRhpZero, c.compensator, c.compensatorNote, c.snapped,
-                      c.exact, c.quantityHeading, c.targetHeading, c.achievedHeading, c.crossover, c.phaseMargin,
-                      c.gainMargin, c.decibel, c.warningsHeading, c.limit, c.noWarnings, c.closedLoopPoles, c.leastDamped,
-                      c.dampingRatio, c.envelope, c.perSecond, c.damping, c.dampingRule, c.dampingGiven,
-                      c.withDamping, c.notDesigned, c.offered, c.noneHolds, c.givenNote, c.dividerVout,
+  return NoneMissing(c.warnings) && NoneMissing(c.problems) && NoneMissing(c.verdicts) &&
+         NoneMissing(c.missReasons) &&
+         NoneMissing({c.title,        c.operatingPoint,  c.modelVout,     c.voltageMode,     c.currentMode,
+                      c.poles,        c.zeros,           c.real,          c.leftHalf,        c.rightHalf,
+                      c.rhpZero,      c.noRhpZero,       c.compensator,   c.compensatorNote, c.snapped,
+                      c.exact,        c.quantityHeading, c.targetHeading, c.achievedHeading, c.crossover,
+                      c.phaseMargin,  c.gainMargin,      c.decibel,       c.warningsHeading, c.limit,
+                      c.noWarnings,   c.closedLoopPoles, c.leastDamped,   c.dampingRatio,    c.envelope,
+                      c.perSecond,    c.damping,         c.dampingRule,   c.dampingGiven,    c.withDamping,
+                      c.notDesigned,  c.offered,         c.noneHolds,     c.givenNote,       c.dividerVout,
                       c.controlRipple});
 }
 

@@ -17,8 +17,10 @@ constexpr LoopCatalog kEnglish{
         "the phase boost needed exceeds what this compensator type gives: choose type III or lower --fc",
         "the Q of the poles at F/2 is above 2 (or the current loop is unstable): raise the slope "
         "compensation --se",
-        "the plant Gp has poles in the right half plane (in current mode: the resonance of Cp with L1 and L2, "
-        "which the current loop undamps): damp Cp with an Rd–Cd branch across it (--damping auto), couple the "
+        "the plant Gp has poles in the right half plane (in current mode: the resonance of Cp with L1 and "
+        "L2, "
+        "which the current loop undamps): damp Cp with an Rd–Cd branch across it (--damping auto), couple "
+        "the "
         "windings or change the ratio of L1 to L2; a lower crossover does not help against this mode",
         "the closed loop has poles in the right half plane: it oscillates whatever the margins say",
         "the phase margin is below 45°: lower --fc or damp Cp (--damping auto)",
@@ -46,10 +48,12 @@ constexpr LoopCatalog kEnglish{
     },
     .verdicts{
         "Stable: every closed-loop pole lies in the left half plane.",
-        "Stable: every closed-loop pole lies in the left half plane; the negative margin comes from a crossing "
+        "Stable: every closed-loop pole lies in the left half plane; the negative margin comes from a "
+        "crossing "
         "that does not decide stability (the poles decide).",
         "UNSTABLE: closed-loop poles lie in the right half plane, as the margins say.",
-        "UNSTABLE: closed-loop poles lie in the right half plane although the margins are positive: the growing "
+        "UNSTABLE: closed-loop poles lie in the right half plane although the margins are positive: the "
+        "growing "
         "mode hardly reaches the output, so the loop gain does not show it (the poles decide).",
         "The closed loop's poles could not be found: its stability is not known.",
     },
@@ -95,7 +99,8 @@ constexpr LoopCatalog kEnglish{
     .dampingGiven = "as given",
     .withDamping = "With Cp damped (--damping auto): Rd ",
     .notDesigned = "NOT DESIGNED for the target crossover ",
-    .offered = "Offered instead, marked as such: the highest crossover the plant allows, the design shown, for ",
+    .offered =
+        "Offered instead, marked as such: the highest crossover the plant allows, the design shown, for ",
     .noneHolds = "No lower crossover holds either: the limit is the plant's (see the warnings).",
     .givenNote = " as given, evaluated, not designed",
     .dividerVout = "The snapped divider makes Vout ",
@@ -105,6 +110,8 @@ static_assert(IsComplete(kEnglish), "an English text of the loop is missing");
 
 }  // namespace
 
-const LoopCatalog& EnglishLoopTexts() { return kEnglish; }
+const LoopCatalog& EnglishLoopTexts() {
+  return kEnglish;
+}
 
 }  // namespace sepic

@@ -152,8 +152,10 @@ std::string LoopJson(const LoopDesign& d, Language language) {
     const struct {
       bool holds;
       const char* name;
-    } reasons[] = {{miss->crossoverOff, "crossover"}, {miss->marginsShort, "margins"},
-                   {miss->severalCrossings, "crossings"}, {miss->unstable, "unstable"}};
+    } reasons[] = {{miss->crossoverOff, "crossover"},
+                   {miss->marginsShort, "margins"},
+                   {miss->severalCrossings, "crossings"},
+                   {miss->unstable, "unstable"}};
     const char* separator = "";
     for (const auto& r : reasons) {
       if (!r.holds) continue;

@@ -36,12 +36,12 @@ constexpr double kDutyHeadroom = 0.15;
 // ripple (fractions of F).
 constexpr double kDifferenceHighPass = 1e-3;
 constexpr double kDifferenceLowPass = 0.05;  // twice: the ripple at F 400 times down
-constexpr double kRipplePeriods = 3;  // where the control voltage's ripple is read
+constexpr double kRipplePeriods = 3;         // where the control voltage's ripple is read
 constexpr double kRingPeriods = 4;           // where its frequency is read: two rises among them
 
 std::string Title(const LoopDesign& d, const char* what) {
-  return "* SEPIC " + std::string(what) + " at Vin = " + N(d.Vin) + " V, duty " + N(d.D) + ", load " + N(d.Iout) +
-         " A, " + N(d.inputs.F) + " Hz (sepic-cli spice)\n";
+  return "* SEPIC " + std::string(what) + " at Vin = " + N(d.Vin) + " V, duty " + N(d.D) + ", load " +
+         N(d.Iout) + " A, " + N(d.inputs.F) + " Hz (sepic-cli spice)\n";
 }
 
 // The ramp the control voltage meets over a period: Vramp, or in current mode the
@@ -84,14 +84,17 @@ void Modulator(std::string& out, const LoopDesign& d) {
     // A latch q (a 1 nF node charged and discharged at rate/period): the clock sets it,
     // the sensed switch current plus the compensating ramp reaching ctl resets it.
     const double span = ModulatorSpan(d);
-    out += "* peak current mode: the clock turns the switch on, Rsense i(switch) + Se t reaching ctl turns it off\n";
-    out += "Vclk clk 0 PULSE(0 1 0 " + N(period * kEdge) + " " + N(period * kEdge) + " " + N(period * kClockWidth) + " " +
-           N(period) + ")\n";
-    out += "Vse seramp 0 PULSE(0 " + N(d.control.Se * period * (1 - kEdge)) + " 0 " + N(period * (1 - kEdge)) + " " +
-           N(period * kEdge) + " 0 " + N(period) + ")\n";
+    out +=
+        "* peak current mode: the clock turns the switch on, Rsense i(switch) + Se t reaching ctl turns it "
+        "off\n";
+    out += "Vclk clk 0 PULSE(0 1 0 " + N(period * kEdge) + " " + N(period * kEdge) + " " +
+           N(period * kClockWidth) + " " + N(period) + ")\n";
+    out += "Vse seramp 0 PULSE(0 " + N(d.control.Se * period * (1 - kEdge)) + " 0 " +
+           N(period * (1 - kEdge)) + " " + N(period * kEdge) + " 0 " + N(period) + ")\n";
     // The largest duty a controller gives: the latch resets there whatever the current.
     const double maxDuty = std::min(kMostDuty, d.D + kDutyHeadroom);
-    out += "Vtmr tmr 0 PULSE(0 1 0 " + N(period * (1 - kEdge)) + " " + N(period * kEdge) + " 0 " + N(period) + ")\n";
+    out += "Vtmr tmr 0 PULSE(0 1 0 " + N(period * (1 - kEdge)) + " " + N(period * kEdge) + " 0 " + N(period) +
+           ")\n";
     out += "Breset reset 0 V=0.5*(1+tanh(" + N(kComparatorGain / span) + "*max(" + N(d.control.Rsense) +
            "*i(Vsw_i)+v(seramp)-v(ctl)," + N(span) + "*(v(tmr)-" + N(maxDuty) + "))))\n";
     out += "Cq q 0 1e-9 IC=1\n";
@@ -100,15 +103,15 @@ void Modulator(std::string& out, const LoopDesign& d) {
     return;
   }
   out += "* PWM: the switch conducts from the period's start until the ramp reaches ctl\n";
-  out += "Vramp ramp 0 PULSE(0 " + N(d.vramp) + " 0 " + N(period * (1 - kEdge)) + " " + N(period * kEdge) + " 0 " +
-         N(period) + ")\n";
+  out += "Vramp ramp 0 PULSE(0 " + N(d.vramp) + " 0 " + N(period * (1 - kEdge)) + " " + N(period * kEdge) +
+         " 0 " + N(period) + ")\n";
   out += "Bgate gate 0 V=0.5*(1+tanh(" + N(kComparatorGain / ModulatorSpan(d)) + "*(v(ctl)-v(ramp))))\n";
 }
 
 // The Rd-Cd branch across Cp and Rcp, from node `a` to node `b`, Cd starting at `vcd`.
 std::string DampingBranchLines(const char* a, const char* b, const LoopDesign& d, double vcd) {
-  return "* the damping branch across Cp\nRd " + std::string(a) + " dmp " + N(d.damping->Rd) + "\nCd dmp " + b + " " +
-         N(d.damping->Cd) + " IC=" + N(vcd) + "\n";
+  return "* the damping branch across Cp\nRd " + std::string(a) + " dmp " + N(d.damping->Rd) + "\nCd dmp " +
+         b + " " + N(d.damping->Cd) + " IC=" + N(vcd) + "\n";
 }
 
 // The difference mode iL1 - iL2 (Cp ringing with the inductors), which the output hardly
@@ -138,8 +141,8 @@ void DifferenceMode(std::string& out, const LoopDesign& d, double settle, double
   const auto& least = d.closedLoop.leastDamped;
   const double ring = least && least->fOscillation > 0 ? kRingPeriods / least->fOscillation : window;
   for (const char* rise : {"1", "3"}) {
-    out += ".meas tran dm_rise" + std::string(rise) + " WHEN v(dmf)=0 RISE=" + rise + " FROM=" +
-           N(stop - std::min(ring, stop - settle)) + "\n";
+    out += ".meas tran dm_rise" + std::string(rise) + " WHEN v(dmf)=0 RISE=" + rise +
+           " FROM=" + N(stop - std::min(ring, stop - settle)) + "\n";
   }
 }
 
@@ -160,8 +163,8 @@ std::string AveragedNetlist(const LoopDesign& d) {
   out += "L1 l1a l1r " + N(p.L1) + "\n";
   out += "RL1 l1r a " + SpiceResistance(in.RL1) + "\n";
   out += "* the averaged switch: its voltage while on, and while off the loop through Cp and the diode\n";
-  out += "Bsw a 0 V=v(duty)*" + N(in.Rsw) + "*" + isum + "+(1-v(duty))*(v(a,cpm)+" + N(in.Rcp) + "*i(Vl1_i)+" +
-         N(in.Vd) + "+v(out)+" + N(esrShare) + "*v(duty)*" + isum + ")\n";
+  out += "Bsw a 0 V=v(duty)*" + N(in.Rsw) + "*" + isum + "+(1-v(duty))*(v(a,cpm)+" + N(in.Rcp) +
+         "*i(Vl1_i)+" + N(in.Vd) + "+v(out)+" + N(esrShare) + "*v(duty)*" + isum + ")\n";
   out += "Cp a cpm " + N(p.Cp) + "\n";
   out += "Rcp cpm b " + SpiceResistance(in.Rcp) + "\n";
   if (d.damping) out += DampingBranchLines("a", "b", d, d.model.X[kDampingState]);
@@ -186,7 +189,8 @@ std::string SwitchingLoopNetlist(const LoopDesign& d, std::optional<double> inje
   const double fc = d.margins.fc.value_or(d.targetFc);
   const double settle = std::max(kLoopSettlePeriods * period, kLoopSettleCrossovers / fc);
   const SweepPoint point = EvaluateSweepPoint(in, d.parts, d.Vin, injectHz ? d.Iout : d.Iout / 2);
-  std::string out = Title(d, injectHz ? "closed loop with a sine injected into the duty" : "closed loop, load step");
+  std::string out =
+      Title(d, injectHz ? "closed loop with a sine injected into the duty" : "closed loop, load step");
   out += "* run: ngspice -b FILE\n";
   out += SpiceStage(in, d.parts, point);
   if (d.damping) out += DampingBranchLines("cpa", "x", d, d.model.X[kDampingState]);
@@ -207,8 +211,8 @@ std::string SwitchingLoopNetlist(const LoopDesign& d, std::optional<double> inje
     for (const auto& probe : probes) {
       for (const char* part : {"s", "c"}) {
         const std::string node = std::string(probe.name) + "_" + part;
-        out += "B" + node + " " + node + " 0 V=" + probe.signal + "*" + (part[0] == 's' ? "sin" : "cos") + "(" +
-               N(2 * 3.141592653589793 * f) + "*time)\n";
+        out += "B" + node + " " + node + " 0 V=" + probe.signal + "*" + (part[0] == 's' ? "sin" : "cos") +
+               "(" + N(2 * 3.141592653589793 * f) + "*time)\n";
       }
     }
     out += ".tran " + N(step, "tstep") + " " + N(to, "tstop") + " 0 " + N(step, "tstep") + " UIC\n";
@@ -225,8 +229,8 @@ std::string SwitchingLoopNetlist(const LoopDesign& d, std::optional<double> inje
     out += "Rstep out stepn " + N(2 * d.R) + "\n";
     out += "Sstep stepn 0 stepctl 0 loadswitch\n";
     out += ".model loadswitch SW(RON=" + N(kStepSwitchOn) + " ROFF=1e9 VT=0.5 VH=0)\n";
-    out += "Vstepctl stepctl 0 PULSE(0 1 " + N(settle) + " " + N(period * kEdge) + " " + N(period * kEdge) + " " +
-           N(stop) + " " + N(2 * stop) + ")\n";
+    out += "Vstepctl stepctl 0 PULSE(0 1 " + N(settle) + " " + N(period * kEdge) + " " + N(period * kEdge) +
+           " " + N(stop) + " " + N(2 * stop) + ")\n";
     out += ".tran " + N(step, "tstep") + " " + N(stop, "tstop") + " 0 " + N(step, "tstep") + " UIC\n";
     const double window = std::max(20 * period, 0.1 * settle);
     out += ".meas tran before_avg AVG v(out) FROM=" + N(settle - window) + " TO=" + N(settle) + "\n";
@@ -236,7 +240,8 @@ std::string SwitchingLoopNetlist(const LoopDesign& d, std::optional<double> inje
     out += ".meas tran end_avg AVG v(out) FROM=" + N(stop - window) + " TO=" + N(stop) + "\n";
     out += ".meas tran end_pp PP v(out) FROM=" + N(stop - window) + " TO=" + N(stop) + "\n";
     // The control voltage's switching ripple: over the last few periods, not the slower ringing.
-    out += ".meas tran vc_end_pp PP v(vc) FROM=" + N(stop - kRipplePeriods * period) + " TO=" + N(stop) + "\n";
+    out +=
+        ".meas tran vc_end_pp PP v(vc) FROM=" + N(stop - kRipplePeriods * period) + " TO=" + N(stop) + "\n";
     DifferenceMode(out, d, settle, stop, window);
   }
   out += ".end\n";

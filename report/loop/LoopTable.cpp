@@ -31,7 +31,9 @@ struct Formatter {
   char16_t separator;
   Language language;
   const LoopCatalog& texts;
-  std::string operator()(double value, Unit unit) const { return FormatQuantity(value, unit, separator, language); }
+  std::string operator()(double value, Unit unit) const {
+    return FormatQuantity(value, unit, separator, language);
+  }
   std::string Degrees(double value) const {
     return FormatQuantity(value, Unit::None, separator, language) + kDegreeSign;
   }
@@ -43,17 +45,22 @@ struct Formatter {
     if (!std::isfinite(value)) return kNone;
     switch (kind) {
       case LoopWarningKind::CrossoverAboveRhpZero:
-      case LoopWarningKind::UnstablePlant: return (*this)(value, Unit::Hertz);
+      case LoopWarningKind::UnstablePlant:
+        return (*this)(value, Unit::Hertz);
       case LoopWarningKind::LowPhaseMargin:
       case LoopWarningKind::LowPhaseMarginTypeIII:
       case LoopWarningKind::BoostOutOfReach:
-      case LoopWarningKind::BoostBeyondTypeIII: return Degrees(value);
-      case LoopWarningKind::LowGainMargin: return Decibels(value);
-      case LoopWarningKind::LeavesContinuous: return (*this)(value, Unit::Ampere);
+      case LoopWarningKind::BoostBeyondTypeIII:
+        return Degrees(value);
+      case LoopWarningKind::LowGainMargin:
+        return Decibels(value);
+      case LoopWarningKind::LeavesContinuous:
+        return (*this)(value, Unit::Ampere);
       case LoopWarningKind::SeveralCrossings:
       case LoopWarningKind::HalfFrequencyPeaking:
       case LoopWarningKind::UnstableClosedLoop:
-      case LoopWarningKind::ControlRipple: break;
+      case LoopWarningKind::ControlRipple:
+        break;
     }
     return (*this)(value, Unit::None);
   }
@@ -70,7 +77,8 @@ void AppendSingularities(std::string& out, const char* heading, const std::vecto
   }
 }
 
-void AppendPart(std::string& out, const char* name, double snapped, double exact, Unit unit, const Formatter& format) {
+void AppendPart(std::string& out, const char* name, double snapped, double exact, Unit unit,
+                const Formatter& format) {
   out += "  ";
   Pad(out, name, 4);
   Pad(out, format(snapped, unit), kValueWidth);
@@ -78,9 +86,9 @@ void AppendPart(std::string& out, const char* name, double snapped, double exact
 }
 
 std::string LeastDamped(const LeastDampedPole& least, const Formatter& format) {
-  return std::string(format.texts.leastDamped) + format(least.f, Unit::Hertz) + ", " + format.texts.dampingRatio +
-         format(least.damping, Unit::None) + ", " + format.texts.envelope + format(least.sigma, Unit::None) +
-         format.texts.perSecond;
+  return std::string(format.texts.leastDamped) + format(least.f, Unit::Hertz) + ", " +
+         format.texts.dampingRatio + format(least.damping, Unit::None) + ", " + format.texts.envelope +
+         format(least.sigma, Unit::None) + format.texts.perSecond;
 }
 
 std::string Branch(const DampingBranch& b, const Formatter& format) {
@@ -114,7 +122,8 @@ void AppendMiss(std::string& out, const TargetMiss& miss, double offeredFc, cons
 
 void AppendClosedLoop(std::string& out, const LoopDesign& d, const Formatter& format) {
   const LoopCatalog& texts = format.texts;
-  if (!d.closedLoop.poles.empty()) AppendSingularities(out, texts.closedLoopPoles, DescribeRoots(d.closedLoop.poles), format);
+  if (!d.closedLoop.poles.empty())
+    AppendSingularities(out, texts.closedLoopPoles, DescribeRoots(d.closedLoop.poles), format);
   if (const auto& least = d.closedLoop.leastDamped) out += LeastDamped(*least, format) + "\n";
   out += std::string(texts.verdicts.at(static_cast<std::size_t>(d.verdict))) + "\n";
   if (const auto& w = d.withDamping) {
@@ -126,9 +135,10 @@ void AppendClosedLoop(std::string& out, const LoopDesign& d, const Formatter& fo
     const std::string fc = m.fc ? format(*m.fc, Unit::Hertz) : kNone;
     const std::string pm = m.pm ? format.Degrees(*m.pm) : kNone;
     const std::string gm = m.gm ? format.Decibels(*m.gm) : kNone;
-    for (const std::string& piece : {std::string("  "), std::string(texts.crossover), std::string(" "), fc,
-                                     std::string(", "), std::string(texts.phaseMargin), std::string(" "), pm,
-                                     std::string(", "), std::string(texts.gainMargin), std::string(" "), gm}) {
+    for (const std::string& piece :
+         {std::string("  "), std::string(texts.crossover), std::string(" "), fc, std::string(", "),
+          std::string(texts.phaseMargin), std::string(" "), pm, std::string(", "),
+          std::string(texts.gainMargin), std::string(" "), gm}) {
       out += piece;
     }
     out += "\n";
@@ -149,7 +159,9 @@ std::string LoopTable(const LoopDesign& d, char16_t separator, Language language
     const char* name;
     double value;
     Unit unit;
-  } point[] = {{"Vin", d.Vin, Unit::Volt}, {"Iout", d.Iout, Unit::Ampere}, {"D", d.D, Unit::None},
+  } point[] = {{"Vin", d.Vin, Unit::Volt},
+               {"Iout", d.Iout, Unit::Ampere},
+               {"D", d.D, Unit::None},
                {"R", d.R, Unit::Ohm}};
   for (const auto& row : point) {
     out += "  ";
@@ -163,15 +175,18 @@ std::string LoopTable(const LoopDesign& d, char16_t separator, Language language
     out += texts.voltageMode + format(d.vramp, Unit::Volt) + "\n\n";
   } else {
     out += texts.currentMode + format(d.control.Rsense, Unit::Ohm) + ", Se " +
-           format(d.control.Se, Unit::VoltPerSecond) + ", Sn " + format(d.currentLoop.Sn, Unit::VoltPerSecond) + "\n\n";
+           format(d.control.Se, Unit::VoltPerSecond) + ", Sn " +
+           format(d.currentLoop.Sn, Unit::VoltPerSecond) + "\n\n";
   }
   if (const auto& b = d.damping) {
-    out += texts.damping + Branch(*b, format) + " (" + (b->automatic ? texts.dampingRule : texts.dampingGiven) + "; " +
-           texts.exact + " Rd " + format(b->exactRd, Unit::Ohm) + ", Cd " + format(b->exactCd, Unit::Farad) + ")\n\n";
+    out += texts.damping + Branch(*b, format) + " (" +
+           (b->automatic ? texts.dampingRule : texts.dampingGiven) + "; " + texts.exact + " Rd " +
+           format(b->exactRd, Unit::Ohm) + ", Cd " + format(b->exactCd, Unit::Farad) + ")\n\n";
   }
   AppendSingularities(out, texts.poles, d.poles, format);
   AppendSingularities(out, texts.zeros, d.zeros, format);
-  out += d.rhpZero ? texts.rhpZero + format(*d.rhpZero, Unit::Hertz) + "\n\n" : std::string(texts.noRhpZero) + "\n\n";
+  out += d.rhpZero ? texts.rhpZero + format(*d.rhpZero, Unit::Hertz) + "\n\n"
+                   : std::string(texts.noRhpZero) + "\n\n";
 
   const Compensator& c = d.compensator;
   const bool three = c.type == CompensatorType::TypeIII;
@@ -199,7 +214,10 @@ std::string LoopTable(const LoopDesign& d, char16_t separator, Language language
     out += format(*d.controlRipple, Unit::Volt) + "\n";
   }
   out += texts.dividerVout;
-  out += format(d.dividerVout, Unit::Volt) + " (" + FormatQuantity(100 * (d.dividerVout / d.inputs.Vout - 1), Unit::None, format.separator, format.language) + " %)\n";
+  out += format(d.dividerVout, Unit::Volt) + " (" +
+         FormatQuantity(100 * (d.dividerVout / d.inputs.Vout - 1), Unit::None, format.separator,
+                        format.language) +
+         " %)\n";
   out += "\n";
   const auto row = [&](const char* name, const std::string& target, const std::string& achieved) {
     Pad(out, name, kNameWidth);
@@ -212,8 +230,10 @@ std::string LoopTable(const LoopDesign& d, char16_t separator, Language language
   // A given compensator was asked for no target.
   row(texts.crossover, d.givenCompensator ? kNone : format(d.targetFc, Unit::Hertz),
       m.fc ? format(*m.fc, Unit::Hertz) : kNone);
-  row(texts.phaseMargin, d.givenCompensator ? kNone : format.Degrees(d.targetPm), m.pm ? format.Degrees(*m.pm) : kNone);
-  row(texts.gainMargin, kNone, m.gm ? format.Decibels(*m.gm) + " (" + format(*m.fgm, Unit::Hertz) + ")" : kNone);
+  row(texts.phaseMargin, d.givenCompensator ? kNone : format.Degrees(d.targetPm),
+      m.pm ? format.Degrees(*m.pm) : kNone);
+  row(texts.gainMargin, kNone,
+      m.gm ? format.Decibels(*m.gm) + " (" + format(*m.fgm, Unit::Hertz) + ")" : kNone);
 
   out += "\n";
   AppendClosedLoop(out, d, format);
@@ -222,7 +242,8 @@ std::string LoopTable(const LoopDesign& d, char16_t separator, Language language
   out += std::string(texts.warningsHeading) + "\n";
   for (const LoopWarning& w : d.warnings) {
     out += std::string("  ") + LoopWarningQuantity(w.kind) + " = " + format.Warned(w.kind, w.value) + ", " +
-           texts.limit + " " + format.Warned(w.kind, w.limit) + ": " + LoopWarningText(w.kind, language) + "\n";
+           texts.limit + " " + format.Warned(w.kind, w.limit) + ": " + LoopWarningText(w.kind, language) +
+           "\n";
   }
   return out;
 }

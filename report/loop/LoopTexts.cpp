@@ -18,18 +18,30 @@ const char* LoopWarningText(LoopWarningKind kind, Language language) {
 
 const char* LoopWarningQuantity(LoopWarningKind kind) {
   switch (kind) {
-    case LoopWarningKind::CrossoverAboveRhpZero: return "fc";
-    case LoopWarningKind::LowPhaseMargin: return "pm";
-    case LoopWarningKind::LowGainMargin: return "gm";
-    case LoopWarningKind::SeveralCrossings: return "crossings";
-    case LoopWarningKind::LeavesContinuous: return "Iout";
-    case LoopWarningKind::BoostOutOfReach: return "boost";
-    case LoopWarningKind::HalfFrequencyPeaking: return "Q_half";
-    case LoopWarningKind::UnstablePlant: return "f_rhp_pole";
-    case LoopWarningKind::UnstableClosedLoop: return "rhp_poles";
-    case LoopWarningKind::LowPhaseMarginTypeIII: return "pm";
-    case LoopWarningKind::BoostBeyondTypeIII: return "boost";
-    case LoopWarningKind::ControlRipple: return "vc_ripple_share";
+    case LoopWarningKind::CrossoverAboveRhpZero:
+      return "fc";
+    case LoopWarningKind::LowPhaseMargin:
+      return "pm";
+    case LoopWarningKind::LowGainMargin:
+      return "gm";
+    case LoopWarningKind::SeveralCrossings:
+      return "crossings";
+    case LoopWarningKind::LeavesContinuous:
+      return "Iout";
+    case LoopWarningKind::BoostOutOfReach:
+      return "boost";
+    case LoopWarningKind::HalfFrequencyPeaking:
+      return "Q_half";
+    case LoopWarningKind::UnstablePlant:
+      return "f_rhp_pole";
+    case LoopWarningKind::UnstableClosedLoop:
+      return "rhp_poles";
+    case LoopWarningKind::LowPhaseMarginTypeIII:
+      return "pm";
+    case LoopWarningKind::BoostBeyondTypeIII:
+      return "boost";
+    case LoopWarningKind::ControlRipple:
+      return "vc_ripple_share";
   }
   return "";
 }

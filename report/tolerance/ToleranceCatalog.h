@@ -32,11 +32,11 @@ struct ToleranceCatalog {
   const char* worst;
   const char* where;
   const char* swing;
-  const char* atNominal;     // a worst at the centre of the box
-  const char* inside;        // a worst inside the box, not at a corner
-  const char* searchNote;    // how the worst is found
+  const char* atNominal;               // a worst at the centre of the box
+  const char* inside;                  // a worst inside the box, not at a corner
+  const char* searchNote;              // how the worst is found
   const char* cornersWithoutSolution;  // followed by the count, then the fault
-  const char* samplesHeading;  // Monte Carlo: followed by the count
+  const char* samplesHeading;          // Monte Carlo: followed by the count
   const char* seed;
   const char* mean;
   const char* deviation;
@@ -58,12 +58,40 @@ struct ToleranceCatalog {
 const ToleranceCatalog& ToleranceTexts(Language language);
 
 constexpr bool IsComplete(const ToleranceCatalog& c) {
-  return NoneMissing(c.temperatures) && NoneMissing(c.loop) && NoneMissing(c.limits) && NoneMissing(c.distributions) &&
-         NoneMissing({c.celsius, c.degree, c.decibel, c.title, c.tolerancesHeading, c.noTolerances, c.ambient,
-                      c.distribution, c.worstHeading, c.nominal, c.worst, c.where, c.swing, c.atNominal, c.inside,
-                      c.searchNote, c.cornersWithoutSolution, c.samplesHeading, c.seed, c.mean, c.deviation,
-                      c.noSolution, c.firstFault, c.runaway, c.runawayWords, c.notRated, c.loopNotRated,
-                      c.yieldHeading, c.limitValue, c.broken, c.withinEveryLimit, c.percentileNote});
+  return NoneMissing(c.temperatures) && NoneMissing(c.loop) && NoneMissing(c.limits) &&
+         NoneMissing(c.distributions) &&
+         NoneMissing({c.celsius,
+                      c.degree,
+                      c.decibel,
+                      c.title,
+                      c.tolerancesHeading,
+                      c.noTolerances,
+                      c.ambient,
+                      c.distribution,
+                      c.worstHeading,
+                      c.nominal,
+                      c.worst,
+                      c.where,
+                      c.swing,
+                      c.atNominal,
+                      c.inside,
+                      c.searchNote,
+                      c.cornersWithoutSolution,
+                      c.samplesHeading,
+                      c.seed,
+                      c.mean,
+                      c.deviation,
+                      c.noSolution,
+                      c.firstFault,
+                      c.runaway,
+                      c.runawayWords,
+                      c.notRated,
+                      c.loopNotRated,
+                      c.yieldHeading,
+                      c.limitValue,
+                      c.broken,
+                      c.withinEveryLimit,
+                      c.percentileNote});
 }
 
 }  // namespace sepic

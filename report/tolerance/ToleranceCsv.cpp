@@ -22,7 +22,8 @@ std::string ToleranceCsvHeader(const ToleranceStudy& study) {
   return out + "\n";
 }
 
-void AppendToleranceCsvRows(std::string& out, std::uint64_t first, const std::vector<std::vector<double>>& values,
+void AppendToleranceCsvRows(std::string& out, std::uint64_t first,
+                            const std::vector<std::vector<double>>& values,
                             const std::vector<SampleOutcome>& outcomes) {
   for (std::size_t s = 0; s < outcomes.size(); ++s) {
     const SampleOutcome& outcome = outcomes[s];

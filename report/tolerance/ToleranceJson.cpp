@@ -195,7 +195,8 @@ std::string ToleranceJson(const ToleranceRun& run) {
     out += ", ";
     // A strict limit's figure must stay beyond it: "above" or "below" it, not at it.
     const bool strict = kLimitFields[i].strict;
-    Key(out, kLimitFields[i].bounds == FigureSense::Highest ? (strict ? "below" : "most") : (strict ? "above" : "least"));
+    Key(out, kLimitFields[i].bounds == FigureSense::Highest ? (strict ? "below" : "most")
+                                                            : (strict ? "above" : "least"));
     AppendJsonNumber(out, *study.limits[i]);
     out += ", ";
     Key(out, "broken");

@@ -44,7 +44,8 @@ std::string ToleranceJson(const ToleranceRun& run);
 //   index,status,<each dimension's value>,<each figure> ; status ok, runaway or the
 //   fault's quantity after "no solution at "; a figure not rated is empty.
 std::string ToleranceCsvHeader(const ToleranceStudy& study);
-void AppendToleranceCsvRows(std::string& out, std::uint64_t first, const std::vector<std::vector<double>>& values,
+void AppendToleranceCsvRows(std::string& out, std::uint64_t first,
+                            const std::vector<std::vector<double>>& values,
                             const std::vector<SampleOutcome>& outcomes);
 
 }  // namespace sepic

@@ -52,15 +52,19 @@ void AppendRows(std::string& out, const std::vector<Row>& rows, bool lastLeft) {
   }
 }
 
-std::string Count(std::uint64_t n) { return std::to_string(n); }
+std::string Count(std::uint64_t n) {
+  return std::to_string(n);
+}
 
 std::string Share(std::uint64_t part, std::uint64_t whole, char16_t separator, Language language) {
   if (whole == 0) return "-";
-  return FormatQuantity(100.0 * static_cast<double>(part) / static_cast<double>(whole), Unit::Percent, separator, language);
+  return FormatQuantity(100.0 * static_cast<double>(part) / static_cast<double>(whole), Unit::Percent,
+                        separator, language);
 }
 
 std::string FaultWords(const FloatingPointFault& fault, Language language) {
-  return std::string(FaultMessage(fault.kind(), language)) + (fault.quantity().empty() ? "" : " (" + fault.quantity() + ")");
+  return std::string(FaultMessage(fault.kind(), language)) +
+         (fault.quantity().empty() ? "" : " (" + fault.quantity() + ")");
 }
 
 // A figure some point rated, other than a loss that is 0 everywhere (its part's
@@ -82,10 +86,11 @@ void AppendTolerances(std::string& out, const ToleranceStudy& study, char16_t se
   if (study.dimensions.empty()) out += std::string("  ") + texts.noTolerances + "\n";
   for (const Dimension& d : study.dimensions) {
     const auto number = [&](double v) { return FormatQuantity(v, Unit::None, separator, language); };
-    out += "  " + (d.target ? d.name : std::string(texts.ambient)) + "  " + number(d.low) + " .. " + number(d.high) +
-           (d.target ? "" : std::string(" ") + texts.celsius) + "\n";
+    out += "  " + (d.target ? d.name : std::string(texts.ambient)) + "  " + number(d.low) + " .. " +
+           number(d.high) + (d.target ? "" : std::string(" ") + texts.celsius) + "\n";
   }
-  out += std::string(texts.distribution) + " " + texts.distributions[static_cast<std::size_t>(study.distribution)] + "\n";
+  out += std::string(texts.distribution) + " " +
+         texts.distributions[static_cast<std::size_t>(study.distribution)] + "\n";
 }
 
 void AppendWorstCase(std::string& out, const ToleranceRun& run, char16_t separator, Language language) {
@@ -96,7 +101,8 @@ void AppendWorstCase(std::string& out, const ToleranceRun& run, char16_t separat
   for (std::size_t i = 0; i < kFigureCount; ++i) {
     if (!Rated(run, i)) continue;
     const FigureWorst& f = run.worst.figures[i];
-    std::string where = std::isnan(f.worst) ? texts.notRated : DescribePoint(study, f.at, separator, language);
+    std::string where =
+        std::isnan(f.worst) ? texts.notRated : DescribePoint(study, f.at, separator, language);
     if (!std::isnan(f.worst) && !f.corner) where += std::string(" ") + texts.inside;
     std::string swing = texts.notRated;
     if (!f.swings.empty() && !std::isnan(f.swings.front().second) && f.swings.front().second != 0) {
@@ -109,8 +115,9 @@ void AppendWorstCase(std::string& out, const ToleranceRun& run, char16_t separat
   AppendRows(out, rows, true);
   out += std::string(texts.searchNote) + "\n";
   if (run.worst.cornersWithoutSolution > 0) {
-    out += texts.cornersWithoutSolution + Count(run.worst.cornersWithoutSolution) + " / " + Count(run.worst.corners) +
-           "; " + DescribePoint(study, run.worst.cornerFaultAt, separator, language) + ": " +
+    out += texts.cornersWithoutSolution + Count(run.worst.cornersWithoutSolution) + " / " +
+           Count(run.worst.corners) + "; " +
+           DescribePoint(study, run.worst.cornerFaultAt, separator, language) + ": " +
            FaultWords(*run.worst.cornerFault, language) + "\n";
   }
   if (run.built.loopProblem) {
@@ -121,8 +128,8 @@ void AppendWorstCase(std::string& out, const ToleranceRun& run, char16_t separat
 void AppendMonteCarlo(std::string& out, const ToleranceRun& run, char16_t separator, Language language) {
   const ToleranceCatalog& texts = ToleranceTexts(language);
   const MonteCarloSummary& s = run.summary;
-  out += std::string("\n") + texts.samplesHeading + Count(s.samples) + ", " + texts.seed + " " + Count(run.plan.seed) +
-         "\n";
+  out += std::string("\n") + texts.samplesHeading + Count(s.samples) + ", " + texts.seed + " " +
+         Count(run.plan.seed) + "\n";
   Row heading{"", texts.mean, texts.deviation};
   for (const char* name : kPercentileNames) heading.push_back(name);
   std::vector<Row> rows{heading};
@@ -137,8 +144,8 @@ void AppendMonteCarlo(std::string& out, const ToleranceRun& run, char16_t separa
   AppendRows(out, rows, false);
   out += std::string(texts.percentileNote) + "\n";
   if (s.noSolution > 0) {
-    out += texts.noSolution + Count(s.noSolution) + "; " + texts.firstFault + Count(s.firstFaultIndex) + ": " +
-           FaultWords(*s.firstFault, language) + "\n";
+    out += texts.noSolution + Count(s.noSolution) + "; " + texts.firstFault + Count(s.firstFaultIndex) +
+           ": " + FaultWords(*s.firstFault, language) + "\n";
   }
   if (s.runaway > 0) out += texts.runaway + Count(s.runaway) + ": " + texts.runawayWords + "\n";
 }

@@ -19,10 +19,14 @@ const ToleranceCatalog& ToleranceTexts(Language language) {
 const char* FigureLabel(std::size_t figure, Language language) {
   const FigureField& field = kFigureFields[figure];
   switch (field.source) {
-    case FigureSource::Rating: return RatingLabel(field.index, language);
-    case FigureSource::Loss: return LossLabel(field.index, language);
-    case FigureSource::Temperature: return ToleranceTexts(language).temperatures[field.index];
-    case FigureSource::Loop: return ToleranceTexts(language).loop[field.index];
+    case FigureSource::Rating:
+      return RatingLabel(field.index, language);
+    case FigureSource::Loss:
+      return LossLabel(field.index, language);
+    case FigureSource::Temperature:
+      return ToleranceTexts(language).temperatures[field.index];
+    case FigureSource::Loop:
+      return ToleranceTexts(language).loop[field.index];
   }
   return "";
 }
@@ -43,7 +47,8 @@ namespace {
 // A number with up to `digits` significant digits and `separator` as its point.
 std::string Plain(double value, char16_t separator, int digits) {
   char buffer[40];
-  const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, digits);
+  const auto written =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, digits);
   std::string out;
   for (const char* c = buffer; c != written.ptr; ++c) {
     if (*c == '.') {

@@ -38,8 +38,8 @@ DWORD RunAndWait(const std::wstring& program, std::wstring commandLine) {
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION process{};
-  if (!::CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                        &process)) {
+  if (!::CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                        &startup, &process)) {
     return kNotStarted;
   }
   ::WaitForSingleObject(process.hProcess, INFINITE);
@@ -109,7 +109,7 @@ TEST(WindowsCommandLine, QuotedArgumentsComeBackWhole) {
       L"\\\\server\\share\\x",                     // leading backslashes stay
       L"say \"hi\" \\\"there\\\"",                 // quotes, escaped and not
       L"tab\tand ünïcødé и кириллица",
-      L"&|<>^%PATH%",                              // nothing here is a shell
+      L"&|<>^%PATH%",  // nothing here is a shell
   };
   std::wstring commandLine = L"program.exe " + windows::JoinCommandLine(arguments);
   int count = 0;

@@ -119,7 +119,8 @@ class FailingFileSystem final : public ForwardingFileSystem {
     return failing_ == Operation::Flush ? windows::ErrorMessage(ERROR_DISK_FULL) : target().Flush(handle);
   }
   std::string Rename(const std::string& from, const std::string& to) override {
-    return failing_ == Operation::Rename ? windows::ErrorMessage(ERROR_ACCESS_DENIED) : target().Rename(from, to);
+    return failing_ == Operation::Rename ? windows::ErrorMessage(ERROR_ACCESS_DENIED)
+                                         : target().Rename(from, to);
   }
 
  private:
@@ -141,11 +142,12 @@ TEST(WindowsReportWriter, AFailedWriteFlushOrMoveKeepsTheOldReport) {
       int runs = 0;
     } host;
 
-    const ReportOutcome outcome =
-        CalculateAndReport(DefaultFieldTexts(), scratch.WithSeparator(), host, fileSystem, {u'.', ReportEncoding::Cp1251});
+    const ReportOutcome outcome = CalculateAndReport(DefaultFieldTexts(), scratch.WithSeparator(), host,
+                                                     fileSystem, {u'.', ReportEncoding::Cp1251});
 
     EXPECT_FALSE(outcome.written);
-    EXPECT_EQ(host.notices, std::vector<std::string>{CommandTexts(kDefaultLanguage).fileError + outcome.path});
+    EXPECT_EQ(host.notices,
+              std::vector<std::string>{CommandTexts(kDefaultLanguage).fileError + outcome.path});
     EXPECT_EQ(host.runs, 0);
     EXPECT_EQ(Snapshot(scratch.path()), std::vector<std::string>{"sepic.txt " + kOldReport});
   }
@@ -186,7 +188,8 @@ TEST(WindowsReportWriter, AnAbandonedTemporaryWithAnotherNameIsKept) {
   const fs::path otherName = scratch.path() / "keep-this-name";
   for (const fs::path& path : {alone, linked}) WriteBytes(path, leftover);
   fs::create_hard_link(linked, otherName);
-  const auto old = fs::file_time_type::clock::now() - ReportWriter::kAbandonedTemporaryAge - std::chrono::minutes(1);
+  const auto old =
+      fs::file_time_type::clock::now() - ReportWriter::kAbandonedTemporaryAge - std::chrono::minutes(1);
   for (const fs::path& path : {alone, linked}) fs::last_write_time(path, old);
 
   ReportWriter writer(SystemFileSystem());

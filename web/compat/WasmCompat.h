@@ -21,8 +21,8 @@
 #ifndef __cpp_lib_bit_cast
 namespace std {
 template <class To, class From>
-  requires(sizeof(To) == sizeof(From) && is_trivially_copyable_v<To> && is_trivially_copyable_v<From>)
-constexpr To bit_cast(const From& from) noexcept {
+requires(sizeof(To) == sizeof(From) && is_trivially_copyable_v<To> &&
+         is_trivially_copyable_v<From>) constexpr To bit_cast(const From& from) noexcept {
   return __builtin_bit_cast(To, from);
 }
 }  // namespace std
@@ -34,7 +34,8 @@ constexpr To bit_cast(const From& from) noexcept {
 namespace sepic {
 template <class A, class B>
 constexpr auto operator<=>(const std::pair<A, B>& x, const std::pair<A, B>& y) {
-  using Result = std::common_comparison_category_t<decltype(x.first <=> y.first), decltype(x.second <=> y.second)>;
+  using Result =
+      std::common_comparison_category_t<decltype(x.first <=> y.first), decltype(x.second <=> y.second)>;
   if (const Result first = x.first <=> y.first; first != 0) return first;
   return Result(x.second <=> y.second);
 }
@@ -98,7 +99,8 @@ inline int Scientific(const Decimal& d, bool negative, char* out) {
   out[n++] = d.digits[0];
   if (d.count > 1) out[n++] = '.';
   for (int i = 1; i < d.count; ++i) out[n++] = d.digits[i];
-  n += std::snprintf(out + n, 8, "e%c%02d", d.exponent < 0 ? '-' : '+', d.exponent < 0 ? -d.exponent : d.exponent);
+  n += std::snprintf(out + n, 8, "e%c%02d", d.exponent < 0 ? '-' : '+',
+                     d.exponent < 0 ? -d.exponent : d.exponent);
   return n;
 }
 
@@ -131,7 +133,8 @@ namespace std {
 // "-nan" (the sign bit's), as the standard library writes them.
 inline to_chars_result to_chars(char* first, char* last, double value) {
   if (!std::isfinite(value)) {
-    const char* word = std::isnan(value) ? (std::signbit(value) ? "-nan" : "nan") : (value < 0 ? "-inf" : "inf");
+    const char* word =
+        std::isnan(value) ? (std::signbit(value) ? "-nan" : "nan") : (value < 0 ? "-inf" : "inf");
     const size_t size = std::strlen(word);
     if (static_cast<size_t>(last - first) < size) return {last, errc::value_too_large};
     std::memcpy(first, word, size);

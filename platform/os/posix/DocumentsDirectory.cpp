@@ -73,7 +73,8 @@ std::string ConfiguredDocuments(const std::string& home) {
   while (std::getline(settings, line)) {
     const std::size_t start = line.find_first_not_of(" \t");
     if (start == std::string::npos || line.compare(start, kSettingName.size(), kSettingName) != 0) continue;
-    const std::optional<std::string> value = QuotedValue(std::string_view(line).substr(start + kSettingName.size()));
+    const std::optional<std::string> value =
+        QuotedValue(std::string_view(line).substr(start + kSettingName.size()));
     if (!value) continue;
     if (value->starts_with(kHomeVariable) &&
         (value->size() == kHomeVariable.size() || (*value)[kHomeVariable.size()] == '/')) {

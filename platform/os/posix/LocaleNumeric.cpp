@@ -36,8 +36,8 @@ char16_t UserLocaleDecimalSeparator() {
   const locale_t user = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(0));
   if (user == static_cast<locale_t>(0)) return kFallbackSeparator;
   const char* radix = nl_langinfo_l(RADIXCHAR, user);
-  const char16_t separator = radix != nullptr ? SingleUtf16Unit(radix).value_or(kFallbackSeparator)
-                                              : kFallbackSeparator;
+  const char16_t separator =
+      radix != nullptr ? SingleUtf16Unit(radix).value_or(kFallbackSeparator) : kFallbackSeparator;
   freelocale(user);
   return separator;
 }

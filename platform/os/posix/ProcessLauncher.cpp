@@ -117,7 +117,8 @@ bool LaunchDetached(const std::vector<std::string>& argv, const std::string& wor
   sigemptyset(&emptySignalSet);
   // For kernels without close_range: the highest descriptor number the child can hold.
   const long openMax = ::sysconf(_SC_OPEN_MAX);
-  const int descriptorLimit = openMax > 0 && openMax < kDescriptorLimitCap ? static_cast<int>(openMax) : kDescriptorLimitCap;
+  const int descriptorLimit =
+      openMax > 0 && openMax < kDescriptorLimitCap ? static_cast<int>(openMax) : kDescriptorLimitCap;
 
   const int nullDevice = ::open(kNullDevice, O_RDWR | O_CLOEXEC);
   if (nullDevice < 0) return false;
@@ -142,8 +143,8 @@ bool LaunchDetached(const std::vector<std::string>& argv, const std::string& wor
     const pid_t grandchild = ::fork();
     if (grandchild < 0) ReportStartFailure(startPipe[1], errno);
     if (grandchild > 0) ::_exit(0);
-    StartProgram(startPipe[1], nullDevice, descriptorLimit, workingDirectory.c_str(), candidates, arguments.data(),
-                 emptySignalSet);
+    StartProgram(startPipe[1], nullDevice, descriptorLimit, workingDirectory.c_str(), candidates,
+                 arguments.data(), emptySignalSet);
   }
 
   ::close(nullDevice);

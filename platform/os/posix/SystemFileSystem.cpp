@@ -37,8 +37,10 @@ int Descriptor(FileSystem::Handle handle) {
 }
 
 std::chrono::system_clock::time_point ModificationTime(const struct stat& status) {
-  const auto sinceEpoch = std::chrono::seconds(status.st_mtim.tv_sec) + std::chrono::nanoseconds(status.st_mtim.tv_nsec);
-  return std::chrono::system_clock::time_point(std::chrono::duration_cast<std::chrono::system_clock::duration>(sinceEpoch));
+  const auto sinceEpoch =
+      std::chrono::seconds(status.st_mtim.tv_sec) + std::chrono::nanoseconds(status.st_mtim.tv_nsec);
+  return std::chrono::system_clock::time_point(
+      std::chrono::duration_cast<std::chrono::system_clock::duration>(sinceEpoch));
 }
 
 // The first `count` bytes of the regular file `name` in `directory`, which must still
@@ -49,8 +51,8 @@ bool ReadLeadingBytes(int directory, const char* name, const struct stat& expect
   const int descriptor = ::openat(directory, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (descriptor < 0) return false;
   struct stat status {};
-  bool same = ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && status.st_ino == expected.st_ino &&
-              status.st_dev == expected.st_dev;
+  bool same = ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) &&
+              status.st_ino == expected.st_ino && status.st_dev == expected.st_dev;
   bytes.assign(count, '\0');
   std::size_t total = 0;
   while (same && total < count) {
@@ -175,7 +177,8 @@ class PosixFileSystem final : public FileSystem {
       if (::fstatat(::dirfd(listing.get()), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0) continue;
       if (!S_ISREG(status.st_mode) || status.st_uid != ::geteuid() || status.st_nlink != 1) continue;
       std::string leading;
-      if (!ReadLeadingBytes(::dirfd(listing.get()), entry->d_name, status, leadingByteCount, leading)) continue;
+      if (!ReadLeadingBytes(::dirfd(listing.get()), entry->d_name, status, leadingByteCount, leading))
+        continue;
       std::string temporaryPath = parts.directory;
       temporaryPath.append(entry->d_name);
       found.push_back({std::move(temporaryPath), ModificationTime(status), std::move(leading)});

@@ -28,14 +28,15 @@ bool IsWritableDirectory(const std::string& directory) {
   return ::faccessat(AT_FDCWD, directory.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
 }
 
-
 bool IsSystemDirectory(const std::string& directory) {
-  const std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(directory.c_str(), nullptr), &std::free);
+  const std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(directory.c_str(), nullptr),
+                                                             &std::free);
   if (!resolved) return false;
   const std::string_view path = resolved.get();
   if (path == "/") return true;
   for (const std::string_view hierarchy : kSystemHierarchies) {
-    if (path.starts_with(hierarchy) && (path.size() == hierarchy.size() || path[hierarchy.size()] == '/')) return true;
+    if (path.starts_with(hierarchy) && (path.size() == hierarchy.size() || path[hierarchy.size()] == '/'))
+      return true;
   }
   return false;
 }

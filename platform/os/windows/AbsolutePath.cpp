@@ -36,7 +36,8 @@ std::wstring GrowingAnswer(Call call) {
 }  // namespace
 
 std::string CurrentDirectory() {
-  return windows::Narrow(GrowingAnswer([](wchar_t* buffer, DWORD size) { return ::GetCurrentDirectoryW(size, buffer); }));
+  return windows::Narrow(
+      GrowingAnswer([](wchar_t* buffer, DWORD size) { return ::GetCurrentDirectoryW(size, buffer); }));
 }
 
 // GetFullPathNameW resolves "." and ".." by the name (as Windows does when it opens
@@ -51,8 +52,9 @@ std::string AbsolutePath(const std::string& path) {
     return kept;
   }
   const std::wstring wide = windows::Widen(path.empty() ? std::string(".") : path);
-  std::wstring full = GrowingAnswer(
-      [&wide](wchar_t* buffer, DWORD size) { return ::GetFullPathNameW(wide.c_str(), size, buffer, nullptr); });
+  std::wstring full = GrowingAnswer([&wide](wchar_t* buffer, DWORD size) {
+    return ::GetFullPathNameW(wide.c_str(), size, buffer, nullptr);
+  });
   if (full.empty()) return path;
   // No trailing separator but at a drive's root ("C:\") or a share's.
   while (full.size() > 3 && (full.back() == L'\\' || full.back() == L'/')) full.pop_back();

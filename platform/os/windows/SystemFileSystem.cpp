@@ -35,7 +35,8 @@ constexpr unsigned kReadOnlyPermissions = 0444;
 constexpr long long kFileTimeAt1970 = 116444736000000000LL;
 
 std::chrono::system_clock::time_point ModificationTime(const FILETIME& time) {
-  const long long ticks = (static_cast<long long>(time.dwHighDateTime) << 32 | time.dwLowDateTime) - kFileTimeAt1970;
+  const long long ticks =
+      (static_cast<long long>(time.dwHighDateTime) << 32 | time.dwLowDateTime) - kFileTimeAt1970;
   return std::chrono::system_clock::time_point(
       std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::nanoseconds(ticks * 100)));
 }
@@ -44,8 +45,9 @@ std::chrono::system_clock::time_point ModificationTime(const FILETIME& time) {
 // link's other name is someone's file, whatever this one is called), opened without
 // following a reparse point and without keeping others from writing or removing it.
 bool ReadLeadingBytes(const std::wstring& path, std::size_t count, std::string& bytes) {
-  const HANDLE file = ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                    nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+  const HANDLE file =
+      ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
   if (file == INVALID_HANDLE_VALUE) return false;
   BY_HANDLE_FILE_INFORMATION information{};
   bool regular = ::GetFileType(file) == FILE_TYPE_DISK && ::GetFileInformationByHandle(file, &information) &&
@@ -54,7 +56,8 @@ bool ReadLeadingBytes(const std::wstring& path, std::size_t count, std::string& 
   std::size_t total = 0;
   while (regular && total < count) {
     DWORD got = 0;
-    if (!::ReadFile(file, bytes.data() + total, static_cast<DWORD>(count - total), &got, nullptr)) regular = false;
+    if (!::ReadFile(file, bytes.data() + total, static_cast<DWORD>(count - total), &got, nullptr))
+      regular = false;
     if (got == 0) break;
     total += got;
   }
@@ -70,7 +73,8 @@ class WindowsFileSystem final : public FileSystem {
     const DWORD attributes = ::GetFileAttributesW(windows::Widen(path).c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) {
       const DWORD error = ::GetLastError();
-      if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND || error == ERROR_INVALID_NAME) return {};
+      if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND || error == ERROR_INVALID_NAME)
+        return {};
       return windows::ErrorMessage(error);
     }
     if (attributes & FILE_ATTRIBUTE_REPARSE_POINT) {
@@ -97,8 +101,8 @@ class WindowsFileSystem final : public FileSystem {
     std::mt19937 random(seed());
     for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
       std::string candidate = TemporaryName(path, random);
-      const HANDLE file = ::CreateFileW(windows::Widen(candidate).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                        FILE_ATTRIBUTE_NORMAL, nullptr);
+      const HANDLE file = ::CreateFileW(windows::Widen(candidate).c_str(), GENERIC_WRITE, 0, nullptr,
+                                        CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
       if (file != INVALID_HANDLE_VALUE) {
         handle = reinterpret_cast<Handle>(file);
         temporaryPath = std::move(candidate);

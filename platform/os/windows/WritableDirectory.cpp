@@ -51,8 +51,8 @@ bool IsSystemDirectory(const std::string& directory) {
   if (wide.empty() || length == 0) return false;
   std::wstring full(length, L'\0');
   full.resize(::GetFullPathNameW(wide.c_str(), length, full.data(), nullptr));
-  for (const KNOWNFOLDERID& id : {FOLDERID_Windows, FOLDERID_ProgramFiles, FOLDERID_ProgramFilesX86,
-                                  FOLDERID_ProgramData}) {
+  for (const KNOWNFOLDERID& id :
+       {FOLDERID_Windows, FOLDERID_ProgramFiles, FOLDERID_ProgramFilesX86, FOLDERID_ProgramData}) {
     wchar_t* path = nullptr;
     const HRESULT result = ::SHGetKnownFolderPath(id, 0, nullptr, &path);
     const std::wstring folder = SUCCEEDED(result) && path != nullptr ? std::wstring(path) : std::wstring();

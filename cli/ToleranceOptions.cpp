@@ -154,7 +154,13 @@ std::string ReadVfTc(std::string_view value, std::size_t, Options& options) {
 }
 
 std::string ReadLoadMin(std::string_view v, std::size_t, Options& o) {
-  return Positive(v, "times Iout", o.tolerance.loadMin);
+  if (std::string problem = Positive(v, "times Iout", o.tolerance.loadMin); !problem.empty()) return problem;
+  // The least load is a share of the design's: above it there is nothing lighter to check.
+  if (!(*o.tolerance.loadMin <= 1)) {
+    o.tolerance.loadMin.reset();
+    return "must be at most 1 (the design's own load), not " + ShownArgument(v);
+  }
+  return {};
 }
 std::string ReadIsatL1(std::string_view v, std::size_t, Options& o) {
   return Positive(v, "A", o.tolerance.IsatL1);

@@ -49,6 +49,8 @@ void CheckLoopFigures(const LoopDesign& d) {
   Require(d.D, "D");
   Require(d.R, "R", Least::AboveZero);
   Require(d.model.Vout, "Vout");
+  // A reference too small for the divider snaps its lower resistor to nothing.
+  Require(d.dividerVout, "divider_vout", Least::AboveZero);
   if (d.options.mode == ControlMode::Voltage) {
     Require(d.vramp, "Vramp");
   } else {

@@ -72,6 +72,7 @@ no samples|--samples takes a whole number from 1 to 10000000|--samples 0
 too many samples|--samples takes a whole number from 1 to 10000000|--samples 10000001
 an ambient range backwards|--ambient runs from FROM up to TO|--ambient 70:0
 a theta of zero|--theta-sw must be above 0 K/W|--theta-sw 0
+a least load above the design's own|--load-min must be at most 1|--load-min 1.7976931348623157e308
 a negative theta|--theta-d must be above 0 K/W|--theta-d -5
 Rds-tc without the switch's temperature|--Rds-tc needs --theta-sw|--Rds-tc 0.005
 Rds-tc beside Rds-factor|--Rds-tc replaces --Rds-factor|--theta-sw 10 --Rds-tc 0.005 --Rds-factor 1.5

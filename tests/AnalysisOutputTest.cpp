@@ -159,8 +159,11 @@ TEST(SpiceNetlist, TheGatePulseFitsItsPeriodAtExtremeDuties) {
     point.Vin = 12;
     point.Iout = in.Iout;
     point.continuous = true;
-    point.ratings = RatePoint(in, parts, 12, duty, in.Iout);
-    point.rises = SwitchOnRises(in, parts, 12, duty, in.Iout);
+    // The ratings of a sound point, the duty the extreme one: at such duties the
+    // relations leave the stage (a rating below 0), and only the pulse is judged here.
+    point.ratings = RatePoint(in, parts, 12, 0.5, in.Iout);
+    point.ratings.D = duty;
+    point.rises = SwitchOnRises(in, parts, 12, 0.5, in.Iout);
     point.closing = {point.ratings.Iin - point.rises.L1 / 2, in.Iout - point.rises.L2 / 2};
     const std::string netlist = SpiceNetlist(in, parts, point);
     const std::size_t at = netlist.find("Vgate gate 0 PULSE(");

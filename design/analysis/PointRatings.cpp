@@ -160,6 +160,9 @@ void CheckRatings(const PointRatings& r) {
     if (!std::isfinite(value)) {
       throw FloatingPointFault(std::isnan(value) ? FaultKind::Invalid : FaultKind::Overflow, field.name);
     }
+    // Every rating is a magnitude, a peak, an RMS value or a voltage the stage holds off:
+    // below 0 the relations have left the stage (a duty of 1e-8 at a gigavolt source).
+    if (value < 0) throw FloatingPointFault(FaultKind::Invalid, field.name);
   }
 }
 

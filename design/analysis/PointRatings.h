@@ -110,7 +110,8 @@ double InputCapacitorCurrent(double rippleL1, double duty, double frequency, con
                              double esrIn = 0);
 
 // Throws FloatingPointFault naming the first rating, in kRatingFields order, that is
-// not finite, as RatePoint does.
+// not finite (overflow for an infinity, invalid for a NaN) or below 0 (invalid), as
+// RatePoint does.
 void CheckRatings(const PointRatings& ratings);
 
 // The output ripple, peak to peak, of Cout with `esr` in series: its charge and the

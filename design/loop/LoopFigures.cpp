@@ -49,8 +49,6 @@ void CheckLoopFigures(const LoopDesign& d) {
   Require(d.D, "D");
   Require(d.R, "R", Least::AboveZero);
   Require(d.model.Vout, "Vout");
-  // A reference too small for the divider snaps its lower resistor to nothing.
-  Require(d.dividerVout, "divider_vout", Least::AboveZero);
   if (d.options.mode == ControlMode::Voltage) {
     Require(d.vramp, "Vramp");
   } else {
@@ -71,6 +69,9 @@ void CheckLoopFigures(const LoopDesign& d) {
   Require(d.margins.pm, "pm");
   Require(d.margins.gm, "gm");
   Require(d.margins.fgm, "fgm");
+  // A reference too small for the divider snaps its lower resistor to nothing.
+  Require(d.dividerVout, "divider_vout", Least::AboveZero);
+  Require(d.controlRipple, "vc_ripple");
 }
 
 }  // namespace sepic

@@ -207,4 +207,9 @@ expect_eq "a negative report minimum: a usage error" 2 "$STATUS"
 expect_has "a negative report minimum: the part and why" "--Cp: the report's minimum Cp is" "$ERR"
 expect_eq "a negative report minimum: nothing rated" "" "$OUT"
 
+# A rating the relations leave below 0 (a gigavolt source behind half an ohm: a duty of
+# 1e-8) is that point's fault, never a figure.
+run sweep --Vin_min 1e9 --Rsrc 0.5 --vin 1e9:1e9:1 --load 1:1:1
+expect_has "a negative rating: the point's fault" "Invalid floating point operation at Vd_rev" "$OUT"
+
 finish

@@ -111,6 +111,7 @@ loop --mode current --rsense 1e308|Se
 loop --mode current --rsense 0.01 --se 1e308|R2
 loop --Iout 1e-300|boost
 loop --vref 2.2250738585072014e-308|divider_vout
+loop --Rcp 0 --dVout 1e-300|vc_ripple
 spice --ac --vramp 1e308|R2
 analyse --Qg 1e308 --Vdrive 10|Pgate
 CASES

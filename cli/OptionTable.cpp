@@ -7,6 +7,7 @@
 #include <system_error>
 #include <utility>
 
+#include "cli/NumberText.h"
 #include "cli/ToleranceOptions.h"
 #include "cli/VisibleText.h"
 #include "design/analysis/PartValue.h"
@@ -19,22 +20,6 @@ namespace {
 
 constexpr FormatSet kReportFile = Formats(Format::ReportFile);
 constexpr FormatSet kReportBytes = Formats(Format::ReportFile) | Formats(Format::ReportStdout);
-
-// A whole text as a finite double, or nothing; a leading "+" as the parts take it.
-std::optional<double> StrictNumber(std::string_view text) {
-  if (text.starts_with('+') && !text.substr(1).starts_with('-')) text.remove_prefix(1);
-  double value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
-  return value;
-}
-
-std::optional<std::uint64_t> StrictCount(std::string_view text) {
-  std::uint64_t value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
-  return value;
-}
 
 // FROM:TO:POINTS; the reason it is refused, or empty.
 std::string ReadRange(std::string_view text, SweepAxis& axis) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <system_error>
 
+#include "cli/NumberText.h"
 #include "cli/Options.h"
 #include "cli/VisibleText.h"
 #include "design/tolerance/Thermal.h"
@@ -15,26 +16,9 @@ namespace {
 
 constexpr double kAbsoluteZero = -273.15;  // °C
 
-std::optional<double> Number(std::string_view text) {
-  if (text.starts_with('+') && !text.substr(1).starts_with('-')) text.remove_prefix(1);
-  double value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
-    return std::nullopt;
-  }
-  return value;
-}
-
-std::optional<std::uint64_t> Whole(std::string_view text) {
-  std::uint64_t value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
-
 // A number above 0 in `unit`.
 std::string Positive(std::string_view value, const char* unit, std::optional<double>& into) {
-  const std::optional<double> number = Number(value);
+  const std::optional<double> number = StrictNumber(value);
   if (!number) return std::string("takes a number in ") + unit + ", not " + ShownArgument(value);
   if (!(*number > 0)) return std::string("must be above 0 ") + unit + ", not " + ShownArgument(value);
   into = *number;
@@ -83,7 +67,7 @@ std::string ReadDistribution(std::string_view value, std::size_t, Options& optio
 }
 
 std::string ReadSamples(std::string_view value, std::size_t, Options& options) {
-  const std::optional<std::uint64_t> count = Whole(value);
+  const std::optional<std::uint64_t> count = StrictCount(value);
   if (!count || *count == 0 || *count > kMostSamples) {
     return "takes a whole number from 1 to " + std::to_string(kMostSamples) + ", not " + ShownArgument(value);
   }
@@ -92,14 +76,14 @@ std::string ReadSamples(std::string_view value, std::size_t, Options& options) {
 }
 
 std::string ReadSeed(std::string_view value, std::size_t, Options& options) {
-  const std::optional<std::uint64_t> seed = Whole(value);
+  const std::optional<std::uint64_t> seed = StrictCount(value);
   if (!seed) return "takes a whole number from 0 to 18446744073709551615, not " + ShownArgument(value);
   options.monteCarlo.seed = *seed;
   return {};
 }
 
 std::string ReadThreads(std::string_view value, std::size_t, Options& options) {
-  const std::optional<std::uint64_t> count = Whole(value);
+  const std::optional<std::uint64_t> count = StrictCount(value);
   if (!count || *count == 0 || *count > kMostThreads) {
     return "takes a whole number from 1 to " + std::to_string(kMostThreads) + ", not " + ShownArgument(value);
   }
@@ -111,9 +95,9 @@ std::string ReadThreads(std::string_view value, std::size_t, Options& options) {
 std::string ReadAmbient(std::string_view value, std::size_t, Options& options) {
   const std::size_t colon = value.find(':');
   const std::optional<double> from =
-      colon == std::string_view::npos ? std::nullopt : Number(value.substr(0, colon));
+      colon == std::string_view::npos ? std::nullopt : StrictNumber(value.substr(0, colon));
   const std::optional<double> to =
-      colon == std::string_view::npos ? std::nullopt : Number(value.substr(colon + 1));
+      colon == std::string_view::npos ? std::nullopt : StrictNumber(value.substr(colon + 1));
   if (!from || !to) return "takes FROM:TO in °C, not " + ShownArgument(value);
   if (*from > *to) return "runs from FROM up to TO; " + ShownArgument(value) + " runs backwards";
   if (*from <= kAbsoluteZero || *to >= kRunawayCap) {
@@ -137,7 +121,7 @@ std::string ReadThetaL2(std::string_view v, std::size_t, Options& o) {
 }
 
 std::string ReadRdsTc(std::string_view value, std::size_t, Options& options) {
-  const std::optional<double> number = Number(value);
+  const std::optional<double> number = StrictNumber(value);
   if (!number || *number < 0) {
     return "takes a factor per kelvin (0.005) or an exponent (2.3) at or above 0, not " +
            ShownArgument(value);
@@ -147,7 +131,7 @@ std::string ReadRdsTc(std::string_view value, std::size_t, Options& options) {
 }
 
 std::string ReadVfTc(std::string_view value, std::size_t, Options& options) {
-  const std::optional<double> number = Number(value);
+  const std::optional<double> number = StrictNumber(value);
   if (!number) return "takes a number in V/K (-0.002), not " + ShownArgument(value);
   options.tolerance.thermal.vfTc = *number;
   return {};
@@ -176,7 +160,7 @@ std::string ReadVrRating(std::string_view v, std::size_t, Options& o) {
 }
 
 std::string ReadPmMin(std::string_view value, std::size_t, Options& options) {
-  const std::optional<double> number = Number(value);
+  const std::optional<double> number = StrictNumber(value);
   if (!number || !(*number > 0 && *number < 180)) {
     return "takes degrees above 0 and below 180, not " + ShownArgument(value);
   }
@@ -185,7 +169,7 @@ std::string ReadPmMin(std::string_view value, std::size_t, Options& options) {
 }
 
 std::string ReadTjMax(std::string_view value, std::size_t, Options& options) {
-  const std::optional<double> number = Number(value);
+  const std::optional<double> number = StrictNumber(value);
   if (!number || !(*number > kAbsoluteZero)) return "takes a temperature in °C, not " + ShownArgument(value);
   options.tolerance.TjMax = *number;
   return {};
